@@ -1,0 +1,220 @@
+#include "common/Utilitaires.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int LongueurMaxMessage = 255;
+// Julian day number of 30/12/1899, day 0 of the program's dates.
+constexpr qint64 JourJulienOrigine = 2415019;
+constexpr qint64 MsParJour = 86400000;
+
+// Without a window (a tool or a test that installed nothing), a message goes to the error
+// output and answers the first button.
+int AfficheurParDefaut(const QString &texte, const QString &titre, int options)
+{
+    std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(titre), qUtf8Printable(texte));
+    const int boutons = options & 0x0F;
+    return boutons == Mb::YesNo || boutons == Mb::YesNoCancel ? Mb::IdYes : Mb::IdOk;
+}
+
+TAfficheurMessages &Afficheur()
+{
+    static TAfficheurMessages afficheur = AfficheurParDefaut;
+    return afficheur;
+}
+
+QString DeuxChiffres(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Reads a piece of a typed date as a decimal number from 0 to 65535; -1 when it is not one.
+int LirePiece(const QString &texte, int debut, int longueur)
+{
+    const QString piece = texte.mid(debut, longueur);
+    if (piece.isEmpty())
+        return -1;
+    for (QChar c : piece)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    bool ok = false;
+    const int valeur = piece.toInt(&ok);
+    return ok && valeur <= 65535 ? valeur : -1;
+}
+
+} // namespace
+
+TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur)
+{
+    return std::exchange(Afficheur(), afficheur ? std::move(afficheur) : TAfficheurMessages(AfficheurParDefaut));
+}
+
+int AfficherMessage(const QString &texte, const QString &titre, int options)
+{
+    return Afficheur()(texte.left(LongueurMaxMessage), titre.left(LongueurMaxMessage), options);
+}
+
+double EncoderDate(int annee, int mois, int jour)
+{
+    if (annee < 1 || annee > 9999)
+        return 0;
+    const QDate d(annee, mois, jour);
+    if (!d.isValid())
+        return 0;
+    return double(d.toJulianDay() - JourJulienOrigine);
+}
+
+double EncoderDateHeure(int annee, int mois, int jour, int heure, int minute, int seconde, int ms)
+{
+    const double date = EncoderDate(annee, mois, jour);
+    const double fraction = double(((heure * 60 + minute) * 60 + seconde) * 1000 + ms) / double(MsParJour);
+    return date >= 0 ? date + fraction : date - fraction;
+}
+
+bool DecoderDate(double date, int &annee, int &mois, int &jour)
+{
+    if (!std::isfinite(date) || std::fabs(date) > 3.0e6)
+        return false;
+    const QDate d = QDate::fromJulianDay(qint64(std::trunc(date)) + JourJulienOrigine);
+    if (!d.isValid())
+        return false;
+    annee = d.year();
+    mois = d.month();
+    jour = d.day();
+    return true;
+}
+
+int AnneeDe(double date)
+{
+    int a = 0, m = 0, j = 0;
+    return DecoderDate(date, a, m, j) ? a : 0;
+}
+
+QString DateVersTexte(double date)
+{
+    int a = 0, m = 0, j = 0;
+    if (!DecoderDate(date, a, m, j))
+        return QString();
+    return DeuxChiffres(j) + QLatin1Char('/') + DeuxChiffres(m) + QLatin1Char('/')
+           + QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0'));
+}
+
+QString DateHeureVersTexte(double dateHeure)
+{
+    const QString date = DateVersTexte(dateHeure);
+    if (date.isEmpty())
+        return date;
+    double entier = 0;
+    qint64 ms = qint64(std::llround(std::fabs(std::modf(dateHeure, &entier)) * double(MsParJour)));
+    ms = qMin(ms, MsParJour - 1);
+    const int secondes = int(ms / 1000);
+    return date + QLatin1Char(' ') + DeuxChiffres(secondes / 3600) + QLatin1Char(':')
+           + DeuxChiffres(secondes / 60 % 60) + QLatin1Char(':') + DeuxChiffres(secondes % 60);
+}
+
+double TexteVersDate(const QString &texte)
+{
+    const int jour = LirePiece(texte, 0, 2);
+    const int mois = LirePiece(texte, 3, 2);
+    const int annee = LirePiece(texte, 6, 4);
+    if (jour < 0 || mois < 0 || annee < 0)
+        return 0;
+    return EncoderDate(annee, mois, jour);
+}
+
+EConvertError::EConvertError(const QString &message)
+    : std::runtime_error(message.toStdString()), FMessage(message)
+{
+}
+
+double TexteVersReel(const QString &texte)
+{
+    static const QRegularExpression nombre(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    if (nombre.match(texte).hasMatch()) {
+        bool ok = false;
+        const double valeur = texte.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(valeur))
+            return valeur;
+    }
+    throw EConvertError(QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(texte));
+}
+
+QString ReelVersTexte(double valeur)
+{
+    QString texte = QString::number(valeur, 'f', 2);
+    // A negative amount that rounds to nothing is shown as plain zero.
+    if (texte == QStringLiteral("-0.00"))
+        texte.remove(0, 1);
+    return texte;
+}
+
+double MinReel(double a, double b)
+{
+    return a < b ? a : b;
+}
+
+QString BooleenVersOuiNon(bool valeur)
+{
+    return valeur ? QStringLiteral("Oui") : QStringLiteral("Non");
+}
+
+int TexteVersLignes(const QString &texte, QStringList &lignes)
+{
+    lignes.clear();
+    qsizetype debut = 0;
+    for (qsizetype fin = texte.indexOf(QLatin1Char('\n')); fin >= 0; fin = texte.indexOf(QLatin1Char('\n'), debut)) {
+        QString ligne = texte.mid(debut, fin - debut);
+        if (ligne.endsWith(QLatin1Char('\r')))
+            ligne.chop(1);
+        lignes.append(ligne);
+        debut = fin + 1;
+    }
+    if (debut < texte.size())
+        lignes.append(texte.mid(debut));
+    return int(lignes.size());
+}
+
+int LargeurRect(const TRect &r)
+{
+    return std::abs(r.Right - r.Left);
+}
+
+int HauteurRect(const TRect &r)
+{
+    return std::abs(r.Bottom - r.Top);
+}
+
+bool EstWindows98OuPlus(const TVersionSysteme &v)
+{
+    return v.Plateforme == TVersionSysteme::Win32Windows
+           && ((v.Majeure == 4 && v.Mineure > 0) || v.Majeure >= 5);
+}
+
+bool EstWindows2000OuPlus(const TVersionSysteme &v)
+{
+    return v.Plateforme == TVersionSysteme::Win32NT && v.Majeure >= 5;
+}
+
+bool EstWindows98OuPlus()
+{
+    return EstWindows98OuPlus(TVersionSysteme());
+}
+
+bool EstWindows2000OuPlus()
+{
+    return EstWindows2000OuPlus(TVersionSysteme());
+}
+
+void InitialisationUtilitaires()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Free routines of the whole program: the message box, date, number and text conversions,
+// rectangles, system version tests and the start-up setting of the decimal separator.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+// Message-box options and answers, as the callers combine them.
+namespace Mb {
+constexpr int Ok = 0x00;
+constexpr int YesNoCancel = 0x03;
+constexpr int YesNo = 0x04;
+constexpr int IconStop = 0x10;
+constexpr int IconQuestion = 0x20;
+constexpr int IconInformation = 0x40;
+
+constexpr int Erreur = IconStop | Ok;                    // 16
+constexpr int Confirmation = IconQuestion | YesNo;       // 36
+constexpr int Question = IconQuestion | YesNoCancel;     // 35
+constexpr int Information = IconInformation | Ok;        // 64
+
+constexpr int IdOk = 1;
+constexpr int IdCancel = 2;
+constexpr int IdYes = 6;
+constexpr int IdNo = 7;
+}
+
+// Shows the text and caption (each already cut to 255 characters) and answers the button pressed.
+using TAfficheurMessages = std::function<int(const QString &texte, const QString &titre, int options)>;
+
+// Replaces the way messages are shown: a real box in the programs, a recorder in tests.
+// Answers the handler that was in place.
+TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur);
+
+int AfficherMessage(const QString &texte, const QString &titre, int options);
+
+// Dates: days since 30/12/1899 with the time of day as the fraction; 0 is no date.
+QString DateVersTexte(double date);
+QString DateHeureVersTexte(double dateHeure);
+double TexteVersDate(const QString &texte);
+double EncoderDate(int annee, int mois, int jour); // 0 when the date is not a calendar date
+double EncoderDateHeure(int annee, int mois, int jour, int heure, int minute, int seconde, int ms = 0);
+bool DecoderDate(double date, int &annee, int &mois, int &jour);
+int AnneeDe(double date);
+
+// The conversion error of a text that is not a number; its message is shown to the user.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const QString &message);
+    QString Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+double TexteVersReel(const QString &texte); // throws EConvertError
+QString ReelVersTexte(double valeur);
+double MinReel(double a, double b);
+
+QString BooleenVersOuiNon(bool valeur);
+int TexteVersLignes(const QString &texte, QStringList &lignes);
+
+// A rectangle as the drawing routines give it: right and bottom are edges, not last cells, and
+// in the drawing units y grows upwards, so a rectangle on a page has bottom < top.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TRect &, const TRect &) = default;
+};
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint &, const TPoint &) = default;
+};
+
+int LargeurRect(const TRect &r);
+int HauteurRect(const TRect &r);
+
+// System version tests, on a version record; the no-argument forms ask the running system,
+// which is always answered as a current system of the NT line.
+struct TVersionSysteme {
+    enum TPlateforme { Win32Windows, Win32NT };
+    TPlateforme Plateforme = Win32NT;
+    int Majeure = 10;
+    int Mineure = 0;
+};
+bool EstWindows98OuPlus(const TVersionSysteme &v);
+bool EstWindows2000OuPlus(const TVersionSysteme &v);
+bool EstWindows98OuPlus();
+bool EstWindows2000OuPlus();
+
+// Sets "." as the decimal separator of every number conversion of the process.
+void InitialisationUtilitaires();

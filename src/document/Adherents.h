@@ -1,0 +1,144 @@
+#pragma once
+// The club's members: identity, address, licence, fees, wetsuit and lessons, with the removal
+// of their automatic postings, their age category and the selection criteria of the lists.
+
+#include "document/Conteneur.h"
+#include "document/ModifiedClass.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class TAdherents;
+
+// Member categories, in the order the criteria dialog lists them.
+extern const std::array<QString, 7> CategoriesAdherent;
+extern const std::array<QString, 3> TypesLicence;
+
+// Labels of the automatic postings, filled with the surname then the first name.
+extern const QString LibelleEnregistrementLicence;
+extern const QString LibelleEnregistrementCautionCombi;
+extern const QString LibelleEnregistrementLocationCombi;
+extern const QString LibelleEnregistrementForfaitLecon;
+
+QString CategorieAdherent(const QString &sexe, double dateNaissance);
+
+class TCriteresRequete {
+public:
+    int TypeCritere = 0; // 0 all, 1 unpaid, 2 a category, 3 a licence type
+    int Relance = 0;     // unpaid: 0 licence, 1 wetsuit deposit, 2 wetsuit rental, 3 lesson package
+    QString Categorie;
+    QString Licence;
+    QString Description;
+};
+
+class TAdherent : public TModifiedClass {
+public:
+    explicit TAdherent(TAdherents *adherents) : FAdherents(adherents) {}
+
+    TAdherents *Adherents() const { return FAdherents; }
+
+    KORVANEL_CHAMP(QString, Nom)
+    KORVANEL_CHAMP(QString, Prenom)
+    KORVANEL_CHAMP(QString, Sexe)
+    KORVANEL_CHAMP(double, DateNaissance)
+    KORVANEL_CHAMP(QString, LieuNaissance)
+    KORVANEL_CHAMP(QString, Adresse)
+    KORVANEL_CHAMP(int, CodePostal)
+    KORVANEL_CHAMP(QString, Ville)
+    KORVANEL_CHAMP(QString, Tel1)
+    KORVANEL_CHAMP(QString, Tel2)
+    KORVANEL_CHAMP(QString, NumeroLicence)
+    KORVANEL_CHAMP(double, DateDelivrance)
+    KORVANEL_CHAMP(bool, CertificatMedical)
+    KORVANEL_CHAMP(bool, LicenceCompet)
+    KORVANEL_CHAMP(int, Classement)
+    KORVANEL_CHAMP(bool, LicenceDirigeant)
+    KORVANEL_CHAMP(double, MontantLicence)
+    KORVANEL_CHAMP(bool, LicenceEnregistree)
+    KORVANEL_CHAMP(QString, CompteLicence)
+    KORVANEL_CHAMP(double, CautionCombinaison)
+    KORVANEL_CHAMP(double, LocationCombinaison)
+    KORVANEL_CHAMP(double, ForfaitLecon)
+    KORVANEL_CHAMP(QString, Complement)
+    KORVANEL_CHAMP(bool, CautionCombiEnregistree)
+    KORVANEL_CHAMP(QString, CompteCautionCombi)
+    KORVANEL_CHAMP(bool, LocationCombiEnregistree)
+    KORVANEL_CHAMP(QString, CompteLocationCombi)
+    KORVANEL_CHAMP(bool, ForfaitLeconEnregistre)
+    KORVANEL_CHAMP(QString, CompteForfaitLecon)
+    KORVANEL_CHAMP(QString, InformationsComplementaires)
+
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+    std::unique_ptr<TAdherent> Cloner(TAdherents *adherents) const;
+
+    QString GetCategorie() const;
+    QString GetTypeLicence() const;
+    bool CorrespondA(const TCriteresRequete &criteres) const;
+
+    // Each takes one automatic posting back out of the current document's product accounts.
+    bool DesenregistrerLicence();
+    bool DesenregistrerCautionCombi();
+    bool DesenregistrerLocationCombi();
+    bool DesenregistrerForfaitLecon();
+
+private:
+    struct TEnregistrement;
+    bool Desenregistrer(const TEnregistrement &e);
+
+    TAdherents *FAdherents;
+    QString FNom;
+    QString FPrenom;
+    QString FSexe = QStringLiteral("M");
+    double FDateNaissance = 0;
+    QString FLieuNaissance;
+    QString FAdresse;
+    int FCodePostal = 0;
+    QString FVille;
+    QString FTel1;
+    QString FTel2;
+    QString FNumeroLicence;
+    double FDateDelivrance = 0;
+    bool FCertificatMedical = false;
+    bool FLicenceCompet = false;
+    int FClassement = 0;
+    bool FLicenceDirigeant = false;
+    double FMontantLicence = 0;
+    bool FLicenceEnregistree = false;
+    QString FCompteLicence;
+    double FCautionCombinaison = 0;
+    double FLocationCombinaison = 0;
+    double FForfaitLecon = 0;
+    QString FComplement;
+    bool FCautionCombiEnregistree = false;
+    QString FCompteCautionCombi;
+    bool FLocationCombiEnregistree = false;
+    QString FCompteLocationCombi;
+    bool FForfaitLeconEnregistre = false;
+    QString FCompteForfaitLecon;
+    QString FInformationsComplementaires;
+};
+
+class TAdherents : public TModifiedClass {
+public:
+    bool IsModified() const override { return Modified() || FAdherents.IsModified(); }
+
+    int NbAdherents() const { return FAdherents.Nb(); }
+    TAdherent *GetAdherent(int index) const { return FAdherents.Get(index); }
+    int AjouterAdherent(std::unique_ptr<TAdherent> adherent);
+    // Takes the member's automatic postings out of the accounts first.
+    bool SupprimerAdherent(int index);
+    int IndiceAdherent(const TAdherent *adherent) const { return FAdherents.Indice(adherent); }
+    int IndiceAdherentParNom(const QString &nom, const QString &prenom) const;
+    bool ImporterAdherent(const TAdherent &adherent, QStringList &messages);
+    void LibererAdherents() { FAdherents.Liberer(); }
+    void Vider();
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+
+    void CompterParType(int &nbLoisir, int &nbCompet, int &nbDirigeant) const;
+
+private:
+    TListeItems<TAdherent> FAdherents;
+};

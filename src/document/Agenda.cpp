@@ -1,0 +1,71 @@
+#include "document/Agenda.h"
+
+#include "document/Exercice.h"
+#include "platform/Horloge.h"
+#include "platform/LienMain.h"
+
+namespace {
+constexpr int VersionAgenda = 1;
+constexpr int VersionLigne = 1;
+}
+
+void TLigneAgenda::Lire(TReader &reader)
+{
+    reader.ReadInteger();
+    FIntitule = reader.ReadString();
+    FDate = reader.ReadFloat();
+    FUtilisateur = reader.ReadString();
+    SetModified(false);
+}
+
+void TLigneAgenda::Ecrire(TWriter &writer)
+{
+    writer.WriteInteger(VersionLigne);
+    writer.WriteString(FIntitule);
+    writer.WriteFloat(FDate);
+    writer.WriteString(FUtilisateur);
+    FinEcriture(writer);
+}
+
+int TAgenda::AjouterLigne(std::unique_ptr<TLigneAgenda> ligne)
+{
+    SetModified(true);
+    return FLignes.Ajouter(std::move(ligne));
+}
+
+void TAgenda::Vider()
+{
+    SetModified(false);
+    LibererLignes();
+}
+
+void TAgenda::Lire(TReader &reader)
+{
+    reader.ReadInteger();
+    TListeItems<TLigneAgenda>::LireListe(
+        reader, [this] { return std::make_unique<TLigneAgenda>(this); },
+        [this](std::unique_ptr<TLigneAgenda> l) { AjouterLigne(std::move(l)); });
+    SetModified(false);
+}
+
+void TAgenda::Ecrire(TWriter &writer)
+{
+    writer.WriteInteger(VersionAgenda);
+    FLignes.EcrireListe(writer);
+    FinEcriture(writer);
+}
+
+void AjouterHistorique(const QString &texte)
+{
+    TExercice *exercice = TLienMain::ExerciceCourant();
+    if (!exercice)
+        return;
+    TAgenda &agenda = exercice->Agenda();
+    auto ligne = std::make_unique<TLigneAgenda>(&agenda);
+    TLigneAgenda *l = ligne.get();
+    agenda.AjouterLigne(std::move(ligne));
+    l->SetIntitule(texte);
+    l->SetDate(Maintenant());
+    l->SetUtilisateur(NomUtilisateur());
+    TLienMain::RafraichirHistorique();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The document's journal of operations: append-only entries of a text, a date-time and the
+// user's name, oldest first.
+
+#include "document/Conteneur.h"
+#include "document/ModifiedClass.h"
+
+#include <QString>
+
+class TAgenda;
+
+class TLigneAgenda : public TModifiedClass {
+public:
+    explicit TLigneAgenda(TAgenda *agenda) : FAgenda(agenda) {}
+
+    TAgenda *Agenda() const { return FAgenda; }
+    QString Intitule() const { return FIntitule; }
+    double Date() const { return FDate; }
+    QString Utilisateur() const { return FUtilisateur; }
+
+    void SetIntitule(const QString &v) { Affecter(FIntitule, v); }
+    void SetDate(double v) { Affecter(FDate, v); }
+    void SetUtilisateur(const QString &v) { Affecter(FUtilisateur, v); }
+
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+
+private:
+    TAgenda *FAgenda;
+    QString FIntitule;
+    double FDate = 0;
+    QString FUtilisateur;
+};
+
+class TAgenda : public TModifiedClass {
+public:
+    bool IsModified() const override { return Modified() || FLignes.IsModified(); }
+
+    int NbLignes() const { return FLignes.Nb(); }
+    TLigneAgenda *GetLigne(int index) const { return FLignes.Get(index); }
+    int AjouterLigne(std::unique_ptr<TLigneAgenda> ligne);
+    void LibererLignes() { FLignes.Liberer(); }
+    void Vider();
+
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+
+private:
+    TListeItems<TLigneAgenda> FLignes;
+};
+
+// Appends an entry to the current document's journal (now, the user's name) and has the
+// history list refreshed.
+void AjouterHistorique(const QString &texte);

@@ -1,0 +1,17 @@
+#pragma once
+// The texts of the season file are Windows-1252 bytes. Every byte maps to one character and
+// back, the five bytes that the code page leaves undefined included, so any file reads and
+// writes back unchanged.
+
+#include <QByteArray>
+#include <QString>
+
+namespace Codec1252 {
+QString Decoder(const char *octets, qsizetype longueur);
+inline QString Decoder(const QByteArray &octets) { return Decoder(octets.constData(), octets.size()); }
+// False when a character of the text has no byte in the code page; `octets` is then unspecified.
+bool Encoder(const QString &texte, QByteArray &octets);
+bool PeutEncoder(QChar c);
+// The byte of a character, or -1.
+int Octet(QChar c);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The owning list behind every record container: items in insertion order, reached by index,
+// found by identity or by a key under the name folding, freed with the list.
+
+#include "document/ComparaisonNoms.h"
+#include "document/Flux.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+template <typename TItem>
+class TListeItems {
+public:
+    int Nb() const { return int(FItems.size()); }
+
+    TItem *Get(int index) const
+    {
+        return index >= 0 && index < Nb() ? FItems[std::size_t(index)].get() : nullptr;
+    }
+
+    int Ajouter(std::unique_ptr<TItem> item)
+    {
+        FItems.push_back(std::move(item));
+        return Nb() - 1;
+    }
+
+    bool Supprimer(int index)
+    {
+        if (index < 0 || index >= Nb())
+            return false;
+        FItems.erase(FItems.begin() + index);
+        return true;
+    }
+
+    int Indice(const TItem *item) const
+    {
+        for (int i = 0; i < Nb(); ++i)
+            if (FItems[std::size_t(i)].get() == item)
+                return i;
+        return -1;
+    }
+
+    // The first item whose key, as `cle` gives it, equals `nom` under the name folding.
+    template <typename Cle>
+    int IndicePar(const QString &nom, Cle cle) const
+    {
+        for (int i = 0; i < Nb(); ++i)
+            if (NomsEgaux(cle(*FItems[std::size_t(i)]), nom))
+                return i;
+        return -1;
+    }
+
+    void Liberer() { FItems.clear(); }
+
+    bool IsModified() const
+    {
+        for (const auto &item : FItems)
+            if (item->IsModified())
+                return true;
+        return false;
+    }
+
+    // Reads a list of item blocks: `creer` makes an item for its owner, `ajouter` appends it.
+    template <typename Creer, typename AjouterItem>
+    static void LireListe(TReader &reader, Creer creer, AjouterItem ajouter)
+    {
+        reader.ReadListBegin();
+        while (!reader.EndOfList()) {
+            std::unique_ptr<TItem> item = creer();
+            item->Lire(reader);
+            ajouter(std::move(item));
+        }
+        reader.ReadListEnd();
+    }
+
+    void EcrireListe(TWriter &writer) const
+    {
+        writer.WriteListBegin();
+        for (const auto &item : FItems)
+            item->Ecrire(writer);
+        writer.WriteListEnd();
+    }
+
+private:
+    std::vector<std::unique_ptr<TItem>> FItems;
+};

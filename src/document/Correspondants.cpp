@@ -1,0 +1,126 @@
+#include "document/Correspondants.h"
+
+namespace {
+constexpr int VersionCorrespondants = 1;
+constexpr int VersionCorrespondant = 2;
+}
+
+void TCorrespondant::Vider()
+{
+    SetModified(false);
+    FNom.clear();
+    FAdresse.clear();
+    FCodePostal = 0;
+    FVille.clear();
+    FTel1.clear();
+    FTel2.clear();
+    FFax.clear();
+    FEMail.clear();
+    FSiteWeb.clear();
+    FInformationsComplementaires.clear();
+    FSpecialite.clear();
+}
+
+void TCorrespondant::Lire(TReader &reader)
+{
+    const int version = reader.ReadInteger();
+    FNom = reader.ReadString();
+    FAdresse = reader.ReadString();
+    FCodePostal = reader.ReadInteger();
+    FVille = reader.ReadString();
+    FTel1 = reader.ReadString();
+    FTel2 = reader.ReadString();
+    FFax = reader.ReadString();
+    FEMail = reader.ReadString();
+    FSiteWeb = reader.ReadString();
+    FInformationsComplementaires = reader.ReadString();
+    if (version >= 2)
+        FSpecialite = reader.ReadString();
+    SetModified(false);
+}
+
+void TCorrespondant::Ecrire(TWriter &writer)
+{
+    writer.WriteInteger(VersionCorrespondant);
+    writer.WriteString(FNom);
+    writer.WriteString(FAdresse);
+    writer.WriteInteger(FCodePostal);
+    writer.WriteString(FVille);
+    writer.WriteString(FTel1);
+    writer.WriteString(FTel2);
+    writer.WriteString(FFax);
+    writer.WriteString(FEMail);
+    writer.WriteString(FSiteWeb);
+    writer.WriteString(FInformationsComplementaires);
+    writer.WriteString(FSpecialite);
+    FinEcriture(writer);
+}
+
+std::unique_ptr<TCorrespondant> TCorrespondant::Cloner(TCorrespondants *correspondants) const
+{
+    auto c = std::make_unique<TCorrespondant>(correspondants);
+    c->SetNom(FNom);
+    c->SetAdresse(FAdresse);
+    c->SetCodePostal(FCodePostal);
+    c->SetVille(FVille);
+    c->SetTel1(FTel1);
+    c->SetTel2(FTel2);
+    c->SetFax(FFax);
+    c->SetEMail(FEMail);
+    c->SetSiteWeb(FSiteWeb);
+    c->SetInformationsComplementaires(FInformationsComplementaires);
+    c->SetSpecialite(FSpecialite);
+    c->SetModified(IsModified());
+    return c;
+}
+
+int TCorrespondants::AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant)
+{
+    SetModified(true);
+    return FCorrespondants.Ajouter(std::move(correspondant));
+}
+
+bool TCorrespondants::SupprimerCorrespondant(int index)
+{
+    if (!FCorrespondants.Supprimer(index))
+        return false;
+    SetModified(true);
+    return true;
+}
+
+int TCorrespondants::IndiceCorrespondantParNom(const QString &nom) const
+{
+    return FCorrespondants.IndicePar(nom, [](const TCorrespondant &c) { return c.Nom(); });
+}
+
+bool TCorrespondants::ImporterCorrespondant(const TCorrespondant &correspondant, QStringList &messages)
+{
+    if (IndiceCorrespondantParNom(correspondant.Nom()) >= 0)
+        messages.append(QStringLiteral("Impossible d'importer le correspondant \"%1\" ! Ce correspondant existe déjà.")
+                            .arg(correspondant.Nom()));
+    else
+        AjouterCorrespondant(correspondant.Cloner(this));
+    return true;
+}
+
+void TCorrespondants::Vider()
+{
+    SetModified(false);
+    LibererCorrespondants();
+}
+
+void TCorrespondants::Lire(TReader &reader)
+{
+    reader.ReadInteger();
+    TListeItems<TCorrespondant>::LireListe(
+        reader, [this] { return std::make_unique<TCorrespondant>(this); },
+        [this](std::unique_ptr<TCorrespondant> c) { AjouterCorrespondant(std::move(c)); });
+    SetModified(false);
+}
+
+void TCorrespondants::Ecrire(TWriter &writer)
+{
+    writer.WriteInteger(VersionCorrespondants);
+    FCorrespondants.EcrireListe(writer);
+    FinEcriture(writer);
+}

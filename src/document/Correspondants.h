@@ -1,0 +1,73 @@
+#pragma once
+// The club's contacts: address, telephones, e-mail, web site, notes and one speciality.
+
+#include "document/Conteneur.h"
+#include "document/ModifiedClass.h"
+
+#include <QString>
+#include <QStringList>
+
+class TCorrespondants;
+class TExercice;
+
+class TCorrespondant : public TModifiedClass {
+public:
+    explicit TCorrespondant(TCorrespondants *correspondants) : FCorrespondants(correspondants) {}
+
+    TCorrespondants *Correspondants() const { return FCorrespondants; }
+
+    KORVANEL_CHAMP(QString, Nom)
+    KORVANEL_CHAMP(QString, Adresse)
+    KORVANEL_CHAMP(int, CodePostal)
+    KORVANEL_CHAMP(QString, Ville)
+    KORVANEL_CHAMP(QString, Tel1)
+    KORVANEL_CHAMP(QString, Tel2)
+    KORVANEL_CHAMP(QString, Fax)
+    KORVANEL_CHAMP(QString, EMail)
+    KORVANEL_CHAMP(QString, SiteWeb)
+    KORVANEL_CHAMP(QString, InformationsComplementaires)
+    KORVANEL_CHAMP(QString, Specialite)
+
+    void Vider();
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+    std::unique_ptr<TCorrespondant> Cloner(TCorrespondants *correspondants) const;
+
+private:
+    TCorrespondants *FCorrespondants;
+    QString FNom;
+    QString FAdresse;
+    int FCodePostal = 0;
+    QString FVille;
+    QString FTel1;
+    QString FTel2;
+    QString FFax;
+    QString FEMail;
+    QString FSiteWeb;
+    QString FInformationsComplementaires;
+    QString FSpecialite;
+};
+
+class TCorrespondants : public TModifiedClass {
+public:
+    explicit TCorrespondants(TExercice *exercice) : FExercice(exercice) {}
+
+    bool IsModified() const override { return Modified() || FCorrespondants.IsModified(); }
+
+    TExercice *Exercice() const { return FExercice; }
+    int NbCorrespondants() const { return FCorrespondants.Nb(); }
+    TCorrespondant *GetCorrespondant(int index) const { return FCorrespondants.Get(index); }
+    int AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant);
+    bool SupprimerCorrespondant(int index);
+    int IndiceCorrespondant(const TCorrespondant *c) const { return FCorrespondants.Indice(c); }
+    int IndiceCorrespondantParNom(const QString &nom) const;
+    bool ImporterCorrespondant(const TCorrespondant &correspondant, QStringList &messages);
+    void LibererCorrespondants() { FCorrespondants.Liberer(); }
+    void Vider();
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+
+private:
+    TExercice *FExercice;
+    TListeItems<TCorrespondant> FCorrespondants;
+};

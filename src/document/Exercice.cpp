@@ -1,0 +1,252 @@
+#include "document/Exercice.h"
+
+#include "common/Utilitaires.h"
+#include "document/Codec1252.h"
+#include "platform/DemandeMotDePasse.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int VersionExercice = 5;
+const QString Signature = QStringLiteral("SignatureKorvanel");
+
+// Added to each byte of the password (with its position) in the stored form. Every season
+// file is coded with this value, so it can never change.
+constexpr int ConstanteCodageMotDePasse = 0x4B;
+
+} // namespace
+
+TExercice::TExercice() : FCorrespondants(this)
+{
+    Vider();
+}
+
+TExercice::~TExercice() = default;
+
+bool TExercice::IsModified() const
+{
+    return Modified() || FAdherents.IsModified() || FComptabilite.IsModified() || FCompets.IsModified()
+           || FCorrespondants.IsModified() || FAgenda.IsModified();
+}
+
+void TExercice::Vider()
+{
+    SetModified(false);
+    FIntitule.clear();
+    FCommentaires.clear();
+    FSpecialites.clear();
+    FAdherents.Vider();
+    FComptabilite.Vider();
+    FCompets.Vider();
+    FCorrespondants.Vider();
+    FMotDePasse.clear();
+    FEuro = true;
+    FAgenda.Vider();
+}
+
+bool TExercice::Charger(const QString &fileName)
+{
+    Vider();
+    if (!QFileInfo::exists(fileName)) {
+        AfficherMessage(QStringLiteral("Fichier inexistant !"), QStringLiteral("Erreur"), Mb::Erreur);
+        return false;
+    }
+    try {
+        QFile fichier(fileName);
+        if (!fichier.open(QIODevice::ReadOnly))
+            throw EReadError("ouverture impossible");
+        const QByteArray donnees = fichier.readAll();
+        if (fichier.error() != QFileDevice::NoError)
+            throw EReadError("lecture impossible");
+        TReader reader(donnees);
+        Lire(reader);
+        return true;
+    } catch (const std::exception &) {
+        AfficherMessage(QStringLiteral("Impossible de lire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
+        Vider();
+        return false;
+    }
+}
+
+bool TExercice::Enregistrer(const QString &fileName)
+{
+    // The file on disk is replaced only once the whole document is written: a failure leaves
+    // it as it was, and every change flag that the writing cleared is set again.
+    QSaveFile fichier(fileName);
+    TWriter writer(fichier);
+    try {
+        if (!fichier.open(QIODevice::WriteOnly))
+            throw EWriteError("création impossible");
+        Ecrire(writer);
+        writer.FlushBuffer();
+        if (!fichier.commit())
+            throw EWriteError("enregistrement impossible");
+        return true;
+    } catch (const std::exception &) {
+        writer.Abandonner();
+        fichier.cancelWriting();
+        AfficherMessage(QStringLiteral("Impossible d'écrire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
+        return false;
+    }
+}
+
+void TExercice::Lire(TReader &reader)
+{
+    const int version = reader.ReadInteger();
+    reader.ReadString(); // the signature is not checked
+    FMotDePasse = reader.ReadStringBytes();
+    FIntitule = reader.ReadString();
+    FCommentaires = reader.ReadString();
+    if (version >= 3) {
+        reader.ReadListBegin();
+        while (!reader.EndOfList())
+            FSpecialites.append(reader.ReadString());
+        reader.ReadListEnd();
+    }
+    FAdherents.Lire(reader);
+    FComptabilite.Lire(reader);
+    FCompets.Lire(reader);
+    if (version >= 2)
+        FCorrespondants.Lire(reader);
+    if (version >= 4)
+        FEuro = reader.ReadBoolean();
+    if (version >= 5)
+        FAgenda.Lire(reader);
+}
+
+void TExercice::Ecrire(TWriter &writer)
+{
+    writer.WriteInteger(VersionExercice);
+    writer.WriteString(Signature);
+    writer.WriteStringBytes(FMotDePasse);
+    writer.WriteString(FIntitule);
+    writer.WriteString(FCommentaires);
+    writer.WriteListBegin();
+    for (const QString &s : std::as_const(FSpecialites))
+        writer.WriteString(s);
+    writer.WriteListEnd();
+    FAdherents.Ecrire(writer);
+    FComptabilite.Ecrire(writer);
+    FCompets.Ecrire(writer);
+    FCorrespondants.Ecrire(writer);
+    writer.WriteBoolean(FEuro);
+    FAgenda.Ecrire(writer);
+    FinEcriture(writer);
+}
+
+QByteArray TExercice::CoderMotDePasse(const QString &clair)
+{
+    QByteArray octets;
+    if (!Codec1252::Encoder(clair, octets)) {
+        // The password edits accept only characters of the file's code page.
+        octets.clear();
+        for (QChar c : clair)
+            octets.append(char(Codec1252::PeutEncoder(c) ? Codec1252::Octet(c) : '?'));
+    }
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = char((static_cast<unsigned char>(octets[i]) + ConstanteCodageMotDePasse + int(i) + 1) & 0xFF);
+    return octets;
+}
+
+QString TExercice::DecoderMotDePasse(const QByteArray &code)
+{
+    QByteArray octets = code;
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = char((static_cast<unsigned char>(octets[i]) - ConstanteCodageMotDePasse - int(i) - 1) & 0xFF);
+    return Codec1252::Decoder(octets);
+}
+
+bool TExercice::VerifierMotDePasse() const
+{
+    const QString motDePasse = DecoderMotDePasse(FMotDePasse);
+    if (motDePasse.isEmpty())
+        return true;
+    const std::optional<QString> saisi = DemanderMotDePasse();
+    return saisi && *saisi == motDePasse;
+}
+
+QString TExercice::GetSpecialite(int index) const
+{
+    return index >= 0 && index < NbSpecialites() ? FSpecialites[index] : QString();
+}
+
+bool TExercice::SpecialiteExiste(const QString &nom) const
+{
+    for (const QString &s : FSpecialites)
+        if (TextesEgauxSansCasse(s, nom))
+            return true;
+    return false;
+}
+
+bool TExercice::RenommerSpecialite(int index, const QString &nom)
+{
+    if (index < 0 || index >= NbSpecialites())
+        return false;
+    Affecter(FSpecialites[index], nom);
+    return true;
+}
+
+int TExercice::AjouterSpecialite(const QString &nom)
+{
+    FSpecialites.append(nom);
+    SetModified(true);
+    return NbSpecialites() - 1;
+}
+
+bool TExercice::SupprimerSpecialite(int index)
+{
+    if (index < 0 || index >= NbSpecialites())
+        return false;
+    FSpecialites.removeAt(index);
+    SetModified(true);
+    return true;
+}
+
+bool TExercice::Importer(const TExercice &source, QStringList &messages)
+{
+    for (int i = 0; i < source.NbSpecialites(); ++i) {
+        const QString nom = source.GetSpecialite(i);
+        if (SpecialiteExiste(nom))
+            messages.append(
+                QStringLiteral("Impossible d'importer la spécialité \"%1\" ! Cette spécialité existe déjà.").arg(nom));
+        else
+            AjouterSpecialite(nom);
+    }
+    SetEuro(source.Euro());
+
+    TComptabilite &ici = FComptabilite;
+    const TComptabilite &autre = source.Comptabilite();
+    if (ici.TitulaireCompte().isEmpty())
+        ici.SetTitulaireCompte(autre.TitulaireCompte());
+    if (ici.NomBanque().isEmpty())
+        ici.SetNomBanque(autre.NomBanque());
+    if (ici.CodeBanque() == 0)
+        ici.SetCodeBanque(autre.CodeBanque());
+    if (ici.CodeGuichet() == 0)
+        ici.SetCodeGuichet(autre.CodeGuichet());
+    if (ici.NumeroCompte() == 0)
+        ici.SetNumeroCompte(autre.NumeroCompte());
+    if (ici.CleRIB() == 0)
+        ici.SetCleRIB(autre.CleRIB());
+
+    if (!ici.CompteLicenceDefini()) {
+        ici.SetCompteLicenceDefini(autre.CompteLicenceDefini());
+        ici.SetCompteLicence(autre.CompteLicence());
+    }
+    if (!ici.CompteCautionCombiDefini()) {
+        ici.SetCompteCautionCombiDefini(autre.CompteCautionCombiDefini());
+        ici.SetCompteCautionCombi(autre.CompteCautionCombi());
+    }
+    if (!ici.CompteLocationCombiDefini()) {
+        ici.SetCompteLocationCombiDefini(autre.CompteLocationCombiDefini());
+        ici.SetCompteLocationCombi(autre.CompteLocationCombi());
+    }
+    if (!ici.CompteForfaitLeconDefini()) {
+        ici.SetCompteForfaitLeconDefini(autre.CompteForfaitLeconDefini());
+        ici.SetCompteForfaitLecon(autre.CompteForfaitLecon());
+    }
+    return true;
+}

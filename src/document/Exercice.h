@@ -1,0 +1,74 @@
+#pragma once
+// The season document: title, comments, contact specialities, password, currency flag, and
+// the members, accounting, competitions, contacts and journal, loaded from and saved to one
+// season file.
+
+#include "accounting/Comptabilite.h"
+#include "competition/Compets.h"
+#include "document/Adherents.h"
+#include "document/Agenda.h"
+#include "document/Correspondants.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class TExercice : public TModifiedClass {
+public:
+    TExercice();
+    ~TExercice() override;
+
+    bool IsModified() const override;
+    void Vider();
+
+    bool Charger(const QString &fileName);
+    bool Enregistrer(const QString &fileName);
+    void Lire(TReader &reader);
+    void Ecrire(TWriter &writer);
+
+    // The password's coding is only the obfuscation that the file format stores; it protects nothing.
+    static QByteArray CoderMotDePasse(const QString &clair);
+    static QString DecoderMotDePasse(const QByteArray &code);
+    bool VerifierMotDePasse() const;
+
+    QString Intitule() const { return FIntitule; }
+    QString Commentaires() const { return FCommentaires; }
+    QByteArray MotDePasse() const { return FMotDePasse; }
+    bool Euro() const { return FEuro; }
+    void SetIntitule(const QString &v) { Affecter(FIntitule, v); }
+    void SetCommentaires(const QString &v) { Affecter(FCommentaires, v); }
+    void SetMotDePasse(const QByteArray &v) { Affecter(FMotDePasse, v); }
+    void SetEuro(bool v) { Affecter(FEuro, v); }
+
+    int NbSpecialites() const { return int(FSpecialites.size()); }
+    QString GetSpecialite(int index) const;
+    bool SpecialiteExiste(const QString &nom) const;
+    bool RenommerSpecialite(int index, const QString &nom);
+    int AjouterSpecialite(const QString &nom);
+    bool SupprimerSpecialite(int index);
+
+    bool Importer(const TExercice &source, QStringList &messages);
+
+    TAdherents &Adherents() { return FAdherents; }
+    TComptabilite &Comptabilite() { return FComptabilite; }
+    TCompets &Compets() { return FCompets; }
+    TCorrespondants &Correspondants() { return FCorrespondants; }
+    TAgenda &Agenda() { return FAgenda; }
+    const TAdherents &Adherents() const { return FAdherents; }
+    const TComptabilite &Comptabilite() const { return FComptabilite; }
+    const TCompets &Compets() const { return FCompets; }
+    const TCorrespondants &Correspondants() const { return FCorrespondants; }
+    const TAgenda &Agenda() const { return FAgenda; }
+
+private:
+    QString FIntitule;
+    QString FCommentaires;
+    QStringList FSpecialites;
+    TAdherents FAdherents;
+    TComptabilite FComptabilite;
+    TCompets FCompets;
+    TCorrespondants FCorrespondants;
+    QByteArray FMotDePasse;
+    bool FEuro = true;
+    TAgenda FAgenda;
+};

@@ -1,0 +1,354 @@
+#include "document/Flux.h"
+
+#include "document/Codec1252.h"
+#include "document/ModifiedClass.h"
+
+#include <QIODevice>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+void TModifiedClass::FinEcriture(TWriter &writer)
+{
+    writer.NoterEffacement(this, FModified);
+    FModified = false;
+}
+
+void DoubleVersExtended(double valeur, std::uint8_t sortie[10])
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &valeur, sizeof bits);
+    const bool negatif = (bits >> 63) != 0;
+    const int exposant = int((bits >> 52) & 0x7FF);
+    std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+
+    std::uint64_t mantisse = 0;
+    int exposantEtendu = 0;
+    if (exposant == 0x7FF) {
+        exposantEtendu = 0x7FFF;
+        mantisse = (std::uint64_t(1) << 63) | (fraction << 11);
+    } else if (exposant != 0) {
+        exposantEtendu = exposant - 1023 + 16383;
+        mantisse = (std::uint64_t(1) << 63) | (fraction << 11);
+    } else if (fraction != 0) {
+        // A subnormal double is a normal extended number.
+        int e = 1 - 1023;
+        while ((fraction & (std::uint64_t(1) << 52)) == 0) {
+            fraction <<= 1;
+            --e;
+        }
+        exposantEtendu = e + 16383;
+        mantisse = fraction << 11;
+    }
+    for (int i = 0; i < 8; ++i)
+        sortie[i] = std::uint8_t(mantisse >> (8 * i));
+    const unsigned haut = unsigned(exposantEtendu) | (negatif ? 0x8000u : 0u);
+    sortie[8] = std::uint8_t(haut & 0xFF);
+    sortie[9] = std::uint8_t(haut >> 8);
+}
+
+bool ExtendedVersDouble(const std::uint8_t entree[10], double &valeur)
+{
+    std::uint64_t mantisse = 0;
+    for (int i = 7; i >= 0; --i)
+        mantisse = (mantisse << 8) | entree[i];
+    const unsigned haut = unsigned(entree[8]) | (unsigned(entree[9]) << 8);
+    const bool negatif = (haut & 0x8000u) != 0;
+    const int exposant = int(haut & 0x7FFF);
+    if (exposant == 0x7FFF)
+        return false;
+    double v = 0;
+    if (mantisse != 0) {
+        // The significand rounds to 53 bits once; the scaling is exact for normal results.
+        v = std::ldexp(double(mantisse), (exposant == 0 ? 1 : exposant) - 16383 - 63);
+        if (!std::isfinite(v))
+            return false;
+    }
+    valeur = negatif ? -v : v;
+    return true;
+}
+
+TWriter::TWriter(QIODevice &flux, int tailleTampon)
+    : FFlux(flux), FTailleTampon(tailleTampon > 0 ? tailleTampon : TailleTampon)
+{
+    FTampon.reserve(FTailleTampon);
+}
+
+TWriter::~TWriter()
+{
+    // The last buffer goes out when the writer ends; an error there can no longer be
+    // reported, which is why the document flushes explicitly before it closes its file.
+    if (!FEchec && !FTampon.isEmpty())
+        FFlux.write(FTampon);
+}
+
+void TWriter::FlushBuffer()
+{
+    if (FTampon.isEmpty())
+        return;
+    const qint64 ecrits = FFlux.write(FTampon);
+    if (ecrits != FTampon.size()) {
+        FEchec = true;
+        throw EWriteError("écriture refusée par le flux");
+    }
+    FTampon.clear();
+}
+
+void TWriter::Octet(std::uint8_t o)
+{
+    FTampon.append(char(o));
+    if (FTampon.size() >= FTailleTampon)
+        FlushBuffer();
+}
+
+void TWriter::Octets(const void *donnees, std::size_t n)
+{
+    const char *p = static_cast<const char *>(donnees);
+    while (n > 0) {
+        const std::size_t place = std::size_t(FTailleTampon - FTampon.size());
+        const std::size_t morceau = n < place ? n : place;
+        FTampon.append(p, qsizetype(morceau));
+        p += morceau;
+        n -= morceau;
+        if (FTampon.size() >= FTailleTampon)
+            FlushBuffer();
+    }
+}
+
+void TWriter::WriteInteger(std::int32_t valeur)
+{
+    if (valeur >= -128 && valeur <= 127) {
+        Octet(Tag::Int8);
+        Octet(std::uint8_t(valeur));
+    } else if (valeur >= -32768 && valeur <= 32767) {
+        const auto v = std::uint16_t(valeur);
+        const std::uint8_t o[3] = {Tag::Int16, std::uint8_t(v), std::uint8_t(v >> 8)};
+        Octets(o, 3);
+    } else {
+        const auto v = std::uint32_t(valeur);
+        const std::uint8_t o[5] = {Tag::Int32, std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                                   std::uint8_t(v >> 24)};
+        Octets(o, 5);
+    }
+}
+
+void TWriter::WriteFloat(double valeur)
+{
+    // The reader refuses what is not a finite number, so such a value would make the file unreadable.
+    if (!std::isfinite(valeur))
+        throw EWriteError("nombre non fini");
+    std::uint8_t o[11];
+    o[0] = Tag::Extended;
+    DoubleVersExtended(valeur, o + 1);
+    Octets(o, 11);
+}
+
+void TWriter::WriteString(const QString &valeur)
+{
+    QByteArray octets;
+    if (!Codec1252::Encoder(valeur, octets))
+        throw EWriteError("caractère hors de la page de codes");
+    WriteStringBytes(octets);
+}
+
+void TWriter::WriteStringBytes(const QByteArray &octets)
+{
+    const auto n = std::uint32_t(octets.size());
+    if (n <= 255) {
+        const std::uint8_t o[2] = {Tag::Chaine, std::uint8_t(n)};
+        Octets(o, 2);
+    } else {
+        const std::uint8_t o[5] = {Tag::ChaineLongue, std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n >> 16),
+                                   std::uint8_t(n >> 24)};
+        Octets(o, 5);
+    }
+    Octets(octets.constData(), std::size_t(n));
+}
+
+void TWriter::WriteBoolean(bool valeur)
+{
+    Octet(valeur ? Tag::Vrai : Tag::Faux);
+}
+
+void TWriter::WriteListBegin()
+{
+    Octet(Tag::DebutListe);
+}
+
+void TWriter::WriteListEnd()
+{
+    Octet(Tag::FinListe);
+}
+
+void TWriter::NoterEffacement(TModifiedClass *objet, bool etaitModifie)
+{
+    if (etaitModifie)
+        FEffaces.emplace_back(objet, etaitModifie);
+}
+
+void TWriter::Abandonner()
+{
+    FEchec = true;
+    FTampon.clear();
+    for (auto &[objet, drapeau] : FEffaces)
+        objet->SetModified(drapeau);
+    FEffaces.clear();
+}
+
+TReader::TReader(const QByteArray &donnees) : FDonnees(donnees) {}
+
+void TReader::Erreur(const char *quoi) const
+{
+    throw EReadError(std::string(quoi) + " à la position " + std::to_string(FPosition));
+}
+
+std::uint8_t TReader::LireOctet()
+{
+    if (FPosition >= FDonnees.size())
+        Erreur("fin du flux");
+    return static_cast<std::uint8_t>(FDonnees[FPosition++]);
+}
+
+std::uint8_t TReader::ProchainOctet() const
+{
+    if (FPosition >= FDonnees.size())
+        Erreur("fin du flux");
+    return static_cast<std::uint8_t>(FDonnees[FPosition]);
+}
+
+const char *TReader::Prendre(qsizetype n)
+{
+    if (n < 0 || n > FDonnees.size() - FPosition)
+        Erreur("fin du flux");
+    const char *p = FDonnees.constData() + FPosition;
+    FPosition += n;
+    return p;
+}
+
+std::int32_t TReader::LireEntierApresTag(std::uint8_t tag)
+{
+    switch (tag) {
+    case Tag::Int8:
+        return std::int8_t(LireOctet());
+    case Tag::Int16: {
+        const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(2));
+        return std::int16_t(std::uint16_t(p[0] | (p[1] << 8)));
+    }
+    case Tag::Int32: {
+        const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(4));
+        return std::int32_t(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+                            | (std::uint32_t(p[3]) << 24));
+    }
+    default:
+        Erreur("entier attendu");
+    }
+}
+
+std::int32_t TReader::ReadInteger()
+{
+    return LireEntierApresTag(LireOctet());
+}
+
+double TReader::ReadFloat()
+{
+    const std::uint8_t tag = LireOctet();
+    if (tag != Tag::Extended)
+        return double(LireEntierApresTag(tag));
+    const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(10));
+    double valeur = 0;
+    if (!ExtendedVersDouble(p, valeur))
+        Erreur("nombre non fini");
+    return valeur;
+}
+
+qsizetype TReader::LireLongueurTexte()
+{
+    const std::uint8_t tag = LireOctet();
+    if (tag == Tag::Chaine)
+        return LireOctet();
+    if (tag != Tag::ChaineLongue)
+        Erreur("texte attendu");
+    const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(4));
+    return qsizetype(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+                     | (std::uint32_t(p[3]) << 24));
+}
+
+QString TReader::ReadString()
+{
+    const qsizetype longueur = LireLongueurTexte();
+    return Codec1252::Decoder(Prendre(longueur), longueur);
+}
+
+QByteArray TReader::ReadStringBytes()
+{
+    const qsizetype longueur = LireLongueurTexte();
+    return QByteArray(Prendre(longueur), longueur);
+}
+
+bool TReader::ReadBoolean()
+{
+    return LireOctet() == Tag::Vrai;
+}
+
+void TReader::SauterValeur(std::uint8_t tag)
+{
+    int profondeur = 0;
+    for (;;) {
+        switch (tag) {
+        case Tag::FinListe:
+            --profondeur;
+            break;
+        case Tag::DebutListe:
+            ++profondeur;
+            break;
+        case Tag::Int8:
+        case Tag::Int16:
+        case Tag::Int32:
+            LireEntierApresTag(tag);
+            break;
+        case Tag::Extended:
+            Prendre(10);
+            break;
+        case Tag::Chaine:
+            Prendre(LireOctet());
+            break;
+        case Tag::ChaineLongue: {
+            const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(4));
+            Prendre(qsizetype(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+                              | (std::uint32_t(p[3]) << 24)));
+            break;
+        }
+        case Tag::Faux:
+        case Tag::Vrai:
+            break;
+        default:
+            Erreur("valeur inconnue");
+        }
+        if (profondeur <= 0)
+            return;
+        tag = LireOctet();
+    }
+}
+
+void TReader::ReadListBegin()
+{
+    const std::uint8_t tag = LireOctet();
+    if (tag != Tag::DebutListe) {
+        SauterValeur(tag);
+        Erreur("début de liste attendu");
+    }
+}
+
+void TReader::ReadListEnd()
+{
+    const std::uint8_t tag = LireOctet();
+    if (tag != Tag::FinListe) {
+        SauterValeur(tag);
+        Erreur("fin de liste attendue");
+    }
+}
+
+bool TReader::EndOfList()
+{
+    return ProchainOctet() == Tag::FinListe;
+}

@@ -1,0 +1,92 @@
+#include "forms/Form_Protection.h"
+
+#include "platform/DemandeMotDePasse.h"
+#include "platform/qt/Saisie1252.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TFicheProtection::TFicheProtection(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FicheProtection"));
+    setWindowTitle(QStringLiteral("Protection"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *icone = new QLabel(this);
+    icone->setObjectName(QStringLiteral("Image1"));
+    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    icone->setAlignment(Qt::AlignTop);
+
+    auto *explication = new QLabel(
+        QStringLiteral("L'accès à ce document est protégé par un mot de passe. Tapez le mot de passe pour pouvoir y "
+                       "accéder..."),
+        this);
+    explication->setWordWrap(true);
+
+    auto *libelle = new QLabel(QStringLiteral("Mot de passe :"), this);
+    EditMotPasse = new QLineEdit(this);
+    EditMotPasse->setObjectName(QStringLiteral("EditMotPasse"));
+    EditMotPasse->setMaxLength(20);
+    EditMotPasse->setEchoMode(QLineEdit::Password);
+    RefuserHors1252(EditMotPasse);
+    libelle->setBuddy(EditMotPasse);
+
+    BoutonOk = new QPushButton(QStringLiteral("&Ok"), this);
+    BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
+    BoutonOk->setDefault(true);
+    BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
+    connect(BoutonOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { done(2); });
+
+    auto *ligneMotPasse = new QHBoxLayout;
+    ligneMotPasse->addWidget(libelle);
+    ligneMotPasse->addWidget(EditMotPasse, 1);
+    auto *textes = new QVBoxLayout;
+    textes->addWidget(explication);
+    textes->addLayout(ligneMotPasse);
+    auto *haut = new QHBoxLayout;
+    haut->addWidget(icone);
+    haut->addLayout(textes, 1);
+    auto *boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(BoutonOk);
+    boutons->addWidget(BoutonAnnuler);
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(haut);
+    page->addLayout(boutons);
+
+    setTabOrder(EditMotPasse, BoutonOk);
+    setTabOrder(BoutonOk, BoutonAnnuler);
+    resize(352, 114);
+    setFixedSize(sizeHint().expandedTo(QSize(352, 114)));
+}
+
+QString TFicheProtection::GetMotDePasse() const
+{
+    return EditMotPasse->text();
+}
+
+int TFicheProtection::ShowModal()
+{
+    EditMotPasse->setFocus();
+    const int r = exec();
+    // Escape and the close box are Cancel.
+    return r == 1 ? 1 : 2;
+}
+
+void InstallerDemandeMotDePasseQt()
+{
+    InstallerDemandeMotDePasse([]() -> std::optional<QString> {
+        TFicheProtection fiche(QApplication::activeWindow());
+        if (fiche.ShowModal() == 1)
+            return fiche.GetMotDePasse();
+        return std::nullopt;
+    });
+}

@@ -1,0 +1,21 @@
+#include "platform/DemandeMotDePasse.h"
+
+#include <utility>
+
+namespace {
+TDemandeMotDePasse &Demande()
+{
+    static TDemandeMotDePasse d;
+    return d;
+}
+} // namespace
+
+void InstallerDemandeMotDePasse(TDemandeMotDePasse demande)
+{
+    Demande() = std::move(demande);
+}
+
+std::optional<QString> DemanderMotDePasse()
+{
+    return Demande() ? Demande()() : std::nullopt;
+}

@@ -1,0 +1,81 @@
+#include "support/Enregistreur.h"
+
+#include "common/Utilitaires.h"
+#include "platform/DemandeMotDePasse.h"
+#include "platform/Horloge.h"
+
+#include <QSettings>
+
+TEnregistreurMessages::TEnregistreurMessages()
+{
+    InstallerAfficheurMessages([this](const QString &texte, const QString &titre, int options) {
+        FMessages.push_back({texte, titre, options});
+        if (!FReponses.empty()) {
+            const int r = FReponses.front();
+            FReponses.pop_front();
+            return r;
+        }
+        const int boutons = options & 0x0F;
+        return boutons == Mb::YesNo || boutons == Mb::YesNoCancel ? Mb::IdYes : Mb::IdOk;
+    });
+}
+
+TEnregistreurMessages::~TEnregistreurMessages()
+{
+    TEnvironnementMessages().SetUp();
+}
+
+std::vector<QString> TEnregistreurMessages::Textes() const
+{
+    std::vector<QString> t;
+    for (const TMessageVu &m : FMessages)
+        t.push_back(m.Texte);
+    return t;
+}
+
+THorlogeFixe::THorlogeFixe(double maintenant, const QString &utilisateur) : FMaintenant(maintenant)
+{
+    InstallerHorloge([this] { return FMaintenant; });
+    InstallerNomUtilisateur([utilisateur] { return utilisateur; });
+}
+
+THorlogeFixe::~THorlogeFixe()
+{
+    InstallerHorloge({});
+    InstallerNomUtilisateur({});
+}
+
+TMotDePasseSaisi::TMotDePasseSaisi(std::optional<QString> reponse) : FReponse(std::move(reponse))
+{
+    InstallerDemandeMotDePasse([this] {
+        ++FNbDemandes;
+        return FReponse;
+    });
+}
+
+TMotDePasseSaisi::~TMotDePasseSaisi()
+{
+    InstallerDemandeMotDePasse({});
+}
+
+TReglagesTemporaires::TReglagesTemporaires()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FDossier.path());
+}
+
+TReglagesTemporaires::~TReglagesTemporaires() = default;
+
+QString TReglagesTemporaires::Fichier() const
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarnoly"), QStringLiteral("Korvanel"))
+        .fileName();
+}
+
+void TEnvironnementMessages::SetUp()
+{
+    // A message that no test expected fails the test that caused it.
+    InstallerAfficheurMessages([](const QString &texte, const QString &titre, int) {
+        ADD_FAILURE() << "message inattendu [" << titre.toStdString() << "] " << texte.toStdString();
+        return Mb::IdOk;
+    });
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Test doubles of the platform layers: recorded messages with scripted answers, a fixed clock
+// and user name, an answered password prompt, a settings folder of the test's own.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+struct TMessageVu {
+    QString Texte;
+    QString Titre;
+    int Options = 0;
+};
+
+// Records every message; answers the scripted buttons in order, then OK (or Yes to a question).
+class TEnregistreurMessages {
+public:
+    TEnregistreurMessages();
+    ~TEnregistreurMessages();
+
+    void Repondre(int bouton) { FReponses.push_back(bouton); }
+    const std::vector<TMessageVu> &Messages() const { return FMessages; }
+    std::vector<QString> Textes() const;
+    void Effacer() { FMessages.clear(); }
+
+private:
+    std::vector<TMessageVu> FMessages;
+    std::deque<int> FReponses;
+};
+
+// Fixes the clock and the user name for its lifetime.
+class THorlogeFixe {
+public:
+    explicit THorlogeFixe(double maintenant, const QString &utilisateur = QStringLiteral("secretaire"));
+    ~THorlogeFixe();
+    void Regler(double maintenant) { FMaintenant = maintenant; }
+
+private:
+    double FMaintenant;
+};
+
+// Answers the password prompt with a typed text, or cancels it (no answer), and counts the prompts.
+class TMotDePasseSaisi {
+public:
+    explicit TMotDePasseSaisi(std::optional<QString> reponse);
+    ~TMotDePasseSaisi();
+    int NbDemandes() const { return FNbDemandes; }
+
+private:
+    std::optional<QString> FReponse;
+    int FNbDemandes = 0;
+};
+
+// Points the settings store at an empty folder for its lifetime.
+class TReglagesTemporaires {
+public:
+    TReglagesTemporaires();
+    ~TReglagesTemporaires();
+    QString Fichier() const;
+
+private:
+    QTemporaryDir FDossier;
+};
+
+// Messages not recorded by a test still never open a window.
+class TEnvironnementMessages : public ::testing::Environment {
+public:
+    void SetUp() override;
+};
