@@ -13,12 +13,14 @@ namespace {
 
 const QString FamilleDeRepli = QStringLiteral("DejaVu Sans");
 
-// Files that stand in for a family the system lacks, by family name in lower case.
+// Files that stand in for a family the system lacks, by family name in lower case. Only the
+// regular face of fonts-wine's Tahoma: its bold face draws hardly bolder than the regular one
+// on wider spacing, whereas the bold made from the regular face reads as bold.
 const QHash<QString, QStringList> &Substituts()
 {
     static const QHash<QString, QStringList> substituts = {
         {QStringLiteral("tahoma"),
-         {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")}},
+         {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")}},
     };
     return substituts;
 }
