@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 template <typename TItem>
@@ -50,6 +51,19 @@ public:
             if (NomsEgaux(cle(*FItems[std::size_t(i)]), nom))
                 return i;
         return -1;
+    }
+
+    // Takes the item out and inserts it at the new index; an index outside the list, when the
+    // two differ, is an error.
+    void Deplacer(int de, int vers)
+    {
+        if (de == vers)
+            return;
+        if (de < 0 || de >= Nb() || vers < 0 || vers >= Nb())
+            throw std::out_of_range("Indice de liste hors limites");
+        std::unique_ptr<TItem> item = std::move(FItems[std::size_t(de)]);
+        FItems.erase(FItems.begin() + de);
+        FItems.insert(FItems.begin() + vers, std::move(item));
     }
 
     void Liberer() { FItems.clear(); }
