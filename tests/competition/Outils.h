@@ -1,10 +1,11 @@
 #pragma once
 // Fixtures of the competition tests: a competition whose category holds numbered participants
-// and a bracket, the bytes of a block, and a bracket described line by line.
+// and a bracket, and a bracket described line by line.
 
 #include "competition/Compets.h"
 #include "competition/Tableaux.h"
 #include "document/Flux.h"
+#include "support/Octets.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -36,19 +37,6 @@ struct TCompetition {
     TCompet *Compet = nullptr;
     TCategorieCompet *Categorie = nullptr;
 };
-
-inline QByteArray Ecrit(const std::function<void(TWriter &)> &ecrire)
-{
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    {
-        TWriter w(tampon);
-        ecrire(w);
-        w.FlushBuffer();
-    }
-    return octets;
-}
 
 // The line of a heat by heat number and 1-based line number.
 inline TLigneSerie &Ligne(const TTableauCompet &t, int serie, int ligne)
