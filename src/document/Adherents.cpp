@@ -20,7 +20,6 @@ const QString LibelleEnregistrementLocationCombi = QStringLiteral("Location comb
 const QString LibelleEnregistrementForfaitLecon = QStringLiteral("Forfait leçon de %1 %2");
 
 namespace {
-constexpr int VersionAdherents = 1;
 constexpr int VersionAdherent = 4;
 }
 
@@ -260,12 +259,6 @@ bool TAdherent::DesenregistrerForfaitLecon()
         {&TAdherent::FForfaitLeconEnregistre, &TAdherent::FCompteForfaitLecon, LibelleEnregistrementForfaitLecon});
 }
 
-int TAdherents::AjouterAdherent(std::unique_ptr<TAdherent> adherent)
-{
-    SetModified(true);
-    return FAdherents.Ajouter(std::move(adherent));
-}
-
 bool TAdherents::SupprimerAdherent(int index)
 {
     TAdherent *a = GetAdherent(index);
@@ -275,9 +268,7 @@ bool TAdherents::SupprimerAdherent(int index)
     a->DesenregistrerCautionCombi();
     a->DesenregistrerLocationCombi();
     a->DesenregistrerForfaitLecon();
-    FAdherents.Supprimer(index);
-    SetModified(true);
-    return true;
+    return Supprimer(index);
 }
 
 int TAdherents::IndiceAdherentParNom(const QString &nom, const QString &prenom) const
@@ -298,28 +289,6 @@ bool TAdherents::ImporterAdherent(const TAdherent &adherent, QStringList &messag
     else
         AjouterAdherent(adherent.Cloner(this));
     return true;
-}
-
-void TAdherents::Vider()
-{
-    SetModified(false);
-    LibererAdherents();
-}
-
-void TAdherents::Lire(TReader &reader)
-{
-    reader.ReadInteger();
-    TListeItems<TAdherent>::LireListe(
-        reader, [this] { return std::make_unique<TAdherent>(this); },
-        [this](std::unique_ptr<TAdherent> a) { AjouterAdherent(std::move(a)); });
-    SetModified(false);
-}
-
-void TAdherents::Ecrire(TWriter &writer)
-{
-    writer.WriteInteger(VersionAdherents);
-    FAdherents.EcrireListe(writer);
-    FinEcriture(writer);
 }
 
 void TAdherents::CompterParType(int &nbLoisir, int &nbCompet, int &nbDirigeant) const

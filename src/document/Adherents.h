@@ -35,6 +35,7 @@ public:
 
 class TAdherent : public TModifiedClass {
 public:
+    using TProprietaire = TAdherents;
     explicit TAdherent(TAdherents *adherents) : FAdherents(adherents) {}
 
     TAdherents *Adherents() const { return FAdherents; }
@@ -124,22 +125,17 @@ private:
     QString FInformationsComplementaires;
 };
 
-class TAdherents : public TModifiedClass {
+class TAdherents : public TConteneur<TAdherent> {
 public:
-    bool IsModified() const override { return Modified() || FAdherents.IsModified(); }
-
-    int NbAdherents() const { return FAdherents.Nb(); }
-    TAdherent *GetAdherent(int index) const { return FAdherents.Get(index); }
-    int AjouterAdherent(std::unique_ptr<TAdherent> adherent);
+    int NbAdherents() const { return FItems.Nb(); }
+    TAdherent *GetAdherent(int index) const { return FItems.Get(index); }
+    int AjouterAdherent(std::unique_ptr<TAdherent> adherent) { return Ajouter(std::move(adherent)); }
     // Takes the member's automatic postings out of the accounts first.
     bool SupprimerAdherent(int index);
-    int IndiceAdherent(const TAdherent *adherent) const { return FAdherents.Indice(adherent); }
+    int IndiceAdherent(const TAdherent *adherent) const { return FItems.Indice(adherent); }
     int IndiceAdherentParNom(const QString &nom, const QString &prenom) const;
     bool ImporterAdherent(const TAdherent &adherent, QStringList &messages);
-    void LibererAdherents() { FAdherents.Liberer(); }
-    void Vider();
-    void Lire(TReader &reader);
-    void Ecrire(TWriter &writer);
+    void LibererAdherents() { FItems.Liberer(); }
 
     void CompterParType(int &nbLoisir, int &nbCompet, int &nbDirigeant) const;
 
@@ -147,7 +143,4 @@ public:
     // no member is listed, the line saying so is added to `lignes`. Both answer the pages.
     int NbPagesRequete(QStringList &lignes) const;
     int ImprimerRequete(TCanevas &canevas, QStringList &lignes, bool impression) const;
-
-private:
-    TListeItems<TAdherent> FAdherents;
 };

@@ -5,7 +5,6 @@
 #include "platform/LienMain.h"
 
 namespace {
-constexpr int VersionAgenda = 1;
 constexpr int VersionLigne = 1;
 }
 
@@ -24,34 +23,6 @@ void TLigneAgenda::Ecrire(TWriter &writer)
     writer.WriteString(FIntitule);
     writer.WriteFloat(FDate);
     writer.WriteString(FUtilisateur);
-    FinEcriture(writer);
-}
-
-int TAgenda::AjouterLigne(std::unique_ptr<TLigneAgenda> ligne)
-{
-    SetModified(true);
-    return FLignes.Ajouter(std::move(ligne));
-}
-
-void TAgenda::Vider()
-{
-    SetModified(false);
-    LibererLignes();
-}
-
-void TAgenda::Lire(TReader &reader)
-{
-    reader.ReadInteger();
-    TListeItems<TLigneAgenda>::LireListe(
-        reader, [this] { return std::make_unique<TLigneAgenda>(this); },
-        [this](std::unique_ptr<TLigneAgenda> l) { AjouterLigne(std::move(l)); });
-    SetModified(false);
-}
-
-void TAgenda::Ecrire(TWriter &writer)
-{
-    writer.WriteInteger(VersionAgenda);
-    FLignes.EcrireListe(writer);
     FinEcriture(writer);
 }
 

@@ -11,6 +11,7 @@ class TAgenda;
 
 class TLigneAgenda : public TModifiedClass {
 public:
+    using TProprietaire = TAgenda;
     explicit TLigneAgenda(TAgenda *agenda) : FAgenda(agenda) {}
 
     TAgenda *Agenda() const { return FAgenda; }
@@ -32,21 +33,12 @@ private:
     QString FUtilisateur;
 };
 
-class TAgenda : public TModifiedClass {
+class TAgenda : public TConteneur<TLigneAgenda> {
 public:
-    bool IsModified() const override { return Modified() || FLignes.IsModified(); }
-
-    int NbLignes() const { return FLignes.Nb(); }
-    TLigneAgenda *GetLigne(int index) const { return FLignes.Get(index); }
-    int AjouterLigne(std::unique_ptr<TLigneAgenda> ligne);
-    void LibererLignes() { FLignes.Liberer(); }
-    void Vider();
-
-    void Lire(TReader &reader);
-    void Ecrire(TWriter &writer);
-
-private:
-    TListeItems<TLigneAgenda> FLignes;
+    int NbLignes() const { return FItems.Nb(); }
+    TLigneAgenda *GetLigne(int index) const { return FItems.Get(index); }
+    int AjouterLigne(std::unique_ptr<TLigneAgenda> ligne) { return Ajouter(std::move(ligne)); }
+    void LibererLignes() { FItems.Liberer(); }
 };
 
 // Appends an entry to the current document's journal (now, the user's name) and has the

@@ -4,9 +4,11 @@
 
 #include "document/ComparaisonNoms.h"
 #include "document/Flux.h"
+#include "document/ModifiedClass.h"
 
 #include <QStringList>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 template <typename TItem>
@@ -51,6 +53,19 @@ public:
         return -1;
     }
 
+    // Takes the item out and inserts it at the new index; an index outside the list, when the
+    // two differ, is an error.
+    void Deplacer(int de, int vers)
+    {
+        if (de == vers)
+            return;
+        if (de < 0 || de >= Nb() || vers < 0 || vers >= Nb())
+            throw std::out_of_range("Indice de liste hors limites");
+        std::unique_ptr<TItem> item = std::move(FItems[std::size_t(de)]);
+        FItems.erase(FItems.begin() + de);
+        FItems.insert(FItems.begin() + vers, std::move(item));
+    }
+
     void Liberer() { FItems.clear(); }
 
     bool IsModified() const
@@ -84,4 +99,52 @@ public:
 
 private:
     std::vector<std::unique_ptr<TItem>> FItems;
+};
+
+// A record container of the season document: one list of items, the change flag raised by
+// every append and removal, and the block of version 1 holding the items' blocks.
+template <typename TItem>
+class TConteneur : public TModifiedClass {
+public:
+    bool IsModified() const override { return Modified() || FItems.IsModified(); }
+
+    void Vider()
+    {
+        SetModified(false);
+        FItems.Liberer();
+    }
+
+    // Items are appended to what the container holds; the document empties it before loading.
+    void Lire(TReader &reader)
+    {
+        reader.ReadInteger();
+        TListeItems<TItem>::LireListe(
+            reader, [this] { return std::make_unique<TItem>(static_cast<typename TItem::TProprietaire *>(this)); },
+            [this](std::unique_ptr<TItem> item) { Ajouter(std::move(item)); });
+        SetModified(false);
+    }
+
+    void Ecrire(TWriter &writer)
+    {
+        writer.WriteInteger(1);
+        FItems.EcrireListe(writer);
+        FinEcriture(writer);
+    }
+
+protected:
+    int Ajouter(std::unique_ptr<TItem> item)
+    {
+        SetModified(true);
+        return FItems.Ajouter(std::move(item));
+    }
+
+    bool Supprimer(int index)
+    {
+        if (!FItems.Supprimer(index))
+            return false;
+        SetModified(true);
+        return true;
+    }
+
+    TListeItems<TItem> FItems;
 };

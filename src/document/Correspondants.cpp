@@ -1,7 +1,6 @@
 #include "document/Correspondants.h"
 
 namespace {
-constexpr int VersionCorrespondants = 1;
 constexpr int VersionCorrespondant = 2;
 }
 
@@ -74,23 +73,9 @@ std::unique_ptr<TCorrespondant> TCorrespondant::Cloner(TCorrespondants *correspo
     return c;
 }
 
-int TCorrespondants::AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant)
-{
-    SetModified(true);
-    return FCorrespondants.Ajouter(std::move(correspondant));
-}
-
-bool TCorrespondants::SupprimerCorrespondant(int index)
-{
-    if (!FCorrespondants.Supprimer(index))
-        return false;
-    SetModified(true);
-    return true;
-}
-
 int TCorrespondants::IndiceCorrespondantParNom(const QString &nom) const
 {
-    return FCorrespondants.IndicePar(nom, [](const TCorrespondant &c) { return c.Nom(); });
+    return FItems.IndicePar(nom, [](const TCorrespondant &c) { return c.Nom(); });
 }
 
 bool TCorrespondants::ImporterCorrespondant(const TCorrespondant &correspondant, QStringList &messages)
@@ -103,24 +88,3 @@ bool TCorrespondants::ImporterCorrespondant(const TCorrespondant &correspondant,
     return true;
 }
 
-void TCorrespondants::Vider()
-{
-    SetModified(false);
-    LibererCorrespondants();
-}
-
-void TCorrespondants::Lire(TReader &reader)
-{
-    reader.ReadInteger();
-    TListeItems<TCorrespondant>::LireListe(
-        reader, [this] { return std::make_unique<TCorrespondant>(this); },
-        [this](std::unique_ptr<TCorrespondant> c) { AjouterCorrespondant(std::move(c)); });
-    SetModified(false);
-}
-
-void TCorrespondants::Ecrire(TWriter &writer)
-{
-    writer.WriteInteger(VersionCorrespondants);
-    FCorrespondants.EcrireListe(writer);
-    FinEcriture(writer);
-}

@@ -13,6 +13,7 @@ class TExercice;
 
 class TCorrespondant : public TModifiedClass {
 public:
+    using TProprietaire = TCorrespondants;
     explicit TCorrespondant(TCorrespondants *correspondants) : FCorrespondants(correspondants) {}
 
     TCorrespondants *Correspondants() const { return FCorrespondants; }
@@ -52,26 +53,20 @@ private:
     QString FSpecialite;
 };
 
-class TCorrespondants : public TModifiedClass {
+class TCorrespondants : public TConteneur<TCorrespondant> {
 public:
     explicit TCorrespondants(TExercice *exercice) : FExercice(exercice) {}
 
-    bool IsModified() const override { return Modified() || FCorrespondants.IsModified(); }
-
     TExercice *Exercice() const { return FExercice; }
-    int NbCorrespondants() const { return FCorrespondants.Nb(); }
-    TCorrespondant *GetCorrespondant(int index) const { return FCorrespondants.Get(index); }
-    int AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant);
-    bool SupprimerCorrespondant(int index);
-    int IndiceCorrespondant(const TCorrespondant *c) const { return FCorrespondants.Indice(c); }
+    int NbCorrespondants() const { return FItems.Nb(); }
+    TCorrespondant *GetCorrespondant(int index) const { return FItems.Get(index); }
+    int AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant) { return Ajouter(std::move(correspondant)); }
+    bool SupprimerCorrespondant(int index) { return Supprimer(index); }
+    int IndiceCorrespondant(const TCorrespondant *c) const { return FItems.Indice(c); }
     int IndiceCorrespondantParNom(const QString &nom) const;
     bool ImporterCorrespondant(const TCorrespondant &correspondant, QStringList &messages);
-    void LibererCorrespondants() { FCorrespondants.Liberer(); }
-    void Vider();
-    void Lire(TReader &reader);
-    void Ecrire(TWriter &writer);
+    void LibererCorrespondants() { FItems.Liberer(); }
 
 private:
     TExercice *FExercice;
-    TListeItems<TCorrespondant> FCorrespondants;
 };

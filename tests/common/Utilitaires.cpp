@@ -1,0 +1,134 @@
+#include "common/Utilitaires.h"
+#include "support/Enregistreur.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+TEST(Messages, TexteEtTitreCoupesA255Caracteres)
+{
+    TEnregistreurMessages messages;
+    messages.Repondre(Mb::IdNo);
+    EXPECT_EQ(AfficherMessage(QString(300, QLatin1Char('x')), QString(260, QLatin1Char('t')), Mb::Confirmation), Mb::IdNo);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].Texte.size(), 255);
+    EXPECT_EQ(messages.Messages()[0].Titre.size(), 255);
+    EXPECT_EQ(messages.Messages()[0].Options, 36);
+}
+
+TEST(Dates, TexteVersDateParPosition)
+{
+    const struct {
+        const char *texte;
+        double attendu;
+    } cas[] = {
+        {"01/02/2001", EncoderDate(2001, 2, 1)},
+        {"01.02.2001", EncoderDate(2001, 2, 1)}, // the separators are not looked at
+        {"29/02/2000", EncoderDate(2000, 2, 29)},
+        {"30/12/1899", 0},
+        {"31/12/1899", 1},
+        {"31/02/2001", 0},
+        {"__/__/____", 0},
+        {"", 0},
+        {"1/2/2001", 0},
+        {"01/13/2001", 0},
+        {"00/01/2001", 0},
+        {"01/01/0000", 0},
+        {"-1/01/2001", 0},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TexteVersDate(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
+    EXPECT_EQ(EncoderDate(2001, 2, 1), 36923);
+}
+
+TEST(Dates, DatesEnTexte)
+{
+    const double date = EncoderDateHeure(2026, 7, 4, 9, 5, 3);
+    EXPECT_EQ(DateVersTexte(date), QStringLiteral("04/07/2026"));
+    EXPECT_EQ(DateHeureVersTexte(date), QStringLiteral("04/07/2026 09:05:03"));
+    EXPECT_EQ(DateHeureVersTexte(EncoderDateHeure(2026, 7, 4, 23, 59, 59, 999)), QStringLiteral("04/07/2026 23:59:59"));
+    EXPECT_EQ(DateVersTexte(0), QStringLiteral("30/12/1899"));
+    EXPECT_EQ(AnneeDe(EncoderDate(2010, 12, 31)), 2010);
+}
+
+TEST(Nombres, TexteVersReelAvecLePointSeulement)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const struct {
+        const char *texte;
+        double attendu;
+    } valides[] = {{"12.5", 12.5}, {"-3", -3}, {"+0.25", 0.25}, {"1e3", 1000}, {".5", 0.5}, {" 7 ", 7}, {"2.", 2}};
+    for (const auto &c : valides)
+        EXPECT_EQ(TexteVersReel(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
+
+    for (const char *texte : {"12,5", "", "abc", "1.2.3", "inf", "nan", "1e999", "--1", "0x10", "."}) {
+        try {
+            TexteVersReel(QString::fromLatin1(texte));
+            ADD_FAILURE() << "accepté : " << texte;
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(QString::fromLatin1(texte)));
+        }
+    }
+    InitialisationUtilitaires();
+}
+
+TEST(Nombres, ReelVersTexteDeuxDecimales)
+{
+    const struct {
+        double valeur;
+        const char *texte;
+    } cas[] = {{1234.5, "1234.50"}, {0, "0.00"}, {-7.125, "-7.13"}, {0.105, "0.10"}, {1e7, "10000000.00"},
+               {-0.001, "0.00"},   {2.675, "2.67"}, {0.125, "0.13"}};
+    for (const auto &c : cas)
+        EXPECT_EQ(ReelVersTexte(c.valeur), QString::fromLatin1(c.texte)) << c.valeur;
+    EXPECT_EQ(MinReel(2, -1), -1);
+}
+
+TEST(Textes, TexteVersLignes)
+{
+    const struct {
+        QString texte;
+        QStringList lignes;
+    } cas[] = {
+        {QString(), {}},
+        {QStringLiteral("A\r\nB"), {QStringLiteral("A"), QStringLiteral("B")}},
+        {QStringLiteral("A\r\nB\r\n"), {QStringLiteral("A"), QStringLiteral("B")}},
+        {QStringLiteral("\nB"), {QString(), QStringLiteral("B")}},
+        // A bare line feed keeps the last character of its line.
+        {QStringLiteral("AB\nC"), {QStringLiteral("AB"), QStringLiteral("C")}},
+        {QStringLiteral("seule"), {QStringLiteral("seule")}},
+    };
+    for (const auto &c : cas) {
+        QStringList lignes{QStringLiteral("ancienne")};
+        EXPECT_EQ(TexteVersLignes(c.texte, lignes), c.lignes.size());
+        EXPECT_EQ(lignes, c.lignes) << c.texte.toStdString();
+    }
+    EXPECT_EQ(BooleenVersOuiNon(true), QStringLiteral("Oui"));
+    EXPECT_EQ(BooleenVersOuiNon(false), QStringLiteral("Non"));
+}
+
+TEST(Rectangles, LargeurEtHauteurAbsolues)
+{
+    const TRect r{150, -150, 1950, -450};
+    EXPECT_EQ(LargeurRect(r), 1800);
+    EXPECT_EQ(HauteurRect(r), 300);
+}
+
+TEST(Systeme, VersionsDeWindows)
+{
+    using V = TVersionSysteme;
+    const struct {
+        V version;
+        bool w98, w2000;
+    } cas[] = {
+        {{V::Win32Windows, 4, 0}, false, false},  {{V::Win32Windows, 4, 10}, true, false},
+        {{V::Win32Windows, 4, 90}, true, false},  {{V::Win32NT, 4, 0}, false, false},
+        {{V::Win32NT, 5, 0}, false, true},        {{V::Win32NT, 10, 0}, false, true},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(EstWindows98OuPlus(c.version), c.w98);
+        EXPECT_EQ(EstWindows2000OuPlus(c.version), c.w2000);
+    }
+    // The running system answers as a current NT system: no gradient caption.
+    EXPECT_TRUE(EstWindows2000OuPlus());
+    EXPECT_FALSE(EstWindows98OuPlus());
+}

@@ -1,0 +1,56 @@
+#include "common/Utilitaires.h"
+#include "document/Exercice.h"
+#include "platform/Horloge.h"
+#include "platform/LienMain.h"
+#include "support/Enregistreur.h"
+#include "support/Octets.h"
+
+#include <gtest/gtest.h>
+
+TEST(Agenda, BlocDUneEntree)
+{
+    TAgenda agenda;
+    EXPECT_EQ(EnHex(BlocDe(agenda)), "02 01 01 00");
+    TLigneAgenda ligne(&agenda);
+    EXPECT_EQ(EnHex(BlocDe(ligne)), "02 01 06 00 05 00 00 00 00 00 00 00 00 00 00 06 00");
+
+    const double date = EncoderDateHeure(2026, 12, 16, 10, 30, 15);
+    ligne.SetIntitule(QStringLiteral("Création"));
+    ligne.SetDate(date);
+    ligne.SetUtilisateur(QStringLiteral("sec"));
+    const QByteArray bloc = BlocDe(ligne);
+    TLigneAgenda relue(&agenda);
+    EXPECT_EQ(LireBloc(relue, bloc), bloc.size());
+    EXPECT_EQ(relue.Intitule(), QStringLiteral("Création"));
+    EXPECT_EQ(relue.Date(), date);
+    EXPECT_EQ(relue.Utilisateur(), QStringLiteral("sec"));
+}
+
+TEST(Agenda, AjouterHistoriqueDansLeDocumentCourant)
+{
+    const double maintenant = EncoderDateHeure(2026, 12, 16, 9, 0, 0);
+    THorlogeFixe horloge(maintenant, QStringLiteral("tresorier"));
+    TExercice e;
+    int rafraichissements = 0;
+    TLienMain::SetExerciceCourant(&e);
+    TLienMain::SetRafraichirHistorique([&] { ++rafraichissements; });
+
+    AjouterHistorique(QStringLiteral("Création"));
+    ASSERT_EQ(e.Agenda().NbLignes(), 1);
+    const TLigneAgenda *l = e.Agenda().GetLigne(0);
+    EXPECT_EQ(l->Intitule(), QStringLiteral("Création"));
+    EXPECT_EQ(l->Date(), maintenant);
+    EXPECT_EQ(l->Utilisateur(), QStringLiteral("tresorier"));
+    EXPECT_EQ(l->Agenda(), &e.Agenda());
+    EXPECT_EQ(rafraichissements, 1);
+    EXPECT_TRUE(e.IsModified());
+
+    // Without a user name, the entry stays with an empty one.
+    InstallerNomUtilisateur([] { return QString(); });
+    AjouterHistorique(QStringLiteral("Impression du bilan comptable"));
+    EXPECT_EQ(e.Agenda().GetLigne(1)->Utilisateur(), QString());
+    EXPECT_EQ(e.Agenda().GetLigne(-1), nullptr);
+
+    TLienMain::SetExerciceCourant(nullptr);
+    TLienMain::SetRafraichirHistorique({});
+}

@@ -1,0 +1,422 @@
+#include "common/Utilitaires.h"
+#include "document/Exercice.h"
+#include "support/Enregistreur.h"
+#include "support/Octets.h"
+#include "support/Saisons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const ExerciceVide = "0205"
+                                 "0611" "5369676e61747572654b6f7276616e656c"
+                                 "0600" "0600" "0600"
+                                 "0100"
+                                 "02010100"
+                                 "0203" "0100" "0100" "0600" "0600" "0200020002000200" "080600080600080600080600"
+                                 "02010100"
+                                 "02010100"
+                                 "09"
+                                 "02010100";
+
+class ExerciceFichier : public ::testing::Test {
+protected:
+    QString Chemin(const char *nom) const { return FDossier.filePath(QString::fromLatin1(nom)); }
+
+    QString EcrireFichier(const char *nom, const QByteArray &octets) const
+    {
+        QFile f(Chemin(nom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return f.fileName();
+    }
+
+    static QByteArray LireFichier(const QString &chemin)
+    {
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    static void AttendreVide(const TExercice &e)
+    {
+        EXPECT_TRUE(e.Intitule().isEmpty());
+        EXPECT_EQ(e.NbSpecialites(), 0);
+        EXPECT_EQ(e.Adherents().NbAdherents(), 0);
+        EXPECT_EQ(e.Comptabilite().NbComptesProduits(), 0);
+        EXPECT_EQ(e.Comptabilite().NomBanque(), QString());
+        EXPECT_EQ(e.Correspondants().NbCorrespondants(), 0);
+        EXPECT_EQ(e.Agenda().NbLignes(), 0);
+        EXPECT_TRUE(e.MotDePasse().isEmpty());
+        EXPECT_TRUE(e.Euro());
+        EXPECT_FALSE(e.IsModified());
+    }
+
+    QTemporaryDir FDossier;
+    THorlogeFixe FHorloge{EncoderDateHeure(2026, 12, 16, 10, 0, 0)};
+};
+
+// Positions and tags of every value of a stream, lists included.
+std::vector<std::pair<qsizetype, quint8>> Tags(const QByteArray &o)
+{
+    std::vector<std::pair<qsizetype, quint8>> tags;
+    qsizetype p = 0;
+    while (p < o.size()) {
+        const auto tag = quint8(o[p]);
+        tags.emplace_back(p, tag);
+        ++p;
+        switch (tag) {
+        case Tag::Int8: p += 1; break;
+        case Tag::Int16: p += 2; break;
+        case Tag::Int32: p += 4; break;
+        case Tag::Extended: p += 10; break;
+        case Tag::Chaine: p += 1 + quint8(o[p]); break;
+        case Tag::ChaineLongue: p += 4 + qsizetype(quint8(o[p]) | (quint8(o[p + 1]) << 8)); break;
+        default: break;
+        }
+    }
+    return tags;
+}
+
+} // namespace
+
+TEST_F(ExerciceFichier, ExerciceVideEn76Octets)
+{
+    TExercice e;
+    RemplirSaisonExemple(e);
+    e.Vider();
+    AttendreVide(e);
+    ASSERT_TRUE(e.Enregistrer(Chemin("vide.kvl")));
+    const QByteArray octets = LireFichier(Chemin("vide.kvl"));
+    EXPECT_EQ(octets.size(), 76);
+    EXPECT_EQ(EnHex(octets), EnHex(Hex(ExerciceVide)));
+}
+
+TEST_F(ExerciceFichier, EnregistrerPuisRelireDonneLesMemesOctets)
+{
+    TExercice e;
+    RemplirSaisonExemple(e);
+    e.SetMotDePasse(TExercice::CoderMotDePasse(QStringLiteral("Vague")));
+    EXPECT_TRUE(e.IsModified());
+    ASSERT_TRUE(e.Enregistrer(Chemin("a.kvl")));
+    EXPECT_FALSE(e.IsModified());
+    const QByteArray premier = LireFichier(Chemin("a.kvl"));
+    EXPECT_EQ(EnHex(premier.left(4)), "02 05 06 11");
+
+    TExercice relu;
+    ASSERT_TRUE(relu.Charger(Chemin("a.kvl")));
+    EXPECT_FALSE(relu.IsModified());
+    EXPECT_EQ(relu.Intitule(), QStringLiteral("Saison 2026"));
+    EXPECT_EQ(relu.Commentaires(), QStringLiteral("Première ligne\r\nDeuxième ligne"));
+    EXPECT_EQ(relu.GetSpecialite(1), QStringLiteral("Shaper"));
+    EXPECT_FALSE(relu.Euro());
+    EXPECT_EQ(TExercice::DecoderMotDePasse(relu.MotDePasse()), QStringLiteral("Vague"));
+    ASSERT_EQ(relu.Adherents().NbAdherents(), 1);
+    EXPECT_EQ(relu.Adherents().GetAdherent(0)->Prenom(), QStringLiteral("Maïa"));
+    EXPECT_EQ(relu.Adherents().GetAdherent(0)->Classement(), 40000);
+    EXPECT_EQ(relu.Comptabilite().GetCompteProduit(0)->GetEcriture(0)->Date(), EncoderDateHeure(2026, 9, 1, 14, 30, 0));
+    EXPECT_EQ(relu.Comptabilite().NumeroCompte(), -5);
+    EXPECT_EQ(relu.Correspondants().GetCorrespondant(0)->Specialite(), QStringLiteral("Shaper"));
+    EXPECT_EQ(relu.Agenda().GetLigne(0)->Utilisateur(), QStringLiteral("secretaire"));
+
+    ASSERT_TRUE(relu.Enregistrer(Chemin("b.kvl")));
+    EXPECT_EQ(LireFichier(Chemin("b.kvl")), premier);
+}
+
+TEST_F(ExerciceFichier, FichierInexistant)
+{
+    TEnregistreurMessages messages;
+    TExercice e;
+    RemplirSaisonExemple(e);
+    EXPECT_FALSE(e.Charger(Chemin("absent.kvl")));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].Texte, QStringLiteral("Fichier inexistant !"));
+    EXPECT_EQ(messages.Messages()[0].Titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(messages.Messages()[0].Options, 16);
+    AttendreVide(e);
+}
+
+TEST_F(ExerciceFichier, FichierCoupeAChaqueOctet)
+{
+    TExercice source;
+    RemplirSaisonExemple(source);
+    ASSERT_TRUE(source.Enregistrer(Chemin("complet.kvl")));
+    const QByteArray complet = LireFichier(Chemin("complet.kvl"));
+
+    TEnregistreurMessages messages;
+    TExercice e;
+    for (qsizetype n = 0; n < complet.size(); ++n) {
+        const QString chemin = EcrireFichier("coupe.kvl", complet.left(n));
+        RemplirSaisonExemple(e);
+        EXPECT_FALSE(e.Charger(chemin)) << n;
+        ASSERT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible de lire l'exercice !")}) << n;
+        messages.Effacer();
+        AttendreVide(e);
+    }
+}
+
+TEST_F(ExerciceFichier, MauvaisTagAChaquePosition)
+{
+    TExercice source;
+    RemplirSaisonExemple(source);
+    ASSERT_TRUE(source.Enregistrer(Chemin("complet.kvl")));
+    const QByteArray complet = LireFichier(Chemin("complet.kvl"));
+
+    TEnregistreurMessages messages;
+    TExercice e;
+    for (const auto &[position, tag] : Tags(complet)) {
+        for (const quint8 mauvais : {quint8(0xFF), quint8(Tag::FinListe), quint8(Tag::ChaineLongue)}) {
+            if (mauvais == tag)
+                continue;
+            QByteArray abime = complet;
+            abime[position] = char(mauvais);
+            const bool lu = e.Charger(EcrireFichier("abime.kvl", abime));
+            // A list end or a long text where it fits may still read as a shorter document;
+            // an unknown tag fails anywhere but where a Boolean stands, which reads any tag as False.
+            if (lu) {
+                EXPECT_TRUE(messages.Messages().empty());
+            } else {
+                ASSERT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible de lire l'exercice !")})
+                    << position;
+                AttendreVide(e);
+            }
+            if (mauvais == 0xFF && tag != Tag::Vrai && tag != Tag::Faux) {
+                EXPECT_FALSE(lu) << position;
+            }
+            messages.Effacer();
+        }
+    }
+}
+
+TEST_F(ExerciceFichier, AnciennesVersionsDuDocument)
+{
+    const auto document = [](int version, bool avecSignature) {
+        return Ecrit([&](TWriter &w) {
+            w.WriteInteger(version);
+            w.WriteString(avecSignature ? QStringLiteral("SignatureKorvanel") : QStringLiteral("autre chose"));
+            w.WriteString(QString());
+            w.WriteString(QStringLiteral("Saison %1").arg(version));
+            w.WriteString(QString());
+            if (version >= 3) {
+                w.WriteListBegin();
+                w.WriteString(QStringLiteral("Juge"));
+                w.WriteListEnd();
+            }
+            TAdherents adherents;
+            auto a = std::make_unique<TAdherent>(&adherents);
+            a->SetNom(QStringLiteral("Durruty"));
+            adherents.AjouterAdherent(std::move(a));
+            adherents.Ecrire(w);
+            TComptabilite().Ecrire(w);
+            TCompets().Ecrire(w);
+            if (version >= 2) {
+                TCorrespondants correspondants(nullptr);
+                correspondants.AjouterCorrespondant(std::make_unique<TCorrespondant>(&correspondants));
+                correspondants.Ecrire(w);
+            }
+            if (version >= 4)
+                w.WriteBoolean(false);
+            if (version >= 5) {
+                TAgenda agenda;
+                agenda.AjouterLigne(std::make_unique<TLigneAgenda>(&agenda));
+                agenda.Ecrire(w);
+            }
+        });
+    };
+    const struct {
+        int version;
+        int specialites, correspondants, historique;
+        bool euro;
+    } cas[] = {{1, 0, 0, 0, true}, {2, 0, 1, 0, true}, {3, 1, 1, 0, true}, {4, 1, 1, 0, false},
+               {5, 1, 1, 1, false}, {6, 1, 1, 1, false}};
+    for (const auto &c : cas) {
+        TExercice e;
+        ASSERT_TRUE(e.Charger(EcrireFichier("ancien.kvl", document(c.version, c.version != 2)))) << c.version;
+        EXPECT_EQ(e.Intitule(), QStringLiteral("Saison %1").arg(c.version));
+        EXPECT_EQ(e.NbSpecialites(), c.specialites);
+        EXPECT_EQ(e.Adherents().NbAdherents(), 1);
+        EXPECT_EQ(e.Correspondants().NbCorrespondants(), c.correspondants);
+        EXPECT_EQ(e.Agenda().NbLignes(), c.historique);
+        EXPECT_EQ(e.Euro(), c.euro);
+        EXPECT_FALSE(e.IsModified());
+    }
+    // A newer version whose layout differs fails as any damaged file.
+    TEnregistreurMessages messages;
+    QByteArray v6 = document(6, true);
+    v6.append(Hex("0200"));
+    TExercice e;
+    EXPECT_TRUE(e.Charger(EcrireFichier("v6.kvl", v6))); // trailing bytes are never read
+    QByteArray v6Autre = document(5, true);
+    v6Autre[1] = 6;
+    v6Autre.insert(v6Autre.size() - 4, Hex("0600"));
+    EXPECT_FALSE(e.Charger(EcrireFichier("v6b.kvl", v6Autre)));
+    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible de lire l'exercice !")});
+}
+
+TEST_F(ExerciceFichier, EcritureRateeLaisseLeFichierEtLeDocumentModifie)
+{
+    TEnregistreurMessages messages;
+    TExercice e;
+    RemplirSaisonExemple(e);
+    ASSERT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
+    const QByteArray avant = LireFichier(Chemin("saison.kvl"));
+
+    // A character that the file cannot hold, reached after the members were written.
+    e.Adherents().GetAdherent(0)->SetVille(QStringLiteral("Biarritz"));
+    e.Correspondants().GetCorrespondant(0)->SetVille(QStringLiteral("Ωmega"));
+    EXPECT_FALSE(e.Enregistrer(Chemin("saison.kvl")));
+    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible d'écrire l'exercice !")});
+    EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
+    EXPECT_TRUE(e.IsModified());
+    EXPECT_TRUE(e.Adherents().GetAdherent(0)->IsModified());
+    EXPECT_TRUE(e.Adherents().IsModified());
+    EXPECT_FALSE(e.Comptabilite().IsModified());
+
+    messages.Effacer();
+    e.Correspondants().GetCorrespondant(0)->SetVille(QStringLiteral("Bayonne"));
+    EXPECT_FALSE(e.Enregistrer(Chemin("dossier-absent/saison.kvl")));
+    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible d'écrire l'exercice !")});
+    EXPECT_TRUE(e.IsModified());
+    EXPECT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
+    EXPECT_FALSE(e.IsModified());
+}
+
+TEST(Exercice, CodageDuMotDePasse)
+{
+    for (const QString &clair : {QString(), QStringLiteral("a"), QStringLiteral("Vague Géante"), QString(300, QChar(0xFF))}) {
+        const QByteArray code = TExercice::CoderMotDePasse(clair);
+        EXPECT_EQ(code.size(), clair.size());
+        EXPECT_EQ(TExercice::DecoderMotDePasse(code), clair);
+    }
+    // Each byte moves by the same constant plus its position.
+    const QByteArray code = TExercice::CoderMotDePasse(QStringLiteral("aa"));
+    EXPECT_EQ(quint8(code[1]) - quint8(code[0]), 1);
+}
+
+TEST(Exercice, VerificationDuMotDePasse)
+{
+    TExercice e;
+    {
+        TMotDePasseSaisi saisie(QStringLiteral("faux"));
+        EXPECT_TRUE(e.VerifierMotDePasse());
+        EXPECT_EQ(saisie.NbDemandes(), 0);
+    }
+    e.SetMotDePasse(TExercice::CoderMotDePasse(QStringLiteral("Houle")));
+    const struct {
+        std::optional<QString> saisi;
+        bool accepte;
+    } cas[] = {{QStringLiteral("Houle"), true}, {QStringLiteral("houle"), false}, {QString(), false}, {std::nullopt, false}};
+    for (const auto &c : cas) {
+        TMotDePasseSaisi saisie(c.saisi);
+        EXPECT_EQ(e.VerifierMotDePasse(), c.accepte);
+        EXPECT_EQ(saisie.NbDemandes(), 1);
+    }
+}
+
+TEST(Exercice, Specialites)
+{
+    TExercice e;
+    EXPECT_EQ(e.AjouterSpecialite(QStringLiteral("Élagueur")), 0);
+    EXPECT_EQ(e.AjouterSpecialite(QStringLiteral("Juge")), 1);
+    EXPECT_TRUE(e.SpecialiteExiste(QStringLiteral("élagueur")));
+    EXPECT_TRUE(e.SpecialiteExiste(QStringLiteral("JUGE")));
+    EXPECT_FALSE(e.SpecialiteExiste(QStringLiteral("Jug")));
+    EXPECT_EQ(e.GetSpecialite(2), QString());
+    EXPECT_EQ(e.GetSpecialite(-1), QString());
+
+    e.SetModified(false);
+    EXPECT_TRUE(e.RenommerSpecialite(1, QStringLiteral("Juge")));
+    EXPECT_FALSE(e.IsModified());
+    EXPECT_TRUE(e.RenommerSpecialite(1, QStringLiteral("juge")));
+    EXPECT_TRUE(e.IsModified());
+    EXPECT_FALSE(e.RenommerSpecialite(2, QStringLiteral("x")));
+
+    e.SetModified(false);
+    EXPECT_FALSE(e.SupprimerSpecialite(-1));
+    EXPECT_FALSE(e.SupprimerSpecialite(2));
+    EXPECT_FALSE(e.IsModified());
+    EXPECT_TRUE(e.SupprimerSpecialite(0));
+    EXPECT_TRUE(e.IsModified());
+    EXPECT_EQ(e.GetSpecialite(0), QStringLiteral("juge"));
+}
+
+TEST(Exercice, ChangementsSuivisDansToutLArbre)
+{
+    THorlogeFixe horloge(46000);
+    TExercice e;
+    RemplirSaisonExemple(e);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(e.Enregistrer(dossier.filePath(QStringLiteral("s.kvl"))));
+    ASSERT_FALSE(e.IsModified());
+
+    const std::function<void(TExercice &)> changements[] = {
+        [](TExercice &x) { x.Comptabilite().GetCompteProduit(0)->GetEcriture(0)->SetMontant(36); },
+        [](TExercice &x) { x.Adherents().GetAdherent(0)->SetNom(QStringLiteral("ETCHEVERRY")); },
+        [](TExercice &x) { x.Correspondants().GetCorrespondant(0)->SetTel1(QStringLiteral("0559")); },
+        [](TExercice &x) { x.Agenda().GetLigne(0)->SetUtilisateur(QStringLiteral("tresorier")); },
+        [](TExercice &x) { x.Comptabilite().SetCleRIB(12); },
+        [](TExercice &x) { x.SetEuro(true); },
+    };
+    for (const auto &changer : changements) {
+        changer(e);
+        EXPECT_TRUE(e.IsModified());
+        ASSERT_TRUE(e.Enregistrer(dossier.filePath(QStringLiteral("s.kvl"))));
+        EXPECT_FALSE(e.IsModified());
+    }
+    // The same value again is no change.
+    e.Comptabilite().GetCompteProduit(0)->GetEcriture(0)->SetMontant(36);
+    e.SetIntitule(e.Intitule());
+    EXPECT_FALSE(e.IsModified());
+}
+
+TEST(Exercice, ImportDesDonneesDuDocument)
+{
+    TExercice source;
+    source.AjouterSpecialite(QStringLiteral("MÉDECIN"));
+    source.AjouterSpecialite(QStringLiteral("Juge"));
+    source.SetEuro(false);
+    TComptabilite &s = source.Comptabilite();
+    s.SetTitulaireCompte(QStringLiteral("Club"));
+    s.SetNomBanque(QStringLiteral("Banque source"));
+    s.SetCodeBanque(1);
+    s.SetCodeGuichet(2);
+    s.SetNumeroCompte(3);
+    s.SetCleRIB(4);
+    s.SetCompteLicenceDefini(true);
+    s.SetCompteLicence(QStringLiteral("706"));
+    s.SetCompteCautionCombi(QStringLiteral("708")); // not defined there: still taken with its flag
+    s.SetCompteLocationCombiDefini(true);
+    s.SetCompteLocationCombi(QStringLiteral("707"));
+
+    TExercice ici;
+    ici.SetIntitule(QStringLiteral("Ici"));
+    ici.AjouterSpecialite(QStringLiteral("médecin"));
+    TComptabilite &c = ici.Comptabilite();
+    c.SetNomBanque(QStringLiteral("Banque ici"));
+    c.SetCodeGuichet(20);
+    c.SetCompteLocationCombiDefini(true);
+    c.SetCompteLocationCombi(QStringLiteral("700"));
+
+    QStringList messages;
+    EXPECT_TRUE(ici.Importer(source, messages));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Impossible d'importer la spécialité \"MÉDECIN\" ! Cette spécialité existe déjà.")});
+    EXPECT_EQ(ici.NbSpecialites(), 2);
+    EXPECT_EQ(ici.GetSpecialite(1), QStringLiteral("Juge"));
+    EXPECT_FALSE(ici.Euro());
+    EXPECT_EQ(ici.Intitule(), QStringLiteral("Ici"));
+    EXPECT_EQ(c.TitulaireCompte(), QStringLiteral("Club"));
+    EXPECT_EQ(c.NomBanque(), QStringLiteral("Banque ici"));
+    EXPECT_EQ(c.CodeBanque(), 1);
+    EXPECT_EQ(c.CodeGuichet(), 20);
+    EXPECT_EQ(c.NumeroCompte(), 3);
+    EXPECT_EQ(c.CleRIB(), 4);
+    EXPECT_TRUE(c.CompteLicenceDefini());
+    EXPECT_EQ(c.CompteLicence(), QStringLiteral("706"));
+    EXPECT_FALSE(c.CompteCautionCombiDefini());
+    EXPECT_EQ(c.CompteCautionCombi(), QStringLiteral("708"));
+    EXPECT_EQ(c.CompteLocationCombi(), QStringLiteral("700"));
+    EXPECT_EQ(ici.Agenda().NbLignes(), 0);
+}
