@@ -20,7 +20,7 @@ namespace {
 constexpr int LargeurColonne = 1800;
 constexpr int HauteurRangee = 60;
 constexpr int Epais = 5;
-constexpr int Fin = 1;
+constexpr int Mince = 1;
 
 TRect Colonne(const TRect &rangee, int de, int a)
 {
@@ -124,12 +124,12 @@ public:
         if (bordure == TBordure::Entete)
             Trait(Epais, r.Left, r.Top, r.Right, r.Top);
         else if (nouvellePage)
-            Trait(Fin, r.Left, r.Top, r.Right, r.Top);
-        Trait(bordure == TBordure::Total ? Epais : Fin, r.Left, r.Bottom, r.Right, r.Bottom);
+            Trait(Mince, r.Left, r.Top, r.Right, r.Top);
+        Trait(bordure == TBordure::Total ? Epais : Mince, r.Left, r.Bottom, r.Right, r.Bottom);
         Trait(Epais, r.Left, r.Top, r.Left, r.Bottom);
         Trait(Epais, r.Right, r.Top, r.Right, r.Bottom);
-        Trait(Fin, r.Left + 350, r.Top, r.Left + 350, r.Bottom);
-        Trait(Fin, r.Left + 1450, r.Top, r.Left + 1450, r.Bottom);
+        Trait(Mince, r.Left + 350, r.Top, r.Left + 350, r.Bottom);
+        Trait(Mince, r.Left + 1450, r.Top, r.Left + 1450, r.Bottom);
     }
 
     void ImprimerSectionExploitation(const TComptabilite &comptabilite, bool charges)
