@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+class TCanevas;
+struct TEditionDepotsBancaires;
+struct TEditionMouvements;
+
 class TComptabilite : public TModifiedClass {
 public:
     TComptabilite() = default;
@@ -63,6 +67,17 @@ public:
     void SetCompteLocationCombi(const QString &v) { Affecter(FCompteLocationCombi, v); }
     void SetCompteForfaitLeconDefini(bool v) { Affecter(FCompteForfaitLeconDefini, v); }
     void SetCompteForfaitLecon(const QString &v) { Affecter(FCompteForfaitLecon, v); }
+
+    // The accounting reports of the current document's accounts, each with its page count; all
+    // answer their number of pages. Amounts carry the document's currency sign.
+    int NbPagesCompteExploitation() const;
+    int ImprimerCompteExploitation(TCanevas &canevas, bool impression) const;
+    int NbPagesMouvements(const TEditionMouvements &edition) const;
+    int ImprimerMouvements(TCanevas &canevas, const TEditionMouvements &edition, bool impression) const;
+    int NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition) const;
+    int ImprimerDepotsBancaires(TCanevas &canevas, const TEditionDepotsBancaires &edition, bool impression) const;
+    // An amount already written with two decimals, followed by a blank and the euro sign or F.
+    static QString TexteMontantLarge(const QString &montant);
 
 private:
     using TListeComptes = TListeItems<TCompte>;

@@ -10,6 +10,7 @@
 #include <array>
 
 class TAdherents;
+class TCanevas;
 
 // Member categories, in the order the criteria dialog lists them.
 extern const std::array<QString, 7> CategoriesAdherent;
@@ -84,6 +85,9 @@ public:
     bool DesenregistrerLocationCombi();
     bool DesenregistrerForfaitLecon();
 
+    // The member's sheet on one page; `entete` adds the header with the club's name (printing).
+    void ImprimerFiche(TCanevas &canevas, bool entete) const;
+
 private:
     struct TEnregistrement;
     bool Desenregistrer(const TEnregistrement &e);
@@ -134,4 +138,9 @@ public:
     void LibererAdherents() { FItems.Liberer(); }
 
     void CompterParType(int &nbLoisir, int &nbCompet, int &nbDirigeant) const;
+
+    // The member query list: `lignes` holds the criteria, then one ready text a member. When
+    // no member is listed, the line saying so is added to `lignes`. Both answer the pages.
+    int NbPagesRequete(QStringList &lignes) const;
+    int ImprimerRequete(TCanevas &canevas, QStringList &lignes, bool impression) const;
 };

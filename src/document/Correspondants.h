@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class TCanevas;
 class TCorrespondants;
 class TExercice;
 
@@ -33,6 +34,9 @@ public:
     void Lire(TReader &reader);
     void Ecrire(TWriter &writer);
     std::unique_ptr<TCorrespondant> Cloner(TCorrespondants *correspondants) const;
+
+    // The contact's sheet on one page; `impression` adds the header with the club's name.
+    void Imprimer(TCanevas &canevas, bool impression) const;
 
 private:
     TCorrespondants *FCorrespondants;

@@ -1,0 +1,99 @@
+#include "common/CanevasQt.h"
+
+#include "common/MetriquesTexte.h"
+
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <algorithm>
+
+TCanevasQt::TCanevasQt(QPainter &peintre) : FPeintre(peintre), FBase(peintre.transform())
+{
+}
+
+double TCanevasQt::PixelsParPouceX() const
+{
+    return FPeintre.device() ? FPeintre.device()->logicalDpiX() : 96;
+}
+
+double TCanevasQt::PixelsParPouceY() const
+{
+    return FPeintre.device() ? FPeintre.device()->logicalDpiY() : 96;
+}
+
+QRectF TCanevasQt::RectDevice(const TRect &r) const
+{
+    return QRectF(VersDevice({r.Left, r.Top}), VersDevice({r.Right, r.Bottom})).normalized();
+}
+
+QPen TCanevasQt::Crayon() const
+{
+    // A logical width in device pixels; never thinner than one pixel, as a printed line must show.
+    const double largeur = ModeMapping() == MM_LOMETRIC ? Stylo().Largeur * EchelleX() : Stylo().Largeur;
+    QPen crayon(QColor(Qt::black), std::max(1.0, largeur));
+    crayon.setStyle(Stylo().Style == TStyleStylo::Pointille ? Qt::DotLine : Qt::SolidLine);
+    crayon.setCapStyle(Qt::SquareCap);
+    return crayon;
+}
+
+void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
+{
+    const TPolice &police = Police();
+    const double em = TMetriquesTexte::Em(police);
+    if (texte.isEmpty() || em <= 0)
+        return;
+    const double reduction = em / TMetriquesTexte::TailleReference;
+    FPeintre.save();
+    FPeintre.setTransform(FBase);
+    if (decoupe)
+        FPeintre.setClipRect(RectDevice(*decoupe), FPeintre.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    // Placed by its device point and scaled without a flip, so y upwards does not mirror it.
+    FPeintre.translate(VersDevice({x, y}));
+    FPeintre.scale(reduction * EchelleX(), reduction * EchelleY());
+    FPeintre.setFont(TMetriquesTexte::FonteReference(police));
+    FPeintre.setPen(QColor(Qt::black));
+    FPeintre.drawText(QPointF(0, TMetriquesTexte::Ascendante(police) / reduction), texte);
+    FPeintre.restore();
+}
+
+void TCanevasQt::EcrireTexte(int x, int y, const QString &texte)
+{
+    Texte(x, y, texte, nullptr);
+}
+
+void TCanevasQt::EcrireTexteDecoupe(int x, int y, const QString &texte, const TRect &decoupe)
+{
+    Texte(x, y, texte, &decoupe);
+}
+
+void TCanevasQt::Ligne(TPoint debut, TPoint fin)
+{
+    FPeintre.save();
+    FPeintre.setTransform(FBase);
+    FPeintre.setPen(Crayon());
+    FPeintre.drawLine(VersDevice(debut), VersDevice(fin));
+    FPeintre.restore();
+}
+
+void TCanevasQt::Rectangle(const TRect &r)
+{
+    FPeintre.save();
+    FPeintre.setTransform(FBase);
+    FPeintre.setPen(Crayon());
+    FPeintre.setBrush(Qt::NoBrush);
+    FPeintre.drawRect(RectDevice(r));
+    FPeintre.restore();
+}
+
+void TCanevasQt::DessinerImage(const TRect &destination, const QImage &image)
+{
+    FPeintre.save();
+    FPeintre.setTransform(FBase);
+    FPeintre.drawImage(RectDevice(destination), image);
+    FPeintre.restore();
+}
+
+void TCanevasQt::NouvellePage()
+{
+    if (auto *pages = dynamic_cast<QPagedPaintDevice *>(FPeintre.device()))
+        pages->newPage();
+}

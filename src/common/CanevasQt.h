@@ -1,0 +1,36 @@
+#pragma once
+// The canvas over a QPainter: a widget being painted, a printer between the start and the end
+// of its job, or an image. In the 0.1 mm mapping it uses the device's resolution; texts and
+// pictures stay upright although y grows upwards. A new page reaches a paged device (a
+// printer, a PDF writer) and does nothing elsewhere.
+
+#include "common/Canevas.h"
+
+#include <QPainter>
+#include <QTransform>
+
+class TCanevasQt : public TCanevas {
+public:
+    // The painter stays the caller's and must outlive the canvas.
+    explicit TCanevasQt(QPainter &peintre);
+
+    void EcrireTexte(int x, int y, const QString &texte) override;
+    void EcrireTexteDecoupe(int x, int y, const QString &texte, const TRect &decoupe) override;
+    void Ligne(TPoint debut, TPoint fin) override;
+    void Rectangle(const TRect &r) override;
+    void DessinerImage(const TRect &destination, const QImage &image) override;
+    void NouvellePage() override;
+    double PixelsParPouceX() const override;
+    double PixelsParPouceY() const override;
+    using TCanevas::Ligne;
+
+private:
+    QPointF VersDevice(TPoint p) const { return {VersDeviceX(p.X), VersDeviceY(p.Y)}; }
+    QRectF RectDevice(const TRect &r) const;
+    QPen Crayon() const;
+    void Texte(int x, int y, const QString &texte, const TRect *decoupe);
+
+    QPainter &FPeintre;
+    // The painter's own transformation when the canvas was made (a widget's offset, say).
+    QTransform FBase;
+};
