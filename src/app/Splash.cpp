@@ -10,9 +10,13 @@
 #include <QScreen>
 
 TSplashForm::TSplashForm(QWidget *owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                         | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("SplashForm"));
+    // Never the active window: the message boxes of the start-up must not belong to a window
+    // that its timer frees while they are open.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(557, 250);
 
     PanelRelief = new QFrame(this);
