@@ -1,18 +1,612 @@
 #include "app/MainFrame.h"
 
+#include "app/Palette.h"
+#include "app/SousVue.h"
+#include "app/Splash.h"
+#include "common/Club.h"
+#include "common/Registre.h"
+#include "common/Utilitaires.h"
+#include "components/RecentList.h"
+#include "components/newstat.h"
 #include "document/Exercice.h"
+#include "forms/Form_BDD.h"
+#include "forms/Form_Compets.h"
+#include "forms/Form_Compta.h"
+#include "forms/Form_Principale.h"
 #include "platform/LienMain.h"
+#include "platform/Sons.h"
+#include "platform/qt/PositionFenetre.h"
 
-TMain::TMain(QWidget *parent) : QMainWindow(parent), FExercice(std::make_unique<TExercice>())
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+const QString SectionPosition = QStringLiteral("Position MainFrame");
+const QString SectionMRU = QStringLiteral("MRU");
+
+// Designed sizes of the client area and of what frames the pages.
+constexpr int LargeurClient = 721;
+constexpr int HauteurClient = 429;
+constexpr int HauteurDock = 28;
+constexpr int LargeurPanneau = 169;
+constexpr int HauteurStatus = 19;
+
+// The files of a drop, when they are all files of this machine.
+QStringList FichiersDeposes(const QMimeData *donnees)
+{
+    QStringList fichiers;
+    if (!donnees || !donnees->hasUrls())
+        return fichiers;
+    for (const QUrl &url : donnees->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        fichiers.append(url.toLocalFile());
+    }
+    return fichiers;
+}
+
+} // namespace
+
+TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), FDialogues(DialoguesFichierQt())
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Korvanel"));
-    resize(800, 600);
-    TLienMain::SetExerciceCourant(FExercice.get());
+    CreerControles();
+    FormCreate(arguments);
 }
 
 TMain::~TMain()
 {
-    TLienMain::SetExerciceCourant(nullptr);
-    TLienMain::SetRafraichirHistorique({});
+    if (TLienMain::ExerciceCourant() == FExercice.get()) {
+        TLienMain::SetExerciceCourant(nullptr);
+        TLienMain::SetRafraichirHistorique({});
+    }
+    // The pages go before the document they show, so that none can write into it once freed.
+    for (TSousVue *&page : FPages) {
+        delete page;
+        page = nullptr;
+    }
+    FichePrincipale = nullptr;
+    FicheBDD = nullptr;
+    FicheCompta = nullptr;
+    FicheCompets = nullptr;
+    FExercice.reset();
+    setAcceptDrops(false);
+    SauverFichiersRecents();
+}
+
+void TMain::CreerControles()
+{
+    setWindowTitle(QStringLiteral("Korvanel"));
+
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(FClient);
+    FClient->installEventFilter(this);
+
+    DockBar = new QFrame(FClient);
+    DockBar->setObjectName(QStringLiteral("DockBar"));
+    DockBar->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    DockBar->setFixedHeight(HauteurDock);
+    MainToolbar = new QToolBar(QStringLiteral("Barre d'outils principale"), DockBar);
+    MainToolbar->setObjectName(QStringLiteral("MainToolbar"));
+    MainToolbar->setMovable(false);
+    MainToolbar->setFloatable(false);
+    MainToolbar->setIconSize(QSize(16, 16));
+    MainToolbar->move(2, 2);
+
+    PanneauPrincipal = new QFrame(FClient);
+    PanneauPrincipal->setObjectName(QStringLiteral("PanneauPrincipal"));
+    PanneauPrincipal->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanneauPrincipal->setFixedWidth(LargeurPanneau);
+    GroupePages = new QButtonGroup(this);
+    GroupePages->setExclusive(true);
+    FBoutonsPages = {
+        CreerBoutonPage(QStringLiteral("BoutonPrincipal"), QStringLiteral("Principal "), QStringLiteral("Page principale"),
+                        4, 0),
+        CreerBoutonPage(QStringLiteral("BoutonBDD"), QStringLiteral("Base de données"),
+                        QStringLiteral("Page base de données"), 68, 1),
+        CreerBoutonPage(QStringLiteral("BoutonCompta"), QStringLiteral("Compta"), QStringLiteral("Page comptabilité"),
+                        132, 2),
+        CreerBoutonPage(QStringLiteral("BoutonCompet"), QStringLiteral("Compétition"),
+                        QStringLiteral("Page compétition"), 196, 3),
+    };
+    connect(FBoutonsPages[0], &QToolButton::clicked, this, &TMain::BoutonPrincipalClick);
+    connect(FBoutonsPages[1], &QToolButton::clicked, this, &TMain::BoutonBDDClick);
+    connect(FBoutonsPages[2], &QToolButton::clicked, this, &TMain::BoutonComptaClick);
+    connect(FBoutonsPages[3], &QToolButton::clicked, this, &TMain::BoutonCompetClick);
+
+    StatusBar = new TAStatusBar(FClient);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(HauteurStatus);
+
+    TimerSplash = new QTimer(this);
+    TimerSplash->setObjectName(QStringLiteral("TimerSplash"));
+    TimerSplash->setInterval(5000);
+    connect(TimerSplash, &QTimer::timeout, this, &TMain::TimerSplashTimer);
+
+    RecentFileList = new TRecentFileList(this);
+    RecentFileList->setObjectName(QStringLiteral("RecentFileList"));
+
+    CreerMenus();
+
+    RecentFileList->SetMaxEntries(4);
+    RecentFileList->SetMode(TRecentFileListMode::rflSubMenu);
+    RecentFileList->SetMenuItem(FichiersRecents->menuAction());
+    connect(RecentFileList, &TRecentFileList::MenuClick, this, &TMain::RecentFileListMenuClick);
+
+    resize(LargeurClient, HauteurClient + menuBar()->sizeHint().height());
+    FClient->resize(LargeurClient, HauteurClient);
+}
+
+QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut,
+                                    int page)
+{
+    auto *bouton = new QToolButton(PanneauPrincipal);
+    bouton->setObjectName(nom);
+    bouton->setText(texte);
+    bouton->setToolTip(bulle);
+    bouton->setCheckable(true);
+    bouton->setAutoRaise(true);
+    bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bouton->setIconSize(QSize(40, 40));
+    bouton->setGeometry(4, haut, 161, 61);
+    GroupePages->addButton(bouton, page);
+    return bouton;
+}
+
+void TMain::CreerMenus()
+{
+    const auto commande = [this](QMenu *menu, const QString &nom, const QString &texte,
+                                 const QKeySequence &raccourci = {}) {
+        QAction *action = menu->addAction(texte);
+        action->setObjectName(nom);
+        action->setShortcut(raccourci);
+        return action;
+    };
+    // A command whose window the program does not have yet is shown, but cannot be chosen.
+    const auto indisponible = [&commande](QMenu *menu, const QString &nom, const QString &texte) {
+        commande(menu, nom, texte)->setEnabled(false);
+    };
+    const auto sousMenu = [](QMenu *menu, const QString &nom, const QString &texte) {
+        QMenu *sous = menu->addMenu(texte);
+        sous->setObjectName(nom);
+        sous->menuAction()->setObjectName(nom);
+        return sous;
+    };
+    const auto separateur = [](QMenu *menu, const QString &nom) { menu->addSeparator()->setObjectName(nom); };
+
+    QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("MenuFichier"));
+    connect(commande(fichier, QStringLiteral("MenuNouvelExercice"), QStringLiteral("&Nouvel exercice"),
+                     QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &TMain::MenuNouvelExerciceClick);
+    connect(commande(fichier, QStringLiteral("MenuOuvrirExercice"), QStringLiteral("&Ouvrir un exercice..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &TMain::MenuOuvrirExerciceClick);
+    connect(commande(fichier, QStringLiteral("MenuSauverExercice1"), QStringLiteral("&Sauver l'exercice"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &TMain::MenuSauverExercice1Click);
+    connect(commande(fichier, QStringLiteral("MenuSauverExerciceSous"), QStringLiteral("&Sauver l'exercice sous...")),
+            &QAction::triggered, this, &TMain::MenuSauverExerciceSousClick);
+    separateur(fichier, QStringLiteral("N3"));
+    FichiersRecents = sousMenu(fichier, QStringLiteral("FichiersRecents"), QStringLiteral("&Fichiers récents"));
+    separateur(fichier, QStringLiteral("N4"));
+    QMenu *importer = sousMenu(fichier, QStringLiteral("MenuImpoter"), QStringLiteral("&Importer"));
+    indisponible(importer, QStringLiteral("MenuImporterFichierKorvanel"), QStringLiteral("&Fichier Korvanel"));
+    separateur(fichier, QStringLiteral("N1"));
+    connect(commande(fichier, QStringLiteral("MenuQuitter"), QStringLiteral("&Quitter"),
+                     QKeySequence(Qt::ALT | Qt::Key_F4)),
+            &QAction::triggered, this, &TMain::MenuQuitterClick);
+
+    QMenu *edition = menuBar()->addMenu(QStringLiteral("&Edition"));
+    edition->setObjectName(QStringLiteral("MenuEdition"));
+    QMenu *baseDeDonnees = sousMenu(edition, QStringLiteral("MenuEditionBdD"), QStringLiteral("&Base de données"));
+    indisponible(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage..."));
+    QMenu *comptabilite =
+        sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
+    indisponible(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable..."));
+    indisponible(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements..."));
+    indisponible(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires..."));
+
+    QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
+    outils->setObjectName(QStringLiteral("MenuOutils"));
+    indisponible(outils, QStringLiteral("MenuProtection"), QStringLiteral("&Protection"));
+    indisponible(outils, QStringLiteral("MenuPreferences"), QStringLiteral("Pré&férences"));
+    indisponible(outils, QStringLiteral("MenuCartesMeteo"), QStringLiteral("&Cartes météo"));
+
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("MenuAide"));
+    indisponible(aide, QStringLiteral("MenuApropos"), QStringLiteral("A &propos"));
+
+    const auto bouton = [this](const QString &nom, QStyle::StandardPixmap image, const QString &bulle) {
+        QAction *action = MainToolbar->addAction(style()->standardIcon(image), bulle);
+        action->setObjectName(nom);
+        action->setToolTip(bulle);
+        if (QWidget *w = MainToolbar->widgetForAction(action))
+            w->setFixedSize(23, 22);
+        return action;
+    };
+    connect(bouton(QStringLiteral("BoutonNouveau"), QStyle::SP_FileIcon, QStringLiteral("Nouvel exercice")),
+            &QAction::triggered, this, &TMain::MenuNouvelExerciceClick);
+    connect(bouton(QStringLiteral("BoutonOuvrir"), QStyle::SP_DialogOpenButton, QStringLiteral("Ouvrir un exercice")),
+            &QAction::triggered, this, &TMain::MenuOuvrirExerciceClick);
+    connect(bouton(QStringLiteral("BoutonEnregistrer"), QStyle::SP_DialogSaveButton,
+                   QStringLiteral("Sauver l'exercice")),
+            &QAction::triggered, this, &TMain::MenuSauverExercice1Click);
+    MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
+    bouton(QStringLiteral("BoutonPreferences"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Préférences..."))
+        ->setEnabled(false);
+    MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep972"));
+    bouton(QStringLiteral("BoutonAide"), QStyle::SP_MessageBoxQuestion, QStringLiteral("A propos de Korvanel..."))
+        ->setEnabled(false);
+    MainToolbar->adjustSize();
+}
+
+void TMain::FormCreate(const QStringList &arguments)
+{
+    SetNomClub(QString());
+    TimerSplash->start();
+    SplashForm = new TSplashForm(this);
+    SplashForm->show();
+    SplashForm->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    EnregistrerAssociation();
+    ChargerFichiersRecents();
+    FExercice = std::make_unique<TExercice>();
+    TLienMain::SetExerciceCourant(FExercice.get());
+    TLienMain::SetRafraichirHistorique([this] { RafraichirHistorique(); });
+    CreerPages();
+    NouvelExercice();
+    AppliquerPaletteBoutons();
+    if (arguments.size() == 1)
+        OuvrirExercice(arguments.constFirst());
+    setAcceptDrops(true);
+    RestaurerPositionFenetre(this, SectionPosition);
+}
+
+void TMain::EnregistrerAssociation()
+{
+    // Season files are not bound to the program on the desktop yet.
+}
+
+void TMain::ChargerFichiersRecents()
+{
+    RecentFileList->SetText(LireRegistreChaine(SectionMRU, SectionMRU, QString()));
+}
+
+void TMain::SauverFichiersRecents()
+{
+    EcrireRegistreChaine(SectionMRU, SectionMRU, RecentFileList->GetText());
+}
+
+void TMain::AppliquerPaletteBoutons()
+{
+    const QString images[] = {QStringLiteral("principal"), QStringLiteral("bdd"), QStringLiteral("compta"),
+                              QStringLiteral("competition")};
+    for (std::size_t i = 0; i < FBoutonsPages.size(); ++i)
+        FBoutonsPages[i]->setIcon(QIcon(ImageAppli(images[i])));
+}
+
+void TMain::RafraichirHistorique()
+{
+    if (FichePrincipale)
+        FichePrincipale->RafraichirHistorique();
+}
+
+// ---- The page host
+
+void TMain::CreerPages()
+{
+    FichePrincipale = new TFichePrincipale(FClient);
+    FicheBDD = new TFicheBDD(FClient);
+    FicheCompta = new TFicheCompta(FClient);
+    FicheCompets = new TFicheCompets(FClient);
+    FPages = {FichePrincipale, FicheBDD, FicheCompta, FicheCompets};
+    for (TSousVue *page : FPages)
+        page->SetExercice(FExercice.get());
+    DisposerPages();
+    RafraichirPages();
+}
+
+void TMain::DisposerPages()
+{
+    const int gauche = PanneauPrincipal->width();
+    const int haut = DockBar->height();
+    const QRect zone(gauche, haut, FClient->width() - gauche, FClient->height() - haut - StatusBar->height());
+    for (TSousVue *page : FPages)
+        if (page)
+            page->setGeometry(zone);
+}
+
+void TMain::FormResize()
+{
+    const int largeur = FClient->width();
+    const int hauteur = FClient->height();
+    DockBar->setGeometry(0, 0, largeur, HauteurDock);
+    PanneauPrincipal->setGeometry(0, HauteurDock, LargeurPanneau, hauteur - HauteurDock - HauteurStatus);
+    StatusBar->setGeometry(0, hauteur - HauteurStatus, largeur, HauteurStatus);
+    DisposerPages();
+}
+
+void TMain::AfficherPage()
+{
+    for (int i = 0; i < int(FPages.size()); ++i)
+        FPages[std::size_t(i)]->setVisible(i == FPageCourante);
+}
+
+void TMain::AfficherPagePrincipale()
+{
+    FPageCourante = 0;
+    FBoutonsPages[0]->setChecked(true);
+    AfficherPage();
+}
+
+void TMain::RafraichirPages()
+{
+    for (TSousVue *page : FPages)
+        page->RafraichirVue();
+}
+
+void TMain::ValiderPages()
+{
+    ValiderSaisieEnCours();
+    for (TSousVue *page : FPages)
+        page->ValiderVue();
+}
+
+void TMain::ValiderSaisieEnCours()
+{
+    // The control being edited loses the focus and gets it back: the pages write a field into the
+    // document when its control is left, so the value typed last is in the document.
+    if (!isVisible())
+        return;
+    if (QWidget *actif = DeplacerFocus())
+        actif->setFocus();
+}
+
+QWidget *TMain::DeplacerFocus()
+{
+    QWidget *actif = focusWidget();
+    for (QObject *enfant : FClient->children()) {
+        auto *controle = qobject_cast<QWidget *>(enfant);
+        if (controle && controle != actif) {
+            controle->setFocus();
+            return actif;
+        }
+    }
+    return nullptr;
+}
+
+void TMain::MettreAJourTitre()
+{
+    QString titre = QStringLiteral("Korvanel");
+    if (!FNomFichier.isEmpty())
+        titre += QStringLiteral(" - ") + FNomFichier;
+    setWindowTitle(titre);
+}
+
+void TMain::BoutonPrincipalClick()
+{
+    FPageCourante = 0;
+    AfficherPage();
+}
+
+void TMain::BoutonBDDClick()
+{
+    FPageCourante = 1;
+    AfficherPage();
+}
+
+void TMain::BoutonComptaClick()
+{
+    FPageCourante = 2;
+    AfficherPage();
+}
+
+void TMain::BoutonCompetClick()
+{
+    FPageCourante = 3;
+    AfficherPage();
+}
+
+// ---- Window life
+
+void TMain::TimerSplashTimer()
+{
+    TimerSplash->stop();
+    if (SplashForm) {
+        SplashForm->close();
+        delete SplashForm;
+        SplashForm = nullptr;
+    }
+}
+
+bool TMain::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == FClient && evenement->type() == QEvent::Resize)
+        FormResize();
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TMain::closeEvent(QCloseEvent *evenement)
+{
+    if (DemanderSauvegarde() == Mb::IdCancel) {
+        evenement->ignore();
+        return;
+    }
+    SauverPositionFenetre(this, SectionPosition);
+    evenement->accept();
+}
+
+void TMain::changeEvent(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowStateChange) {
+        const bool avant = static_cast<QWindowStateChangeEvent *>(evenement)->oldState() & Qt::WindowMinimized;
+        const bool apres = windowState() & Qt::WindowMinimized;
+        if (!avant && apres)
+            Minimiser();
+        else if (avant && !apres)
+            Restaurer();
+    }
+    QMainWindow::changeEvent(evenement);
+}
+
+void TMain::Minimiser()
+{
+    JouerSon(QStringLiteral("Minimize"));
+}
+
+void TMain::Restaurer()
+{
+    JouerSon(QStringLiteral("RestoreUp"));
+}
+
+void TMain::dragEnterEvent(QDragEnterEvent *evenement)
+{
+    if (!FichiersDeposes(evenement->mimeData()).isEmpty())
+        evenement->acceptProposedAction();
+}
+
+void TMain::dropEvent(QDropEvent *evenement)
+{
+    const QStringList fichiers = FichiersDeposes(evenement->mimeData());
+    if (fichiers.isEmpty())
+        return;
+    evenement->acceptProposedAction();
+    // The drop is finished before the file is opened, so that the questions and messages of
+    // the opening do not hold the application the files came from.
+    QTimer::singleShot(0, this, [this, fichiers] { WMDropFiles(fichiers); });
+}
+
+// ---- The document commands
+
+int TMain::DemanderSauvegarde()
+{
+    ValiderPages();
+    if (!FExercice->IsModified())
+        return Mb::IdYes;
+    int reponse =
+        AfficherMessage(QStringLiteral("Voulez-vous sauver l'exercice en cours ?"), QStringLiteral("Question"), Mb::Question);
+    // A Yes whose save did not happen (save-as cancelled, write failed) keeps the document, so
+    // that no change is lost.
+    if (reponse == Mb::IdYes && !MenuSauverExercice1Click())
+        reponse = Mb::IdCancel;
+    return reponse;
+}
+
+void TMain::NouvelExercice()
+{
+    FExercice->Vider();
+    RafraichirPages();
+    AfficherPagePrincipale();
+    FNomFichier.clear();
+    MettreAJourTitre();
+    AjouterHistorique(QStringLiteral("Création"));
+    // The new document counts as having no changes.
+    TAgenda &agenda = FExercice->Agenda();
+    agenda.SetModified(false);
+    if (TLigneAgenda *creation = agenda.GetLigne(0))
+        creation->SetModified(false);
+}
+
+void TMain::MenuNouvelExerciceClick()
+{
+    if (DemanderSauvegarde() != Mb::IdCancel)
+        NouvelExercice();
+}
+
+bool TMain::EstRaccourci(const QString &nom)
+{
+    const qsizetype point = nom.lastIndexOf(u'.');
+    if (point < 0)
+        return false;
+    const QString extension = nom.mid(point);
+    if (extension.contains(u'\\') || extension.contains(u'/') || extension.contains(u':'))
+        return false;
+    return extension.toUpper() == u".LNK";
+}
+
+void TMain::OuvrirExercice(const QString &nom)
+{
+    if (DemanderSauvegarde() == Mb::IdCancel)
+        return;
+    FNomFichier = nom;
+    if (EstRaccourci(FNomFichier))
+        // A shortcut that cannot be read leads nowhere, never to the target of an earlier one.
+        FNomFichier = ShellLink.Resolve(FNomFichier) ? ShellLink.Target() : QString();
+    if (!FExercice->Charger(FNomFichier)) {
+        RecentFileList->RemoveFile(FNomFichier);
+        FNomFichier.clear();
+        RafraichirPages();
+    } else if (FExercice->VerifierMotDePasse()) {
+        RafraichirPages();
+        RecentFileList->AddFile(FNomFichier);
+    } else {
+        AfficherMessage(QStringLiteral("Mot de passe incorrect !"), QStringLiteral("Erreur"), Mb::Erreur);
+        NouvelExercice();
+    }
+    MettreAJourTitre();
+    AfficherPagePrincipale();
+}
+
+void TMain::MenuOuvrirExerciceClick()
+{
+    const QString nom = FDialogues.Ouvrir(this, FNomFichier);
+    if (!nom.isEmpty())
+        OuvrirExercice(nom);
+}
+
+void TMain::RecentFileListMenuClick(TRecentFileList *, const QString &filename)
+{
+    OuvrirExercice(filename);
+}
+
+void TMain::WMDropFiles(const QStringList &noms)
+{
+    if (noms.size() >= 2)
+        AfficherMessage(QStringLiteral("Impossible d'ouvrir plusieurs fichiers à la fois !"), QStringLiteral("Erreur"),
+                        Mb::Erreur);
+    else if (noms.size() == 1)
+        OuvrirExercice(noms.constFirst());
+}
+
+bool TMain::MenuSauverExercice1Click()
+{
+    ValiderPages();
+    if (FNomFichier.isEmpty())
+        return MenuSauverExerciceSousClick();
+    if (!FExercice->IsModified())
+        return true;
+    return FExercice->Enregistrer(FNomFichier);
+}
+
+bool TMain::MenuSauverExerciceSousClick()
+{
+    ValiderPages();
+    const QString nom = FDialogues.Sauver(this, FNomFichier);
+    if (nom.isEmpty())
+        return false;
+    FNomFichier = nom;
+    MettreAJourTitre();
+    const bool ecrit = FExercice->Enregistrer(FNomFichier);
+    RecentFileList->AddFile(FNomFichier);
+    return ecrit;
+}
+
+void TMain::MenuQuitterClick()
+{
+    close();
 }

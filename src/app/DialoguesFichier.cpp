@@ -1,0 +1,34 @@
+#include "app/DialoguesFichier.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde)
+{
+    QFileDialog dialogue(parent, sauvegarde ? QStringLiteral("Sauvegarde d'un fichier Korvanel")
+                                            : QStringLiteral("Ouverture d'un fichier Korvanel..."));
+    dialogue.setNameFilters({QStringLiteral("Fichier Korvanel (*.kvl)"), QStringLiteral("Tous les fichiers (*)")});
+    dialogue.setDefaultSuffix(QStringLiteral("kvl"));
+    if (sauvegarde) {
+        // The overwrite question is the dialog's own.
+        dialogue.setAcceptMode(QFileDialog::AcceptSave);
+        dialogue.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogue.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!nomInitial.isEmpty())
+        dialogue.selectFile(nomInitial);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().constFirst();
+}
+
+} // namespace
+
+TDialoguesFichier DialoguesFichierQt()
+{
+    return {[](QWidget *parent, const QString &nom) { return Choisir(parent, nom, false); },
+            [](QWidget *parent, const QString &nom) { return Choisir(parent, nom, true); }};
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The open and save dialogs of the season files, reached through two functions so that the
+// main window can be driven without a real dialog.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The file the user chose, starting on `nomInitial`; empty when the dialog is cancelled.
+using TChoixFichier = std::function<QString(QWidget *parent, const QString &nomInitial)>;
+
+struct TDialoguesFichier {
+    TChoixFichier Ouvrir;
+    TChoixFichier Sauver;
+};
+
+// The program's dialogs: "Ouverture d'un fichier Korvanel..." and "Sauvegarde d'un fichier Korvanel".
+TDialoguesFichier DialoguesFichierQt();

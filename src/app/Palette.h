@@ -1,0 +1,15 @@
+#pragma once
+// The program's palette: the colours in which its own pictures (the splash picture and the
+// page-button glyphs) are drawn, and the loading of those pictures in it.
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QRgb>
+
+// The 233 colours of the palette, in table order.
+const QList<QRgb> &PaletteAppli();
+
+// A picture of the program's resources (":/images/<nom>.png") shown in the palette's colours;
+// a null picture when there is none of that name.
+QPixmap ImageAppli(const QString &nom);

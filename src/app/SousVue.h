@@ -1,0 +1,25 @@
+#pragma once
+// The base of the main window's four pages: the document it shows, and the two hooks by which
+// the main window has it show the document and write its pending edits back.
+
+#include <QWidget>
+
+class TExercice;
+
+class TSousVue : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSousVue(QWidget *parent = nullptr) : QWidget(parent) {}
+
+    // Set once by the main window; the page never replaces or frees it.
+    TExercice *Exercice() const { return FExercice; }
+    void SetExercice(TExercice *exercice) { FExercice = exercice; }
+
+    // Rebuilds every control from the document.
+    virtual void RafraichirVue() {}
+    // Writes the edits not yet in the document, before a save.
+    virtual void ValiderVue() {}
+
+private:
+    TExercice *FExercice = nullptr;
+};

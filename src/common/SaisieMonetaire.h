@@ -1,0 +1,11 @@
+#pragma once
+// The typing rule of amount and code fields, shared by the club manager and the converter.
+
+#include <QChar>
+#include <QString>
+
+// Whether a character typed into a field holding `texte`, whose selection or caret starts at
+// `debutSelection`, is let through: the digits, backspace, one "." in the whole text (whatever is
+// selected), and, when `moinsAdmis`, a "-" typed at the very start of a text that does not
+// already begin with one. Everything else is refused, control characters included.
+bool CaractereMonetaireAdmis(QChar caractere, const QString &texte, int debutSelection, bool moinsAdmis = true);

@@ -1,0 +1,181 @@
+#include "components/RecentList.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The menu that shows `item` among its entries, if any.
+QMenu *MenuContenant(QAction *item)
+{
+    for (QObject *objet : item->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(objet))
+            return menu;
+    return nullptr;
+}
+
+// Trims the blanks and control characters at both ends.
+QString SansBlancs(QString texte)
+{
+    qsizetype debut = 0;
+    while (debut < texte.size() && texte.at(debut).unicode() <= u' ')
+        ++debut;
+    qsizetype fin = texte.size();
+    while (fin > debut && texte.at(fin - 1).unicode() <= u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+} // namespace
+
+TRecentFileList::TRecentFileList(QObject *owner) : QObject(owner) {}
+
+void TRecentFileList::SetMenuItem(QAction *item)
+{
+    if (item == FMenuItem)
+        return;
+    FMenuItem = item;
+    RebuildMenu();
+}
+
+void TRecentFileList::SetMaxEntries(int nombre)
+{
+    if (nombre == FMaxEntries)
+        return;
+    FMaxEntries = nombre;
+    UpdateMenu();
+}
+
+void TRecentFileList::SetMode(TRecentFileListMode mode)
+{
+    if (mode == FMode)
+        return;
+    FMode = mode;
+    RebuildMenu();
+}
+
+void TRecentFileList::SetInitialCounter(int numero)
+{
+    if (numero == FInitialCounter)
+        return;
+    FInitialCounter = numero;
+    UpdateMenu();
+}
+
+int TRecentFileList::IndiceFichier(const QString &fileName) const
+{
+    for (int i = 0; i < FFiles.size(); ++i)
+        if (FFiles.at(i).compare(fileName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TRecentFileList::AddFile(const QString &fileName)
+{
+    const int indice = IndiceFichier(fileName);
+    if (indice != 0) {
+        if (indice > 0)
+            FFiles.removeAt(indice);
+        FFiles.prepend(fileName);
+    }
+    while (FFiles.size() > FMaxEntries && !FFiles.isEmpty())
+        FFiles.removeLast();
+    UpdateMenu();
+}
+
+void TRecentFileList::RemoveFile(const QString &fileName)
+{
+    const int indice = IndiceFichier(fileName);
+    if (indice < 0)
+        return;
+    FFiles.removeAt(indice);
+    RebuildMenu();
+}
+
+QString TRecentFileList::GetText() const
+{
+    QString texte;
+    for (const QString &fichier : FFiles)
+        texte += fichier + u'|';
+    return texte;
+}
+
+void TRecentFileList::SetText(const QString &texte)
+{
+    FFiles.clear();
+    for (const QString &morceau : texte.split(u'|')) {
+        const QString nom = SansBlancs(morceau);
+        if (!nom.isEmpty())
+            FFiles.append(nom);
+    }
+    RebuildMenu();
+}
+
+QString TRecentFileList::GetItemCaption(int index) const
+{
+    // A "&" of the name is shown as itself, not taken as an accelerator.
+    QString nom = FFiles.value(index);
+    nom.replace(u'&', QStringLiteral("&&"));
+    return u'&' + QString::number(FInitialCounter + index) + u' ' + nom;
+}
+
+QAction *TRecentFileList::NewMenuItem()
+{
+    if (!FMenuItem)
+        return nullptr;
+    auto *item = new QAction(parent() ? parent() : this);
+    switch (FMode) {
+    case TRecentFileListMode::rflBefore:
+        if (QMenu *menu = MenuContenant(FMenuItem))
+            menu->insertAction(FMenuItem, item);
+        break;
+    case TRecentFileListMode::rflAfter:
+        if (QMenu *menu = MenuContenant(FMenuItem)) {
+            const QList<QAction *> entrees = menu->actions();
+            QAction *precedent = FMenuItems.isEmpty() ? FMenuItem : FMenuItems.last();
+            const qsizetype suivant = entrees.indexOf(precedent) + 1;
+            menu->insertAction(suivant > 0 && suivant < entrees.size() ? entrees.at(suivant) : nullptr, item);
+        }
+        break;
+    case TRecentFileListMode::rflSubMenu:
+        if (QMenu *sousMenu = FMenuItem->menu())
+            sousMenu->addAction(item);
+        break;
+    }
+    FMenuItems.append(item);
+    connect(item, &QAction::triggered, this, [this, item] { DoMenuClick(item); });
+    return item;
+}
+
+void TRecentFileList::ClearMenu()
+{
+    qDeleteAll(FMenuItems);
+    FMenuItems.clear();
+}
+
+void TRecentFileList::RebuildMenu()
+{
+    ClearMenu();
+    UpdateMenu();
+}
+
+void TRecentFileList::UpdateMenu()
+{
+    if (!FMenuItem)
+        return;
+    for (int i = 0; i < FFiles.size(); ++i) {
+        QAction *item = i < FMenuItems.size() ? FMenuItems.at(i) : NewMenuItem();
+        item->setText(GetItemCaption(i));
+        item->setData(i);
+    }
+    // A list cut shorter leaves no item without a file.
+    while (FMenuItems.size() > FFiles.size())
+        delete FMenuItems.takeLast();
+}
+
+void TRecentFileList::DoMenuClick(QAction *item)
+{
+    const int indice = item->data().toInt();
+    if (indice >= 0 && indice < FFiles.size())
+        emit MenuClick(this, FFiles.at(indice));
+}

@@ -1,0 +1,549 @@
+#include "app/MainFrame.h"
+#include "app/SousVue.h"
+#include "app/Splash.h"
+#include "common/Club.h"
+#include "common/Registre.h"
+#include "common/Utilitaires.h"
+#include "document/Exercice.h"
+#include "platform/LienMain.h"
+#include "platform/Sons.h"
+#include "support/Enregistreur.h"
+#include "support/Raccourci.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Question = u"Voulez-vous sauver l'exercice en cours ?"_s;
+
+class Main : public ::testing::Test {
+protected:
+    Main()
+    {
+        InstallerLecteurSons([this](const QString &son) { Sons.push_back(son); });
+    }
+    ~Main() override { InstallerLecteurSons({}); }
+
+    std::unique_ptr<TMain> Creer(const QStringList &arguments = {})
+    {
+        auto main = std::make_unique<TMain>(arguments);
+        main->SetDialoguesFichier({[this](QWidget *, const QString &initial) {
+                                       DebutsOuverture.push_back(initial);
+                                       return Suivant(ChoixOuverture);
+                                   },
+                                   [this](QWidget *, const QString &initial) {
+                                       DebutsSauvegarde.push_back(initial);
+                                       return Suivant(ChoixSauvegarde);
+                                   }});
+        return main;
+    }
+
+    // A season file written beside the test, with its title and, when given, its password.
+    QString Saison(const QString &nom, const QString &intitule, const QString &motDePasse = {})
+    {
+        TExercice exercice;
+        exercice.SetIntitule(intitule);
+        if (!motDePasse.isEmpty())
+            exercice.SetMotDePasse(TExercice::CoderMotDePasse(motDePasse));
+        const QString chemin = Dossier.filePath(nom);
+        EXPECT_TRUE(exercice.Enregistrer(chemin));
+        return chemin;
+    }
+
+    QString Raccourci(const QString &nom, const QString &cible)
+    {
+        TLienAEcrire lien;
+        lien.CheminLocal = cible;
+        return Ecrire(nom, OctetsLien(lien));
+    }
+
+    QString Ecrire(const QString &nom, const QByteArray &octets)
+    {
+        QFile f(Dossier.filePath(nom));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return f.fileName();
+    }
+
+    static QString Suivant(std::deque<QString> &choix)
+    {
+        if (choix.empty())
+            return QString();
+        QString c = choix.front();
+        choix.pop_front();
+        return c;
+    }
+
+    static QAction *Commande(TMain &m, const QString &nom) { return m.findChild<QAction *>(nom); }
+    static void Declencher(TMain &m, const QString &nom) { Commande(m, nom)->trigger(); }
+
+    // A document the user has changed since it was made or read.
+    static void Modifier(TMain &m) { m.Exercice()->SetIntitule(u"Modifié"_s); }
+
+    static void Deposer(TMain &m, const QStringList &fichiers)
+    {
+        QMimeData donnees;
+        QList<QUrl> urls;
+        for (const QString &f : fichiers)
+            urls.append(QUrl::fromLocalFile(f));
+        donnees.setUrls(urls);
+        QDragEnterEvent entree(QPoint(300, 200), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m, &entree);
+        ASSERT_TRUE(entree.isAccepted());
+        QDropEvent depot(QPointF(300, 200), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m, &depot);
+        // The file is opened once the drop has ended.
+        QCoreApplication::processEvents();
+    }
+
+    static bool EstNouveau(const TMain &m)
+    {
+        const TAgenda &agenda = m.Exercice()->Agenda();
+        return m.NomFichier().isEmpty() && m.windowTitle() == u"Korvanel" && !m.Exercice()->IsModified()
+               && agenda.NbLignes() == 1 && agenda.GetLigne(0)->Intitule() == u"Création"
+               && m.Exercice()->Intitule().isEmpty();
+    }
+
+    static QStringList Recents(const TMain &m)
+    {
+        QStringList textes;
+        for (const QAction *a : m.findChild<QMenu *>(u"FichiersRecents"_s)->actions())
+            textes.append(a->text());
+        return textes;
+    }
+
+    TReglagesTemporaires Reglages;
+    THorlogeFixe Horloge{EncoderDateHeure(2001, 9, 15, 10, 30, 0)};
+    TEnregistreurMessages Messages;
+    QTemporaryDir Dossier;
+    std::vector<QString> Sons;
+    std::deque<QString> ChoixOuverture;
+    std::deque<QString> ChoixSauvegarde;
+    std::vector<QString> DebutsOuverture;
+    std::vector<QString> DebutsSauvegarde;
+};
+
+} // namespace
+
+TEST_F(Main, DemarreSurUnExerciceNeuf)
+{
+    SetNomClub(u"Glisse Club"_s);
+    auto m = Creer();
+    EXPECT_TRUE(EstNouveau(*m));
+    const TLigneAgenda *creation = m->Exercice()->Agenda().GetLigne(0);
+    EXPECT_EQ(creation->Date(), EncoderDateHeure(2001, 9, 15, 10, 30, 0));
+    EXPECT_EQ(creation->Utilisateur(), u"secretaire");
+    EXPECT_EQ(TLienMain::ExerciceCourant(), m->Exercice());
+    EXPECT_TRUE(NomClub().isEmpty());
+    EXPECT_TRUE(Messages.Messages().empty());
+
+    // The four pages show the one document; the Principal page alone is shown.
+    EXPECT_EQ(m->PageCourante(), 0);
+    for (std::size_t i = 0; i < m->Pages().size(); ++i) {
+        EXPECT_EQ(m->Pages()[i]->Exercice(), m->Exercice());
+        EXPECT_EQ(m->Pages()[i]->isHidden(), i != 0);
+    }
+    EXPECT_TRUE(m->findChild<QToolButton *>(u"BoutonPrincipal"_s)->isChecked());
+
+    // The splash is up, and its timer will free it.
+    const auto *splash = m->findChild<TSplashForm *>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    const auto *timer = m->findChild<QTimer *>(u"TimerSplash"_s);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 5000);
+    m->TimerSplashTimer();
+    EXPECT_EQ(m->findChild<TSplashForm *>(), nullptr);
+    EXPECT_FALSE(timer->isActive());
+
+    // Commands whose windows the program does not have cannot be chosen.
+    for (const QString &nom : {u"MenuImporterFichierKorvanel"_s, u"MenuPublipostage"_s, u"MenuImprimerComptabilite"_s,
+                               u"MenuMouvementsCompta"_s, u"MenuDepotsBancaires"_s, u"MenuProtection"_s,
+                               u"MenuPreferences"_s, u"MenuCartesMeteo"_s, u"MenuApropos"_s, u"BoutonPreferences"_s,
+                               u"BoutonAide"_s})
+        EXPECT_FALSE(Commande(*m, nom)->isEnabled()) << nom.toStdString();
+    for (const QString &nom : {u"MenuNouvelExercice"_s, u"MenuOuvrirExercice"_s, u"MenuSauverExercice1"_s,
+                               u"MenuSauverExerciceSous"_s, u"MenuQuitter"_s, u"BoutonNouveau"_s, u"BoutonOuvrir"_s,
+                               u"BoutonEnregistrer"_s})
+        EXPECT_TRUE(Commande(*m, nom)->isEnabled()) << nom.toStdString();
+}
+
+TEST_F(Main, LigneDeCommande)
+{
+    const QString saison = Saison(u"saison.kvl"_s, u"Saison 2001"_s);
+    // Exactly one argument is opened, after the new document, without a question.
+    auto m = Creer({saison});
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2001");
+    EXPECT_EQ(m->NomFichier(), saison);
+    EXPECT_TRUE(Messages.Messages().empty());
+    m.reset();
+
+    m = Creer({saison, saison});
+    EXPECT_TRUE(EstNouveau(*m));
+    m.reset();
+
+    m = Creer({Dossier.filePath(u"absent.kvl"_s)});
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({u"Fichier inexistant !"_s}));
+    EXPECT_TRUE(m->NomFichier().isEmpty());
+    EXPECT_EQ(m->windowTitle(), u"Korvanel");
+    EXPECT_EQ(m->Exercice()->Agenda().NbLignes(), 0);
+}
+
+TEST_F(Main, LesQuatreCheminsDOuverture)
+{
+    const QString saison = Saison(u"saison.kvl"_s, u"Saison 2001"_s);
+    const struct {
+        const char *Nom;
+        std::function<void(std::unique_ptr<TMain> &)> Ouvrir;
+        bool Question;
+    } chemins[] = {
+        {"dialogue",
+         [&](std::unique_ptr<TMain> &m) {
+             ChoixOuverture.push_back(saison);
+             Declencher(*m, u"MenuOuvrirExercice"_s);
+         },
+         true},
+        {"fichiers récents",
+         [&](std::unique_ptr<TMain> &m) { m->findChild<QMenu *>(u"FichiersRecents"_s)->actions().at(1)->trigger(); },
+         true},
+        {"fichier déposé", [&](std::unique_ptr<TMain> &m) { Deposer(*m, {saison}); }, true},
+        {"ligne de commande", [&](std::unique_ptr<TMain> &m) { m = Creer({saison}); }, false},
+    };
+    for (const auto &chemin : chemins) {
+        EcrireRegistreChaine(u"MRU"_s, u"MRU"_s, u"/ailleurs/autre.kvl|"_s + saison + u'|');
+        auto m = Creer();
+        Modifier(*m);
+        m->findChild<QToolButton *>(u"BoutonCompta"_s)->click();
+        Messages.Effacer();
+        Messages.Repondre(Mb::IdNo);
+        chemin.Ouvrir(m);
+
+        EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2001") << chemin.Nom;
+        EXPECT_FALSE(m->Exercice()->IsModified()) << chemin.Nom;
+        EXPECT_EQ(m->NomFichier(), saison) << chemin.Nom;
+        EXPECT_EQ(m->windowTitle(), u"Korvanel - "_s + saison) << chemin.Nom;
+        EXPECT_EQ(Recents(*m).first(), u"&0 "_s + saison) << chemin.Nom;
+        EXPECT_EQ(m->PageCourante(), 0) << chemin.Nom;
+        EXPECT_TRUE(m->findChild<QToolButton *>(u"BoutonPrincipal"_s)->isChecked()) << chemin.Nom;
+        if (chemin.Question) {
+            ASSERT_EQ(Messages.Messages().size(), 1u) << chemin.Nom;
+            EXPECT_EQ(Messages.Messages()[0].Texte, Question);
+            EXPECT_EQ(Messages.Messages()[0].Titre, u"Question");
+            EXPECT_EQ(Messages.Messages()[0].Options, 35);
+        } else {
+            EXPECT_TRUE(Messages.Messages().empty()) << chemin.Nom;
+        }
+    }
+    // The open dialog starts on the current file.
+    auto m = Creer({saison});
+    Declencher(*m, u"MenuOuvrirExercice"_s);
+    EXPECT_EQ(DebutsOuverture, std::vector<QString>({QString(), saison}));
+    EXPECT_EQ(m->NomFichier(), saison);
+}
+
+TEST_F(Main, ReponsesALaQuestionDeSauvegarde)
+{
+    const struct {
+        const char *Nom;
+        bool AvecFichier;
+        int Reponse;
+        QString ChoixSauvegarde;
+        bool Remplace;
+        bool Ecrit;
+    } cas[] = {
+        {"oui, avec un fichier", true, Mb::IdYes, {}, true, true},
+        {"oui, enregistrer sous", false, Mb::IdYes, u"nouveau.kvl"_s, true, true},
+        {"oui, enregistrer sous annulé", false, Mb::IdYes, {}, false, false},
+        {"oui, écriture impossible", false, Mb::IdYes, u"absent/nouveau.kvl"_s, false, false},
+        {"non", true, Mb::IdNo, {}, true, false},
+        {"annuler", true, Mb::IdCancel, {}, false, false},
+    };
+    for (const auto &c : cas) {
+        const QString saison = Saison(u"saison.kvl"_s, u"Saison 2001"_s);
+        auto m = Creer(c.AvecFichier ? QStringList{saison} : QStringList{});
+        Modifier(*m);
+        const QString fichier = c.AvecFichier ? saison : Dossier.filePath(c.ChoixSauvegarde);
+        if (!c.ChoixSauvegarde.isEmpty())
+            ChoixSauvegarde.push_back(fichier);
+        Messages.Effacer();
+        Messages.Repondre(c.Reponse);
+        Declencher(*m, u"MenuNouvelExercice"_s);
+
+        std::vector<QString> attendus = {Question};
+        if (c.ChoixSauvegarde.startsWith(u"absent/"))
+            attendus.push_back(u"Impossible d'écrire l'exercice !"_s);
+        EXPECT_EQ(Messages.Textes(), attendus) << c.Nom;
+        EXPECT_EQ(EstNouveau(*m), c.Remplace) << c.Nom;
+        if (!c.Remplace) {
+            // Nothing is lost: the changes are still there, to be saved.
+            EXPECT_EQ(m->Exercice()->Intitule(), u"Modifié") << c.Nom;
+            EXPECT_TRUE(m->Exercice()->IsModified()) << c.Nom;
+        }
+        TExercice relu;
+        const bool lu = relu.Charger(fichier);
+        EXPECT_EQ(lu && relu.Intitule() == u"Modifié", c.Ecrit) << c.Nom;
+        ChoixSauvegarde.clear();
+    }
+}
+
+TEST_F(Main, FermetureDemandeUneFoisEtGardeLaPosition)
+{
+    const QString saison = Saison(u"saison.kvl"_s, u"Saison 2001"_s);
+    {
+        auto m = Creer({saison});
+        m->show();
+        m->setGeometry(50, 60, 800, 500);
+        Modifier(*m);
+        Messages.Repondre(Mb::IdCancel);
+        EXPECT_FALSE(m->close());
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Left"_s, -1), -1);
+
+        // "Quitter" asks once, and the position is written on the way out.
+        Messages.Effacer();
+        Messages.Repondre(Mb::IdNo);
+        Declencher(*m, u"MenuQuitter"_s);
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
+        EXPECT_EQ(Commande(*m, u"MenuQuitter"_s)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    }
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Left"_s, -1), 50);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Top"_s, -1), 60);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Width"_s, -1), 800);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Height"_s, -1), 500);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"WindowState"_s, -1), 0);
+    // The recent files are kept for the next start, which puts the window back.
+    EXPECT_EQ(LireRegistreChaine(u"MRU"_s, u"MRU"_s, {}), saison + u'|');
+    auto m = Creer();
+    EXPECT_EQ(m->geometry(), QRect(50, 60, 800, 500));
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
+}
+
+TEST_F(Main, SauverEtSauverSous)
+{
+    auto m = Creer();
+    Modifier(*m);
+    // Without a file name, save runs save as, which starts on the current name.
+    const QString premier = Dossier.filePath(u"premier.kvl"_s);
+    ChoixSauvegarde.push_back(premier);
+    Declencher(*m, u"BoutonEnregistrer"_s);
+    EXPECT_EQ(DebutsSauvegarde, std::vector<QString>({QString()}));
+    EXPECT_TRUE(QFile::exists(premier));
+    EXPECT_EQ(m->NomFichier(), premier);
+    EXPECT_EQ(m->windowTitle(), u"Korvanel - "_s + premier);
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + premier}));
+    EXPECT_FALSE(m->Exercice()->IsModified());
+
+    // A document without changes is not written again.
+    QFile::remove(premier);
+    Declencher(*m, u"MenuSauverExercice1"_s);
+    EXPECT_FALSE(QFile::exists(premier));
+    Modifier(*m);
+    m->Exercice()->SetIntitule(u"Saison 2002"_s);
+    Declencher(*m, u"MenuSauverExercice1"_s);
+    TExercice relu;
+    ASSERT_TRUE(relu.Charger(premier));
+    EXPECT_EQ(relu.Intitule(), u"Saison 2002");
+
+    // Save as always writes, and puts the new file first.
+    const QString second = Dossier.filePath(u"second.kvl"_s);
+    ChoixSauvegarde.push_back(second);
+    Declencher(*m, u"MenuSauverExerciceSous"_s);
+    EXPECT_EQ(DebutsSauvegarde.back(), premier);
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_EQ(m->NomFichier(), second);
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + second, u"&1 "_s + premier}));
+    // Cancelled, it changes nothing.
+    Declencher(*m, u"MenuSauverExerciceSous"_s);
+    EXPECT_EQ(m->NomFichier(), second);
+
+    // A failed write leaves the name the user chose, the document still to be saved.
+    const QString impossible = Dossier.filePath(u"absent/troisieme.kvl"_s);
+    ChoixSauvegarde.push_back(impossible);
+    Modifier(*m);
+    Declencher(*m, u"MenuSauverExerciceSous"_s);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({u"Impossible d'écrire l'exercice !"_s}));
+    EXPECT_EQ(m->NomFichier(), impossible);
+    EXPECT_EQ(Recents(*m).first(), u"&0 "_s + impossible);
+    EXPECT_TRUE(m->Exercice()->IsModified());
+}
+
+TEST_F(Main, MotDePasse)
+{
+    const struct {
+        const char *Nom;
+        std::optional<QString> Saisie;
+        bool Ouvert;
+    } cas[] = {
+        {"juste", u"vague"_s, true},
+        {"faux", u"houle"_s, false},
+        {"annulé", std::nullopt, false},
+    };
+    const QString saison = Saison(u"protege.kvl"_s, u"Saison protégée"_s, u"vague"_s);
+    for (const auto &c : cas) {
+        TMotDePasseSaisi saisie(c.Saisie);
+        EcrireRegistreChaine(u"MRU"_s, u"MRU"_s, QString());
+        auto m = Creer();
+        Messages.Effacer();
+        m->OuvrirExercice(saison);
+        EXPECT_EQ(saisie.NbDemandes(), 1) << c.Nom;
+        if (c.Ouvert) {
+            EXPECT_TRUE(Messages.Messages().empty()) << c.Nom;
+            EXPECT_EQ(m->Exercice()->Intitule(), u"Saison protégée") << c.Nom;
+            EXPECT_EQ(m->NomFichier(), saison) << c.Nom;
+            EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison})) << c.Nom;
+        } else {
+            ASSERT_EQ(Messages.Messages().size(), 1u) << c.Nom;
+            EXPECT_EQ(Messages.Messages()[0].Texte, u"Mot de passe incorrect !") << c.Nom;
+            EXPECT_EQ(Messages.Messages()[0].Titre, u"Erreur") << c.Nom;
+            EXPECT_EQ(Messages.Messages()[0].Options, 16) << c.Nom;
+            EXPECT_TRUE(EstNouveau(*m)) << c.Nom;
+            EXPECT_TRUE(Recents(*m).isEmpty()) << c.Nom;
+        }
+    }
+}
+
+TEST_F(Main, FichiersDeposesEtFichiersRecentsAbsents)
+{
+    const QString a = Saison(u"a.kvl"_s, u"A"_s);
+    const QString b = Saison(u"b.kvl"_s, u"B"_s);
+    auto m = Creer({a});
+    Modifier(*m);
+    Messages.Effacer();
+    Deposer(*m, {a, b});
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({u"Impossible d'ouvrir plusieurs fichiers à la fois !"_s}));
+    EXPECT_EQ(Messages.Messages()[0].Options, 16);
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Modifié");
+    EXPECT_EQ(m->NomFichier(), a);
+
+    // A listed file that is gone says so and leaves the list.
+    Messages.Effacer();
+    Messages.Repondre(Mb::IdNo);
+    m->OuvrirExercice(b);
+    ASSERT_EQ(Recents(*m), QStringList({u"&0 "_s + b, u"&1 "_s + a}));
+    QFile::remove(a);
+    m->findChild<QMenu *>(u"FichiersRecents"_s)->actions().at(1)->trigger();
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question, u"Fichier inexistant !"_s}));
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + b}));
+    EXPECT_TRUE(m->NomFichier().isEmpty());
+    EXPECT_EQ(m->windowTitle(), u"Korvanel");
+}
+
+TEST_F(Main, OuvertureParUnRaccourci)
+{
+    const QString saison = Saison(u"saison.kvl"_s, u"Saison 2001"_s);
+    auto m = Creer();
+    EXPECT_TRUE(TMain::EstRaccourci(u"/club/Saison.LnK"_s));
+    EXPECT_FALSE(TMain::EstRaccourci(u"/club.lnk/saison"_s));
+    EXPECT_FALSE(TMain::EstRaccourci(u"C:\\club.lnk\\saison"_s));
+
+    m->OuvrirExercice(Raccourci(u"Saison.lnk"_s, saison));
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2001");
+    EXPECT_EQ(m->NomFichier(), saison);
+    EXPECT_EQ(m->windowTitle(), u"Korvanel - "_s + saison);
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
+
+    // An unreadable shortcut opens the empty name, not the target read before.
+    m->OuvrirExercice(Ecrire(u"Casse.lnk"_s, QByteArray("pas un raccourci")));
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({u"Fichier lien incorrect"_s, u"Fichier inexistant !"_s}));
+    EXPECT_TRUE(m->NomFichier().isEmpty());
+    EXPECT_TRUE(m->Exercice()->Intitule().isEmpty());
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
+}
+
+TEST_F(Main, PagesEtLeursRectangles)
+{
+    auto m = Creer();
+    m->findChild<QToolButton *>(u"BoutonBDD"_s)->click();
+    EXPECT_EQ(m->PageCourante(), 1);
+    m->findChild<QToolButton *>(u"BoutonBDD"_s)->click();
+    EXPECT_EQ(m->PageCourante(), 1);
+    EXPECT_TRUE(m->findChild<QToolButton *>(u"BoutonBDD"_s)->isChecked());
+    EXPECT_FALSE(m->findChild<QToolButton *>(u"BoutonPrincipal"_s)->isChecked());
+    m->findChild<QToolButton *>(u"BoutonCompet"_s)->click();
+    EXPECT_EQ(m->PageCourante(), 3);
+    for (std::size_t i = 0; i < m->Pages().size(); ++i)
+        EXPECT_EQ(m->Pages()[i]->isHidden(), i != 3);
+    // Switching pages commits nothing, so asks nothing.
+    EXPECT_TRUE(Messages.Messages().empty());
+
+    // The client area below the menu bar is designed at 721 x 429; the pages fill it beside the
+    // page buttons, between the toolbar and the status bar.
+    m->show();
+    EXPECT_EQ(m->centralWidget()->size(), QSize(721, 429));
+    for (const QSize taille : {QSize(), QSize(1000, 700), QSize(500, 320)}) {
+        if (taille.isValid())
+            m->resize(taille);
+        const QSize client = m->centralWidget()->size();
+        const QRect attendu(169, 28, client.width() - 169, client.height() - 28 - 19);
+        for (const TSousVue *page : m->Pages())
+            EXPECT_EQ(page->geometry(), attendu) << client.width() << "x" << client.height();
+    }
+    EXPECT_EQ(m->centralWidget()->width(), 500);
+}
+
+TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
+{
+    auto m = Creer();
+    m->TimerSplashTimer();
+    // A field of a page writes into the document when it is left, as the pages' fields do.
+    auto *edit = new QLineEdit(m->Pages()[0]);
+    struct TSortie : QObject {
+        TMain *Main;
+        QLineEdit *Edit;
+        TSortie(TMain *m, QLineEdit *e) : Main(m), Edit(e) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                Main->Exercice()->SetIntitule(Edit->text());
+            return false;
+        }
+    } sortie(m.get(), edit);
+    edit->installEventFilter(&sortie);
+    m->show();
+    QApplication::setActiveWindow(m.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+    edit->setFocus();
+    QTest::keyClicks(edit, u"Saison 2002"_s);
+    EXPECT_FALSE(m->Exercice()->IsModified());
+
+    Messages.Repondre(Mb::IdCancel);
+    Declencher(*m, u"MenuNouvelExercice"_s);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2002");
+    // The field has the focus back.
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    edit->removeEventFilter(&sortie);
+}
+
+TEST_F(Main, SonsDeReductionEtDeRestauration)
+{
+    auto m = Creer();
+    m->show();
+    m->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(Sons, std::vector<QString>({u"Minimize"_s}));
+    m->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(Sons, std::vector<QString>({u"Minimize"_s, u"RestoreUp"_s}));
+    m->setWindowState(Qt::WindowMaximized);
+    EXPECT_EQ(Sons.size(), 2u);
+}
