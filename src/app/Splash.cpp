@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "common/Club.h"
+#include "common/MetriquesTexte.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ TSplashForm::TSplashForm(QWidget *owner)
     LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     LabelTitre->setGeometry(8, 4, 541, 29);
     LabelTitre->setAlignment(Qt::AlignCenter);
-    QFont titre(QStringLiteral("Tahoma"));
+    QFont titre(TMetriquesTexte::Famille(QStringLiteral("Tahoma")));
     titre.setStyleHint(QFont::SansSerif);
     titre.setPixelSize(24);
     titre.setBold(true);

@@ -106,6 +106,11 @@ QString DateVersTexte(double date)
            + QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0'));
 }
 
+QString DateOuVideVersTexte(double date)
+{
+    return date == 0 ? QString() : DateVersTexte(date);
+}
+
 QString DateHeureVersTexte(double dateHeure)
 {
     const QString date = DateVersTexte(dateHeure);

@@ -39,6 +39,8 @@ int AfficherMessage(const QString &texte, const QString &titre, int options);
 // Dates: days since 30/12/1899 with the time of day as the fraction; 0 is no date.
 QString DateVersTexte(double date);
 QString DateHeureVersTexte(double dateHeure);
+// The date, or nothing for the absence of a date (0).
+QString DateOuVideVersTexte(double date);
 double TexteVersDate(const QString &texte);
 double EncoderDate(int annee, int mois, int jour); // 0 when the date is not a calendar date
 double EncoderDateHeure(int annee, int mois, int jour, int heure, int minute, int seconde, int ms = 0);

@@ -23,7 +23,7 @@ void TAdherent::ImprimerFiche(TCanevas &canevas, bool entete) const
     fiche.Rangee(y, QStringLiteral("Nom :"), XValeur, Nom());
     fiche.Rangee(y -= Pas, QStringLiteral("Prénom :"), XValeur, Prenom());
     fiche.Rangee(y -= Pas, QStringLiteral("Sexe :"), XValeur, Sexe());
-    fiche.Rangee(y -= Pas, QStringLiteral("Date naissance :"), XValeur, DateVersTexte(DateNaissance()),
+    fiche.Rangee(y -= Pas, QStringLiteral("Date naissance :"), XValeur, DateOuVideVersTexte(DateNaissance()),
                  QStringLiteral("Lieu naissance :"), 1410, LieuNaissance());
     y = fiche.Adresse(y - Pas, XValeur, Adresse());
     fiche.Rangee(y -= Pas, QStringLiteral("Code postal :"), XValeur, QString::number(CodePostal()),
@@ -34,7 +34,7 @@ void TAdherent::ImprimerFiche(TCanevas &canevas, bool entete) const
     fiche.Titre(y -= 160, QStringLiteral("F.F.S."));
     const int debutFfs = y -= Pas;
     fiche.Rangee(y, QStringLiteral("Numéro licence :"), XValeurFfs, NumeroLicence(),
-                 QStringLiteral("Date délivrance :"), 1420, DateVersTexte(DateDelivrance()));
+                 QStringLiteral("Date délivrance :"), 1420, DateOuVideVersTexte(DateDelivrance()));
     QString licences;
     if (CertificatMedical())
         licences += QStringLiteral("Certificat médical fourni    ");

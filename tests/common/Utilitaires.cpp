@@ -47,6 +47,8 @@ TEST(Dates, DatesEnTexte)
     EXPECT_EQ(DateHeureVersTexte(date), QStringLiteral("04/07/2026 09:05:03"));
     EXPECT_EQ(DateHeureVersTexte(EncoderDateHeure(2026, 7, 4, 23, 59, 59, 999)), QStringLiteral("04/07/2026 23:59:59"));
     EXPECT_EQ(DateVersTexte(0), QStringLiteral("30/12/1899"));
+    EXPECT_EQ(DateOuVideVersTexte(0), QString());
+    EXPECT_EQ(DateOuVideVersTexte(1), QStringLiteral("31/12/1899"));
     EXPECT_EQ(AnneeDe(EncoderDate(2010, 12, 31)), 2010);
 }
 

@@ -137,7 +137,8 @@ TEST(FicheAdherent, SansEnteteNiLicencesAdresseVide)
         {QStringLiteral("Club"), 200, -1240, 50, true},
         {QStringLiteral("Forfait leçon :"), 300, -1480, 50},
     });
-    EXPECT_EQ(c.Texte(QStringLiteral("30/12/1899"))->Position, (TPoint{610, -520}));
+    // A member without birth or licence date shows no date.
+    EXPECT_EQ(c.Texte(QStringLiteral("30/12/1899")), nullptr);
 }
 
 TEST(FicheAdherent, UneSeuleLicence)
