@@ -7,8 +7,12 @@
 class TEditMonetaire : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TEditMonetaire(QWidget *parent = nullptr);
+    // The converter's fields take no minus sign.
+    explicit TEditMonetaire(QWidget *parent = nullptr, bool moinsAdmis = true);
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
+
+private:
+    bool FMoinsAdmis;
 };

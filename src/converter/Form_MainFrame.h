@@ -1,12 +1,36 @@
 #pragma once
-// The converter's one window.
+// The converter's one window: an amount in francs and in euros, each converted into the other
+// as it is typed, at the fixed rate of the euro's introduction.
 
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TEditMonetaire;
+
+// Francs for one euro.
+constexpr double TauxEuro = 6.55957;
 
 class TValutorbexMainFrame : public QDialog {
     Q_OBJECT
 public:
     explicit TValutorbexMainFrame(QWidget *parent = nullptr);
+
+    void EditFrancsChange();
+    void EditEurosChange();
+    void BoutonFermerClick();
+
+private:
+    // Writes into `cible` the amount of `source` converted; nothing unless the user is typing in
+    // `source`, so that the two fields do not feed each other.
+    void Convertir(TEditMonetaire *source, TEditMonetaire *cible, double (*conversion)(double));
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    TEditMonetaire *EditFrancs;
+    TEditMonetaire *EditEuros;
+    QPushButton *BoutonFermer;
 };
 
 int ExecuterValutorbex(int argc, char **argv);

@@ -1,0 +1,111 @@
+#include "converter/Form_MainFrame.h"
+#include "platform/qt/FenetreNommee.h"
+#include "support/Enregistreur.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Convertisseur : public ::testing::Test {
+protected:
+    Convertisseur()
+    {
+        Fenetre.show();
+        QApplication::setActiveWindow(&Fenetre);
+    }
+
+    QLineEdit *Champ(const char *nom) { return Fenetre.findChild<QLineEdit *>(QString::fromLatin1(nom)); }
+
+    // Types `texte` into the field, as the user does, after emptying it.
+    void Taper(const char *champ, const char *texte)
+    {
+        QLineEdit *edit = Champ(champ);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QString::fromLatin1(texte));
+    }
+
+    TValutorbexMainFrame Fenetre;
+};
+
+} // namespace
+
+TEST_F(Convertisseur, ConvertitDansLesDeuxSens)
+{
+    EXPECT_EQ(Fenetre.windowTitle(), QStringLiteral("Convertisseur Francs <--> Euros"));
+    const struct {
+        const char *champ, *tape, *autre, *attendu;
+    } cas[] = {
+        {"EditFrancs", "100", "EditEuros", "15.24"},   {"EditFrancs", "1000", "EditEuros", "152.45"},
+        {"EditFrancs", "6.55957", "EditEuros", "1.00"}, {"EditEuros", "10", "EditFrancs", "65.60"},
+        {"EditEuros", "1", "EditFrancs", "6.56"},       {"EditEuros", "0.5", "EditFrancs", "3.28"},
+    };
+    for (const auto &c : cas) {
+        Taper(c.champ, c.tape);
+        EXPECT_EQ(Champ(c.champ)->text(), QString::fromLatin1(c.tape));
+        EXPECT_EQ(Champ(c.autre)->text(), QString::fromLatin1(c.attendu)) << c.tape;
+    }
+    // Clearing a field clears the other.
+    Taper("EditEuros", "");
+    EXPECT_TRUE(Champ("EditFrancs")->text().isEmpty());
+}
+
+TEST_F(Convertisseur, SeulLeChampSaisiConvertit)
+{
+    Taper("EditFrancs", "100");
+    // A change made to the field the user is not typing in converts nothing back.
+    Champ("EditEuros")->setText(QStringLiteral("2"));
+    EXPECT_EQ(Champ("EditFrancs")->text(), QStringLiteral("100"));
+}
+
+TEST_F(Convertisseur, ClavierSansMoinsNiSecondPoint)
+{
+    Taper("EditFrancs", "-1.2.5a");
+    EXPECT_EQ(Champ("EditFrancs")->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(Champ("EditEuros")->text(), QStringLiteral("0.19"));
+}
+
+TEST_F(Convertisseur, PointSeulSignaleLErreurDeConversion)
+{
+    Taper("EditEuros", "3");
+    TEnregistreurMessages messages;
+    Taper("EditFrancs", ".");
+    ASSERT_FALSE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages().back().Texte, QStringLiteral("'.' n'est pas une valeur flottante correcte"));
+    EXPECT_EQ(messages.Messages().back().Options, 16);
+    // Emptying the field first converted to an empty euro field; the lone "." leaves it so.
+    EXPECT_TRUE(Champ("EditEuros")->text().isEmpty());
+}
+
+TEST_F(Convertisseur, FermerTermineLaFenetre)
+{
+    QTest::mouseClick(Fenetre.findChild<QPushButton *>(QStringLiteral("BoutonFermer")), Qt::LeftButton);
+    EXPECT_FALSE(Fenetre.isVisible());
+}
+
+TEST(FenetreNommee, LaPremiereFenetreOuverteEstAmeneeAuPremierPlan)
+{
+    const QString classe = QStringLiteral("TFenetreDeTest");
+    EXPECT_FALSE(AmenerAuPremierPlan(classe));
+    QWidget premiere;
+    auto *nommee = new TFenetreNommee(classe, &premiere);
+    ASSERT_TRUE(nommee->EstTrouvable());
+    int demandes = 0;
+    QObject::connect(nommee, &TFenetreNommee::AmeneeAuPremierPlan, [&] { ++demandes; });
+
+    // A second copy of the program leaves the name, and the first window where it is.
+    QWidget seconde;
+    auto *copie = new TFenetreNommee(classe, &seconde);
+    EXPECT_FALSE(copie->EstTrouvable());
+    QTest::qWait(50);
+    EXPECT_EQ(demandes, 0);
+
+    EXPECT_TRUE(AmenerAuPremierPlan(classe));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return demandes == 1; }));
+    EXPECT_TRUE(premiere.isVisible());
+}
