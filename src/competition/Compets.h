@@ -13,9 +13,11 @@
 #include <array>
 #include <memory>
 
+class TCanevas;
 class TCategorieCompet;
 class TCompet;
 class TCompets;
+class TMiseEnPage;
 
 class TParticipantCompet : public TModifiedClass {
 public:
@@ -102,6 +104,17 @@ public:
     void Lire(TReader &reader);
     void Ecrire(TWriter &writer);
     std::unique_ptr<TCompet> Cloner(TCompets *compets) const;
+
+    // The printed header of the participant list and of the bracket: the club's name, the
+    // title and the dates, "Club - Titre (01/06/2024 - 02/06/2024)".
+    QString TexteEnTete() const;
+    // The participant list of one category (0 to 5), or of all six with -1, in 0.1 mm from the
+    // top of the first page, under the comment of ImpressionParticipants.h; `impression`: the
+    // canvas is the printer's. Answers the number of pages.
+    int ImprimerParticipants(TCanevas &canevas, int categorie, bool impression) const;
+    int NbPagesParticipants(int categorie) const;
+    // One category's block at the running point: its name, then one line per participant.
+    void ImprimerCategorie(TMiseEnPage &miseEnPage, const TCategorieCompet &categorie) const;
 
 private:
     TCompets *FCompets;

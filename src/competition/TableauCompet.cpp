@@ -1,6 +1,7 @@
 #include "competition/TableauCompet.h"
 
 #include "competition/Arithmetique.h"
+#include "competition/CasesSerie.h"
 #include "competition/Compets.h"
 #include "preferences/Preferences.h"
 
@@ -17,8 +18,6 @@ constexpr int DixiemesParMm = 10;
 constexpr int AjoutEtendue = 50;
 constexpr int LargeurMinimale = 5;
 constexpr int HauteurMinimale = 20;
-constexpr double DebutColonnePlace = 0.88;
-constexpr double FinColonnePlace = 1.0;
 
 bool Contient(const TRect &r, const TPoint &p)
 {
@@ -162,11 +161,15 @@ int TSerieCompet::NbParticipants() const
 
 TRect TSerieCompet::GetRectDessin() const
 {
+    return RectDessin(FRectGrille);
+}
+
+TRect TSerieCompet::RectDessin(const TRect &g) const
+{
     const TTableauCompet *tableau = FTourCompet ? FTourCompet->TableauCompet() : nullptr;
     const TPoint d = tableau ? tableau->GetDecalage() : TPoint{};
     const double e = tableau ? tableau->Echelle() : 1.0;
     const TPoint m = TTableauCompet::GetMarge();
-    const TRect &g = FRectGrille;
     // The scale moves only the right and bottom edges: an enlarged heat grows from the grid's origin.
     TRect r;
     r.Left = Somme(Produit(Somme(g.Left, m.X), DixiemesParMm), d.X);
@@ -179,16 +182,7 @@ TRect TSerieCompet::GetRectDessin() const
 
 TRect TSerieCompet::RectPlaceLogique(int ligne) const
 {
-    // A heat box has a title row and a heading row above its lines, all of one height.
-    const TRect r = GetRectDessin();
-    const int h = Difference(r.Top, r.Bottom) / Somme(NbLignes(), 2);
-    const int w = Difference(r.Right, r.Left);
-    TRect p;
-    p.Left = Somme(r.Left, Arrondi(w * DebutColonnePlace));
-    p.Top = Difference(r.Top, Produit(Somme(ligne, 1), h));
-    p.Right = Somme(r.Left, Arrondi(w * FinColonnePlace));
-    p.Bottom = Difference(r.Top, Produit(Somme(ligne, 2), h));
-    return p;
+    return TCasesSerie(GetRectDessin(), NbLignes()).Case(Somme(ligne, 1), TCasesSerie::NbColonnes);
 }
 
 TRect TSerieCompet::GetRectPlace(int ligne, const TParentSaisie &parent) const

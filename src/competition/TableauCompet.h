@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 
+class TCanevas;
 class TCategorieCompet;
 class TTableauCompet;
 class TTourCompet;
@@ -96,6 +97,9 @@ public:
     // The "Place" cell of a line (1-based), in 0.1 mm, and converted to screen pixels.
     TRect RectPlaceLogique(int ligne) const;
     TRect GetRectPlace(int ligne, const TParentSaisie &parent) const;
+    // The heat as a ruled box with its title, headings and lines; `numero` is its number in
+    // the bracket.
+    void Dessiner(TCanevas &canevas, int numero, bool impression) const;
 
     void Lire(TReader &reader);
     void Ecrire(TWriter &writer);
@@ -103,6 +107,14 @@ public:
     std::unique_ptr<TSerieCompet> Cloner(TTourCompet *tour) const;
 
 private:
+    friend class TTableauCompet;
+    // Where a heat of grid rectangle `grille` lies in drawing space.
+    TRect RectDessin(const TRect &grille) const;
+    // Drawn as if its grid rectangle were `grille`; `seule`: drawn alone, enlarged, and so
+    // never moved by the layout.
+    void Dessiner(TCanevas &canevas, int numero, bool impression, const TRect &grille, bool seule) const;
+    void DessinerLignes(TCanevas &canevas, const TRect &boite) const;
+
     TTourCompet *FTourCompet;
     TListeItems<TLigneSerie> FLignes;
     TRect FRectGrille;
@@ -192,6 +204,15 @@ public:
     TPoint GetDecalage() const { return FDecalage; }
     double Echelle() const { return FEchelle; }
 
+    // Draws on the canvas, in 0.1 mm, and gives it back as it found it. `page` 0: the whole
+    // bracket; -k: page k of a bracket of several pages; n > 0: heat n alone, enlarged to the
+    // page (RectPage) or to half a portrait page when PrintSerieDemiA4 is set. `impression`:
+    // the canvas is the printer's, which adds the printed header and takes the page breaks.
+    void Dessiner(TCanevas &canevas, int page, bool impression);
+    // When printing and the layout asks for it, a new printer page before heat `numero`;
+    // answers whether it did.
+    bool SautDePage(TCanevas &canevas, int numero, bool impression) const;
+
     // Result entry: the editor is laid over a line's "Place" cell; each move stores the place.
     TEditeurResultat *EditSaisie() const { return FEditSaisie; }
     void CommencerSaisie(TParentSaisie &parent);
@@ -216,6 +237,9 @@ private:
     TRect RectPlaceALEcran(const TParentSaisie &parent, const TSerieCompet &serie, int ligne) const;
     void ChercherLigne(TParentSaisie &parent, bool enAvant);
     void AllerA(int &serie, int &ligne, bool enAvant) const;
+    void DessinerEnTete(TCanevas &canevas, bool avecCategorie) const;
+    void DessinerTitre(TCanevas &canevas, bool impression) const;
+    void DessinerSerieAgrandie(TCanevas &canevas, int numero, bool impression);
 
     TListeItems<TTourCompet> FTours;
     TCategorieCompet *FCategorieCompet;

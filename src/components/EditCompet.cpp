@@ -1,5 +1,7 @@
 #include "components/EditCompet.h"
 
+#include "common/Dessin.h"
+
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -71,6 +73,15 @@ TParentSaisieQt::TParentSaisieQt(QAbstractScrollArea &vue, TConversion versPixel
 {
     connect(vue.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SuivreDefilement(); });
     connect(vue.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SuivreDefilement(); });
+}
+
+TParentSaisieQt::TParentSaisieQt(QAbstractScrollArea &vue)
+    : TParentSaisieQt(vue, [](const TRect &logique) {
+          TRect pixels = logique;
+          ::RectLogiqueVersPixels(pixels);
+          return pixels;
+      })
+{
 }
 
 TEditeurResultat *TParentSaisieQt::CreerEditeur()

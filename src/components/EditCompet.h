@@ -42,6 +42,9 @@ public:
     using TConversion = std::function<TRect(const TRect &)>;
 
     TParentSaisieQt(QAbstractScrollArea &vue, TConversion versPixels);
+    // With the screen's conversion of the canvas layer (RectLogiqueVersPixels), the one that
+    // matches a view drawing the bracket through DebutDessinApercu.
+    explicit TParentSaisieQt(QAbstractScrollArea &vue);
 
     TEditeurResultat *CreerEditeur() override;
     void LibererEditeur(TEditeurResultat *editeur) override;

@@ -8,11 +8,6 @@
 
 namespace {
 
-struct TNomClub {
-    explicit TNomClub(const QString &nom) { SetNomClub(nom); }
-    ~TNomClub() { SetNomClub(QString()); }
-};
-
 std::unique_ptr<TAdherent> Complet(TAdherents &adherents)
 {
     auto a = std::make_unique<TAdherent>(&adherents);

@@ -1,8 +1,9 @@
 #pragma once
-// Expectations on what a printout drew on the recording canvas, and the check that it gave
-// the canvas back as it found it.
+// Expectations on what a printout drew on the recording canvas, the check that it gave the
+// canvas back as it found it, and the club name of the printed headers.
 
 #include "common/CanevasEnregistreur.h"
+#include "common/Club.h"
 #include "common/MetriquesTexte.h"
 
 #include <gtest/gtest.h>
@@ -54,3 +55,9 @@ inline void VerifierEtatRemis(const TCanevas &canevas)
     EXPECT_EQ(canevas.Stylo(), (TStylo{3, TStyleStylo::Pointille}));
     EXPECT_EQ(canevas.Police(), (TPolice{QStringLiteral("Courier"), 33, true, true, true}));
 }
+
+// The club name of the printed headers, for the length of a test.
+struct TNomClub {
+    explicit TNomClub(const QString &nom) { SetNomClub(nom); }
+    ~TNomClub() { SetNomClub(QString()); }
+};

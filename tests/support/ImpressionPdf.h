@@ -1,6 +1,7 @@
 #pragma once
-// A printout printed through the Qt canvas on a PDF printer (A4 portrait, no margins, so the
-// page is the whole 2100 x 2970), then read back with poppler's pdfinfo and pdftotext.
+// A printout printed through the Qt canvas on a PDF printer (A4, portrait unless asked, no
+// margins, so the page is the whole 2100 x 2970), then read back with poppler's pdfinfo and
+// pdftotext.
 
 #include "common/CanevasQt.h"
 
@@ -14,13 +15,14 @@
 class TImpressionPdf {
 public:
     // Prints what `dessiner` draws on the printer's canvas, in one print job.
-    void Imprimer(const std::function<void(TCanevas &)> &dessiner)
+    void Imprimer(const std::function<void(TCanevas &)> &dessiner,
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(Fichier());
         imprimante.setPageSize(QPageSize(QPageSize::A4));
-        imprimante.setPageOrientation(QPageLayout::Portrait);
+        imprimante.setPageOrientation(orientation);
         imprimante.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         QPainter peintre(&imprimante);
         TCanevasQt canevas(peintre);
