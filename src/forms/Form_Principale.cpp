@@ -28,6 +28,16 @@ namespace {
 
 constexpr int LargeursHistorique[] = {130, 250, 120};
 
+// The designed widths, the date's widened when this system's font needs more for a whole date
+// and time beside the picture.
+int LargeurHistorique(const QWidget &liste, int colonne)
+{
+    if (colonne != 0)
+        return LargeursHistorique[colonne];
+    const int date = liste.fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
+    return qMax(LargeursHistorique[0], date + 16 + 24);
+}
+
 // How an account is named in the combo boxes: its number, and its title when it has one.
 QString TexteCompte(const TCompte &compte)
 {
@@ -248,7 +258,8 @@ QWidget *TFichePrincipale::CreerPageAgenda()
     ListViewAgenda->setToolTip(QStringLiteral("Historique des opérations"));
     ListViewAgenda->setIconSize(QSize(16, 16));
     ListViewAgenda->DefinirColonnes({QStringLiteral("Date"), QStringLiteral("Initulé"), QStringLiteral("Utilisateur")},
-                                    {LargeursHistorique[0], LargeursHistorique[1], LargeursHistorique[2]});
+                                    {LargeurHistorique(*ListViewAgenda, 0), LargeurHistorique(*ListViewAgenda, 1),
+                                     LargeurHistorique(*ListViewAgenda, 2)});
     ListViewAgenda->SetEditionLibelles(true);
     ListViewAgenda->SetComparaison([this](const QTreeWidgetItem &ligne1, const QTreeWidgetItem &ligne2, int colonne) {
         return ListViewAgendaCompare(ligne1, ligne2, colonne);
@@ -317,7 +328,7 @@ void TFichePrincipale::FormShow()
 {
     for (int i = 0; i < 3; ++i)
         if (ListViewAgenda->columnWidth(i) == 0)
-            ListViewAgenda->setColumnWidth(i, LargeursHistorique[i]);
+            ListViewAgenda->setColumnWidth(i, LargeurHistorique(*ListViewAgenda, i));
     // The product accounts may have changed on the accounting page since the page was last shown.
     SelectionnerComptesParDefaut();
 }
