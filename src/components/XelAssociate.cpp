@@ -271,30 +271,6 @@ TXelAssociate::TXelAssociate()
     SetLanceurOutils({});
 }
 
-void TXelAssociate::SetKeyName(const QString &valeur)
-{
-    if (FKeyName != valeur)
-        FKeyName = valeur;
-}
-
-void TXelAssociate::SetPathToApp(const QString &valeur)
-{
-    if (FPathToApp != valeur)
-        FPathToApp = valeur;
-}
-
-void TXelAssociate::SetShell(const QString &valeur)
-{
-    if (FShell != valeur)
-        FShell = valeur;
-}
-
-void TXelAssociate::SetTypeName(const QString &valeur)
-{
-    if (FTypeName != valeur)
-        FTypeName = valeur;
-}
-
 void TXelAssociate::SetLanceurOutils(TLanceurOutils lanceur)
 {
     if (lanceur)

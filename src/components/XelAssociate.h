@@ -24,16 +24,16 @@ public:
 
     // Names the desktop entry (lower case, ".desktop") and our own MIME type ("application/x-").
     QString KeyName() const { return FKeyName; }
-    void SetKeyName(const QString &valeur);
+    void SetKeyName(const QString &valeur) { FKeyName = valeur; }
     // The program, which the desktop looks for before it offers the entry.
     QString PathToApp() const { return FPathToApp; }
-    void SetPathToApp(const QString &valeur);
+    void SetPathToApp(const QString &valeur) { FPathToApp = valeur; }
     // The command line that opens a file, as a desktop entry holds it (see CommandeOuverture).
     QString Shell() const { return FShell; }
-    void SetShell(const QString &valeur);
+    void SetShell(const QString &valeur) { FShell = valeur; }
     // The description of our type, shown by the desktop for its files.
     QString TypeName() const { return FTypeName; }
-    void SetTypeName(const QString &valeur);
+    void SetTypeName(const QString &valeur) { FTypeName = valeur; }
 
     QString DossierDonnees() const { return FDossierDonnees; }
     void SetDossierDonnees(const QString &dossier) { FDossierDonnees = dossier; }
