@@ -7,12 +7,18 @@
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "components/RecentList.h"
+#include "components/XelAssociate.h"
 #include "components/newstat.h"
+#include "document/ComparaisonNoms.h"
 #include "document/Exercice.h"
+#include "forms/Form_About.h"
 #include "forms/Form_BDD.h"
+#include "forms/Form_CartesMeteo.h"
 #include "forms/Form_Compets.h"
 #include "forms/Form_Compta.h"
+#include "forms/Form_Preferences.h"
 #include "forms/Form_Principale.h"
+#include "forms/Form_ProtectionDocument.h"
 #include "platform/LienMain.h"
 #include "platform/Sons.h"
 #include "platform/qt/PositionFenetre.h"
@@ -31,6 +37,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +72,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     setObjectName(QStringLiteral("Main"));
     CreerControles();
     FormCreate(arguments);
+    CreerFiches();
 }
 
 TMain::~TMain()
@@ -85,6 +93,7 @@ TMain::~TMain()
     FExercice.reset();
     setAcceptDrops(false);
     SauverFichiersRecents();
+    Association.reset();
 }
 
 void TMain::CreerControles()
@@ -223,13 +232,17 @@ void TMain::CreerMenus()
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("MenuOutils"));
-    indisponible(outils, QStringLiteral("MenuProtection"), QStringLiteral("&Protection"));
-    indisponible(outils, QStringLiteral("MenuPreferences"), QStringLiteral("Pré&férences"));
-    indisponible(outils, QStringLiteral("MenuCartesMeteo"), QStringLiteral("&Cartes météo"));
+    connect(commande(outils, QStringLiteral("MenuProtection"), QStringLiteral("&Protection")), &QAction::triggered,
+            this, &TMain::MenuProtectionClick);
+    connect(commande(outils, QStringLiteral("MenuPreferences"), QStringLiteral("Pré&férences")), &QAction::triggered,
+            this, &TMain::MenuPreferencesClick);
+    connect(commande(outils, QStringLiteral("MenuCartesMeteo"), QStringLiteral("&Cartes météo")), &QAction::triggered,
+            this, &TMain::MenuCartesMeteoClick);
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
-    indisponible(aide, QStringLiteral("MenuApropos"), QStringLiteral("A &propos"));
+    connect(commande(aide, QStringLiteral("MenuApropos"), QStringLiteral("A &propos")), &QAction::triggered, this,
+            &TMain::MenuAproposClick);
 
     const auto bouton = [this](const QString &nom, QStyle::StandardPixmap image, const QString &bulle) {
         QAction *action = MainToolbar->addAction(style()->standardIcon(image), bulle);
@@ -247,11 +260,12 @@ void TMain::CreerMenus()
                    QStringLiteral("Sauver l'exercice")),
             &QAction::triggered, this, &TMain::MenuSauverExercice1Click);
     MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
-    bouton(QStringLiteral("BoutonPreferences"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Préférences..."))
-        ->setEnabled(false);
+    connect(bouton(QStringLiteral("BoutonPreferences"), QStyle::SP_FileDialogDetailedView,
+                   QStringLiteral("Préférences...")),
+            &QAction::triggered, this, &TMain::MenuPreferencesClick);
     MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep972"));
-    bouton(QStringLiteral("BoutonAide"), QStyle::SP_MessageBoxQuestion, QStringLiteral("A propos de Korvanel..."))
-        ->setEnabled(false);
+    connect(bouton(QStringLiteral("BoutonAide"), QStyle::SP_MessageBoxQuestion, QStringLiteral("A propos de Korvanel...")),
+            &QAction::triggered, this, &TMain::MenuAproposClick);
     MainToolbar->adjustSize();
 }
 
@@ -277,9 +291,28 @@ void TMain::FormCreate(const QStringList &arguments)
     RestaurerPositionFenetre(this, SectionPosition);
 }
 
+void TMain::CreerFiches()
+{
+    FichePreferences = new TFichePreferences(this);
+    FicheCartesMeteo = new TFicheCartesMeteo(this);
+    AboutForm = new TAboutForm(this);
+    FicheProtectionDocument = new TFicheProtectionDocument(this);
+}
+
 void TMain::EnregistrerAssociation()
 {
-    // Season files are not bound to the program on the desktop yet.
+    const QString programme = QCoreApplication::applicationFilePath();
+    Association = std::make_unique<TXelAssociate>();
+    Association->SetKeyName(QStringLiteral("Korvanel"));
+    Association->SetPathToApp(programme);
+    Association->SetShell(TXelAssociate::CommandeOuverture(programme));
+    Association->SetTypeName(QStringLiteral("Fichiers Korvanel"));
+    // A folder that cannot be written leaves the season files unbound, and the start goes on.
+    Association->RegisterType();
+    const QStringList extensions = Association->GetAssociatedExtensions();
+    const QString kvl = QStringLiteral(".KVL");
+    if (std::none_of(extensions.begin(), extensions.end(), [&kvl](const QString &e) { return NomsEgaux(e, kvl); }))
+        Association->Associate(kvl);
 }
 
 void TMain::ChargerFichiersRecents()
@@ -609,4 +642,29 @@ bool TMain::MenuSauverExerciceSousClick()
 void TMain::MenuQuitterClick()
 {
     close();
+}
+
+void TMain::MenuProtectionClick()
+{
+    FicheProtectionDocument->SetMotDePasseActuel(TExercice::DecoderMotDePasse(FExercice->MotDePasse()));
+    if (FicheProtectionDocument->ShowModal() != Mb::IdOk)
+        return;
+    FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FicheProtectionDocument->GetNouveauMotDePasse()));
+    AfficherMessage(QStringLiteral("Le nouveau mot de passe sera pris en compte dès la prochaine sauvegarde de l'exercice."),
+                    QStringLiteral("Informations"), Mb::Information);
+}
+
+void TMain::MenuPreferencesClick()
+{
+    FichePreferences->ShowModal();
+}
+
+void TMain::MenuCartesMeteoClick()
+{
+    FicheCartesMeteo->ShowModal();
+}
+
+void TMain::MenuAproposClick()
+{
+    AboutForm->ShowModal();
 }

@@ -19,14 +19,19 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TAStatusBar;
+class TAboutForm;
 class TExercice;
 class TFicheBDD;
 class TFicheCompets;
+class TFicheCartesMeteo;
 class TFicheCompta;
+class TFichePreferences;
 class TFichePrincipale;
+class TFicheProtectionDocument;
 class TRecentFileList;
 class TSousVue;
 class TSplashForm;
+class TXelAssociate;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -70,6 +75,10 @@ public:
     bool MenuSauverExercice1Click();
     bool MenuSauverExerciceSousClick();
     void MenuQuitterClick();
+    void MenuProtectionClick();
+    void MenuPreferencesClick();
+    void MenuCartesMeteoClick();
+    void MenuAproposClick();
     void RecentFileListMenuClick(TRecentFileList *sender, const QString &filename);
 
     void BoutonPrincipalClick();
@@ -91,6 +100,7 @@ private:
     QToolButton *CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut,
                                  int page);
     void FormCreate(const QStringList &arguments);
+    void CreerFiches();
     void FormResize();
     void EnregistrerAssociation();
     void ChargerFichiersRecents();
@@ -122,4 +132,11 @@ private:
     std::array<TSousVue *, 4> FPages{};
     std::unique_ptr<TExercice> FExercice;
     QString FNomFichier;
+    std::unique_ptr<TXelAssociate> Association;
+
+    // The windows opened from the menus, created once and kept until the end.
+    TFichePreferences *FichePreferences = nullptr;
+    TFicheCartesMeteo *FicheCartesMeteo = nullptr;
+    TAboutForm *AboutForm = nullptr;
+    TFicheProtectionDocument *FicheProtectionDocument = nullptr;
 };

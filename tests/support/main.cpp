@@ -1,10 +1,11 @@
-// Test entry: an offscreen application, "." as the decimal separator, settings in a folder
-// of the test's own, and messages recorded instead of shown.
+// Test entry: an offscreen application, "." as the decimal separator, settings and desktop
+// files in folders of the test's own, and messages recorded instead of shown.
 
 #include "common/Utilitaires.h"
 #include "support/Enregistreur.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir reglages;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
+    // The desktop's files (the file association) go to the same folder, never to the user's.
+    QTemporaryDir bureau;
+    qputenv("XDG_DATA_HOME", QDir(bureau.path()).filePath(QStringLiteral("share")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(bureau.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     QApplication application(argc, argv);
     InitialisationUtilitaires();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,13 @@
+#pragma once
+// A dialog of the program: fixed dialog border, centred on its owner, shown modally and
+// answering 1 (OK) or 2 (Cancel). Escape and the close box answer 2.
+
+#include <QDialog>
+
+class TFicheModale : public QDialog {
+    Q_OBJECT
+public:
+    TFicheModale(QWidget *parent, const QString &nom, const QString &titre);
+
+    int ShowModal();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A framed group of exclusive choices laid out in columns, filled column by column, with the
+// index of the chosen item (-1 before any is chosen; an index out of range chooses nothing).
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString &titre, const QStringList &items, int colonnes, QWidget *parent = nullptr);
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    int NbItems() const;
+    QRadioButton *Item(int index) const;
+
+protected:
+    // The focus goes to the chosen item, where the arrow keys move the choice.
+    void focusInEvent(QFocusEvent *evenement) override;
+
+private:
+    QButtonGroup *FBoutons;
+};
