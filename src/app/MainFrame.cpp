@@ -12,6 +12,7 @@
 #include "forms/Form_BDD.h"
 #include "forms/Form_Compets.h"
 #include "forms/Form_Compta.h"
+#include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_Principale.h"
 #include "platform/LienMain.h"
 #include "platform/Sons.h"
@@ -65,6 +66,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     setObjectName(QStringLiteral("Main"));
     CreerControles();
     FormCreate(arguments);
+    FFenetres = std::make_unique<TFenetres>(this);
 }
 
 TMain::~TMain()
@@ -217,7 +219,8 @@ void TMain::CreerMenus()
     indisponible(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage..."));
     QMenu *comptabilite =
         sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
-    indisponible(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable..."));
+    connect(commande(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable...")),
+            &QAction::triggered, this, &TMain::MenuImprimerComptabiliteClick);
     indisponible(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements..."));
     indisponible(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires..."));
 
@@ -604,6 +607,14 @@ bool TMain::MenuSauverExerciceSousClick()
     const bool ecrit = FExercice->Enregistrer(FNomFichier);
     RecentFileList->AddFile(FNomFichier);
     return ecrit;
+}
+
+void TMain::MenuImprimerComptabiliteClick()
+{
+    TFicheImpressionCompta &fiche = *FFenetres->FicheImpressionCompta;
+    fiche.SetComptabilite(&FExercice->Comptabilite());
+    fiche.SetTypeEdition(TFicheImpressionCompta::EditionCompteExploitation);
+    fiche.ShowModal();
 }
 
 void TMain::MenuQuitterClick()

@@ -4,6 +4,7 @@
 // empties and reloads in place and never replaces.
 
 #include "app/DialoguesFichier.h"
+#include "app/Fenetres.h"
 #include "components/SheLink.h"
 
 #include <QMainWindow>
@@ -42,6 +43,8 @@ public:
     const std::array<TSousVue *, 4> &Pages() const { return FPages; }
 
     void SetDialoguesFichier(TDialoguesFichier dialogues) { FDialogues = std::move(dialogues); }
+    // The windows created at start-up after the main window.
+    const TFenetres &Fenetres() const { return *FFenetres; }
 
     void RafraichirHistorique();
 
@@ -71,6 +74,7 @@ public:
     bool MenuSauverExerciceSousClick();
     void MenuQuitterClick();
     void RecentFileListMenuClick(TRecentFileList *sender, const QString &filename);
+    void MenuImprimerComptabiliteClick();
 
     void BoutonPrincipalClick();
     void BoutonBDDClick();
@@ -121,5 +125,6 @@ private:
     TFicheCompets *FicheCompets = nullptr;
     std::array<TSousVue *, 4> FPages{};
     std::unique_ptr<TExercice> FExercice;
+    std::unique_ptr<TFenetres> FFenetres;
     QString FNomFichier;
 };
