@@ -20,8 +20,7 @@ namespace {
 // The widget the pages are painted on; it is as large as the pages and the scroll box moves it.
 class TPaintBox : public QWidget {
 public:
-    TPaintBox(std::function<void(QPainter &)> peindre, QWidget *parent)
-        : QWidget(parent), FPeindre(std::move(peindre))
+    TPaintBox(std::function<void(QPainter &)> peindre, QWidget *parent) : QWidget(parent), FPeindre(std::move(peindre))
     {
         setObjectName(QStringLiteral("PaintBox"));
     }

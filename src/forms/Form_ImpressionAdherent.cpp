@@ -3,8 +3,8 @@
 #include "document/Adherents.h"
 
 TFicheImpressionAdherent::TFicheImpressionAdherent(TFichePrintProgress &progression, QWidget *parent)
-    : TApercuImpression(progression, QStringLiteral("FicheImpressionAdherent"), QStringLiteral("Impression d'un adhérent..."),
-                        TGenrePages::Unique, parent)
+    : TApercuImpression(progression, QStringLiteral("FicheImpressionAdherent"),
+                        QStringLiteral("Impression d'un adhérent..."), TGenrePages::Unique, parent)
 {
 }
 

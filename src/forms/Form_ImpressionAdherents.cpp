@@ -23,7 +23,8 @@ const std::vector<TChampAffiche> &ChampsAffiches()
 {
     static const std::vector<TChampAffiche> champs = {
         {VisuSexe, u" - Sexe : ", [](const TAdherent &a) { return a.Sexe(); }},
-        {VisuDateNaissance, u" - Date naissance : ", [](const TAdherent &a) { return DateVersTexte(a.DateNaissance()); }},
+        {VisuDateNaissance, u" - Date naissance : ",
+         [](const TAdherent &a) { return DateVersTexte(a.DateNaissance()); }},
         {VisuLieuNaissance, u" - Lieu naissance : ", [](const TAdherent &a) { return a.LieuNaissance(); }},
         {VisuVille, u" - Ville : ", [](const TAdherent &a) { return a.Ville(); }},
         {VisuTel1, u" - Tél. 1 : ", [](const TAdherent &a) { return a.Tel1(); }},
@@ -35,10 +36,12 @@ const std::vector<TChampAffiche> &ChampsAffiches()
          [](const TAdherent &a) { return BooleenVersOuiNon(a.CertificatMedical()); }},
         {VisuLicenceCompet, u" - Licence compétition : ",
          [](const TAdherent &a) { return BooleenVersOuiNon(a.LicenceCompet()); }},
-        {VisuClassement, u" - Classement compétition : ", [](const TAdherent &a) { return QString::number(a.Classement()); }},
+        {VisuClassement, u" - Classement compétition : ",
+         [](const TAdherent &a) { return QString::number(a.Classement()); }},
         {VisuLicenceDirigeant, u" - Licence dirigeant : ",
          [](const TAdherent &a) { return BooleenVersOuiNon(a.LicenceDirigeant()); }},
-        {VisuMontantLicence, u" - Montant licence : ", [](const TAdherent &a) { return ReelVersTexte(a.MontantLicence()); }},
+        {VisuMontantLicence, u" - Montant licence : ",
+         [](const TAdherent &a) { return ReelVersTexte(a.MontantLicence()); }},
         {VisuCautionCombinaison, u" - Caution combinaison : ",
          [](const TAdherent &a) { return ReelVersTexte(a.CautionCombinaison()); }},
         {VisuLocationCombinaison, u" - Location combinaison : ",
@@ -52,8 +55,8 @@ const std::vector<TChampAffiche> &ChampsAffiches()
 
 TFicheImpressionAdherents::TFicheImpressionAdherents(TFichePrintProgress &progression, TFicheChoixChamps &choixChamps,
                                                      QWidget *parent)
-    : TApercuImpression(progression, QStringLiteral("FicheImpressionAdherents"), QStringLiteral("Impression d'adhérents..."),
-                        TGenrePages::Comptees, parent),
+    : TApercuImpression(progression, QStringLiteral("FicheImpressionAdherents"),
+                        QStringLiteral("Impression d'adhérents..."), TGenrePages::Comptees, parent),
       FChoixChamps(choixChamps)
 {
     connect(AjouterBouton(QStringLiteral("BoutonChoixChamps"), QStringLiteral("Champs à visualiser"),

@@ -22,8 +22,8 @@ QString Periode(double debut, double fin)
 } // namespace
 
 TFicheImpressionCompta::TFicheImpressionCompta(TFichePrintProgress &progression, QWidget *parent)
-    : TApercuImpression(progression, QStringLiteral("FicheImpressionCompta"), QStringLiteral("Impression comptabilité..."),
-                        TGenrePages::Comptees, parent)
+    : TApercuImpression(progression, QStringLiteral("FicheImpressionCompta"),
+                        QStringLiteral("Impression comptabilité..."), TGenrePages::Comptees, parent)
 {
 }
 

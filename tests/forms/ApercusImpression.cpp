@@ -14,8 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -34,12 +34,16 @@ struct TCasApercu {
     QString TexteImprime; // on the first printed page
 };
 
-template <class T> T &En(TApercuImpression &a) { return static_cast<T &>(a); }
+template <class T> T &En(TApercuImpression &a)
+{
+    return static_cast<T &>(a);
+}
 
 const std::vector<TCasApercu> &Cas()
 {
     static const std::vector<TCasApercu> cas = {
-        {QStringLiteral("FicheImpressionAdherent"), QStringLiteral("Impression d'un adhérent..."),
+        {QStringLiteral("FicheImpressionAdherent"),
+         QStringLiteral("Impression d'un adhérent..."),
          [](TBancApercus &b) { return std::make_unique<TFicheImpressionAdherent>(b.Progression); },
          [](TApercuImpression &a, TBancApercus &b) { En<TFicheImpressionAdherent>(a).SetAdherent(b.Adherent()); },
          {},
@@ -48,7 +52,8 @@ const std::vector<TCasApercu> &Cas()
          QStringLiteral("Impression de l'adhérent (%1/%2)..."),
          QStringLiteral("Impression de l'adhérent \"Etcheverry Maïa\""),
          QStringLiteral("Les Glisseurs - Fiche adhérent")},
-        {QStringLiteral("FicheImpressionCorrespondant"), QStringLiteral("Impression d'un correspondant..."),
+        {QStringLiteral("FicheImpressionCorrespondant"),
+         QStringLiteral("Impression d'un correspondant..."),
          [](TBancApercus &b) { return std::make_unique<TFicheImpressionCorrespondant>(b.Progression); },
          [](TApercuImpression &a, TBancApercus &b) {
              En<TFicheImpressionCorrespondant>(a).SetCorrespondant(b.Correspondant());
@@ -59,7 +64,8 @@ const std::vector<TCasApercu> &Cas()
          QStringLiteral("Impression du correspondant (%1/%2)..."),
          QStringLiteral("Impression du correspondant \"Surf Shop\""),
          QStringLiteral("Les Glisseurs - Fiche correspondant")},
-        {QStringLiteral("FicheImpressionCompta"), QStringLiteral("Impression comptabilité..."),
+        {QStringLiteral("FicheImpressionCompta"),
+         QStringLiteral("Impression comptabilité..."),
          [](TBancApercus &b) { return std::make_unique<TFicheImpressionCompta>(b.Progression); },
          [](TApercuImpression &a, TBancApercus &b) {
              En<TFicheImpressionCompta>(a).SetComptabilite(&b.Exercice.Comptabilite());
@@ -70,7 +76,8 @@ const std::vector<TCasApercu> &Cas()
          QStringLiteral("Impression bilan (%1/%2)..."),
          QStringLiteral("Impression du bilan comptable"),
          QStringLiteral("Compte d'exploitation de l'exercice Saison 2026")},
-        {QStringLiteral("FicheImpressionCompet"), QStringLiteral("Impression des participants..."),
+        {QStringLiteral("FicheImpressionCompet"),
+         QStringLiteral("Impression des participants..."),
          [](TBancApercus &b) { return std::make_unique<TFicheImpressionCompet>(b.Progression, b.SaisieCommentaire); },
          [](TApercuImpression &a, TBancApercus &b) { En<TFicheImpressionCompet>(a).SetCompet(b.Compet); },
          {{QStringLiteral("BoutonCopier"), QStringLiteral("Copier dans le presse papier")},
@@ -80,7 +87,8 @@ const std::vector<TCasApercu> &Cas()
          QStringLiteral("Impression des participants (%1/%2)..."),
          QStringLiteral("Impression des participants de la compétition \"Coupe de la Côte\""),
          QStringLiteral("Les Glisseurs - Coupe de la Côte (01/06/2026)")},
-        {QStringLiteral("FicheImpressionAdherents"), QStringLiteral("Impression d'adhérents..."),
+        {QStringLiteral("FicheImpressionAdherents"),
+         QStringLiteral("Impression d'adhérents..."),
          [](TBancApercus &b) { return std::make_unique<TFicheImpressionAdherents>(b.Progression, b.ChoixChamps); },
          [](TApercuImpression &a, TBancApercus &b) {
              En<TFicheImpressionAdherents>(a).SetAdherents(&b.Exercice.Adherents());

@@ -1,5 +1,5 @@
-#include "common/Canevas.h"
 #include "forms/Form_PrintProgress.h"
+#include "common/Canevas.h"
 #include "support/ImprimantesPdf.h"
 
 #include <QLabel>
@@ -12,9 +12,18 @@
 
 namespace {
 
-QLabel *Etat(TFichePrintProgress &f) { return f.findChild<QLabel *>(QStringLiteral("LabelStatus")); }
-QProgressBar *Barre(TFichePrintProgress &f) { return f.findChild<QProgressBar *>(QStringLiteral("ProgressBar")); }
-QPushButton *Annuler(TFichePrintProgress &f) { return f.findChild<QPushButton *>(QStringLiteral("BoutonAnnuler")); }
+QLabel *Etat(TFichePrintProgress &f)
+{
+    return f.findChild<QLabel *>(QStringLiteral("LabelStatus"));
+}
+QProgressBar *Barre(TFichePrintProgress &f)
+{
+    return f.findChild<QProgressBar *>(QStringLiteral("ProgressBar"));
+}
+QPushButton *Annuler(TFichePrintProgress &f)
+{
+    return f.findChild<QPushButton *>(QStringLiteral("BoutonAnnuler"));
+}
 
 // A click on Annuler waiting in the event queue, as when the user clicks during a drawing.
 void CliquerPlusTard(TFichePrintProgress &f)
@@ -127,7 +136,8 @@ TEST(ImprimerCopies, UnTravailParCopieEtAnnulationEntreDeux)
             EXPECT_TRUE(QFile::exists(travail.Fichier));
         }
         if (!pdf.Imprimes().empty())
-            EXPECT_TRUE(TImprimantesPdf::TextePage(pdf.Imprimes().back(), 1).contains(QStringLiteral("Copie %1").arg(c.imprimees)));
+            EXPECT_TRUE(TImprimantesPdf::TextePage(pdf.Imprimes().back(), 1)
+                            .contains(QStringLiteral("Copie %1").arg(c.imprimees)));
     }
 }
 

@@ -89,7 +89,10 @@ public:
     }
 
     static int NbPages(const TTravail &travail) { return TImpressionPdf::NbPages(travail.Fichier); }
-    static QString TextePage(const TTravail &travail, int page) { return TImpressionPdf::TextePage(travail.Fichier, page); }
+    static QString TextePage(const TTravail &travail, int page)
+    {
+        return TImpressionPdf::TextePage(travail.Fichier, page);
+    }
 
 private:
     void Preparer(QPrinter &imprimante, const QString &origine)
