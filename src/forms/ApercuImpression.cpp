@@ -2,6 +2,7 @@
 
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
+#include "common/Utilitaires.h"
 #include "competition/Arithmetique.h"
 #include "document/Agenda.h"
 #include "forms/Form_PrintProgress.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <exception>
 #include <functional>
 
 namespace {
@@ -64,11 +66,10 @@ TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QSt
     auto *dock = new QVBoxLayout(dockBar);
     dock->setContentsMargins(2, 2, 2, 2);
     dock->addWidget(Toolbar);
-    connect(Bouton(QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
-                   QStyle::SP_FileDialogDetailedView),
-            &QAction::triggered, this, &TApercuImpression::BoutonPrintSetupClick);
-    connect(Bouton(QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton),
-            &QAction::triggered, this, &TApercuImpression::BoutonPrintClick);
+    Bouton(QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
+           QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
+    Bouton(QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
+           [this] { BoutonPrintClick(); });
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -96,18 +97,26 @@ int TApercuImpression::ShowModal()
     return exec() == QDialog::Accepted ? 1 : 2;
 }
 
-QAction *TApercuImpression::Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image)
+void TApercuImpression::Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
+                               std::function<void()> commande)
 {
     QAction *action = Toolbar->addAction(style()->standardIcon(image), bulle);
     action->setObjectName(nom);
     action->setToolTip(bulle);
-    return action;
+    connect(action, &QAction::triggered, this, [commande = std::move(commande)] {
+        try {
+            commande();
+        } catch (const std::exception &e) {
+            AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
+        }
+    });
 }
 
-QAction *TApercuImpression::AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image)
+void TApercuImpression::AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
+                                      std::function<void()> commande)
 {
     Toolbar->addSeparator();
-    return Bouton(nom, bulle, image);
+    Bouton(nom, bulle, image, std::move(commande));
 }
 
 void TApercuImpression::DimensionnerSurface(int nbPages)

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStyle>
+#include <functional>
 
 class QAction;
 class QPainter;
@@ -61,8 +62,10 @@ protected:
     // At each opening of a preview of counted pages: the surface for the pages, from the top.
     virtual void FormShow();
 
-    // A toolbar button after a separator, its handler to be connected by the preview.
-    QAction *AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image);
+    // A toolbar button after a separator, running `commande`; an error it raises is shown in
+    // the error box, as the program shows every error that no one expects.
+    void AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
+                       std::function<void()> commande);
     // The drawing surface: 2100 x (pages x 2970) tenths of a millimetre in screen pixels.
     void DimensionnerSurface(int nbPages);
     void Redessiner();
@@ -70,7 +73,7 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    QAction *Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image);
+    void Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image, std::function<void()> commande);
 
     TFichePrintProgress &FProgression;
     const TGenrePages FGenrePages;

@@ -5,7 +5,6 @@
 #include "forms/Form_ChoixChamps.h"
 #include "preferences/Preferences.h"
 
-#include <QAction>
 #include <QCollator>
 #include <algorithm>
 #include <functional>
@@ -59,9 +58,8 @@ TFicheImpressionAdherents::TFicheImpressionAdherents(TFichePrintProgress &progre
                         QStringLiteral("Impression d'adhérents..."), TGenrePages::Comptees, parent),
       FChoixChamps(choixChamps)
 {
-    connect(AjouterBouton(QStringLiteral("BoutonChoixChamps"), QStringLiteral("Champs à visualiser"),
-                          QStyle::SP_FileDialogListView),
-            &QAction::triggered, this, &TFicheImpressionAdherents::BoutonChoixChampsClick);
+    AjouterBouton(QStringLiteral("BoutonChoixChamps"), QStringLiteral("Champs à visualiser"),
+                  QStyle::SP_FileDialogListView, [this] { BoutonChoixChampsClick(); });
 }
 
 QString TFicheImpressionAdherents::LigneAdherent(const TAdherent &adherent)

@@ -6,7 +6,6 @@
 #include "competition/Compets.h"
 #include "forms/Form_SaisieCommentaire.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,12 +17,10 @@ TFicheImpressionCompet::TFicheImpressionCompet(TFichePrintProgress &progression,
                         QStringLiteral("Impression des participants..."), TGenrePages::Comptees, parent),
       FSaisieCommentaire(saisieCommentaire)
 {
-    connect(AjouterBouton(QStringLiteral("BoutonCopier"), QStringLiteral("Copier dans le presse papier"),
-                          QStyle::SP_FileDialogContentsView),
-            &QAction::triggered, this, &TFicheImpressionCompet::BoutonCopierClick);
-    connect(AjouterBouton(QStringLiteral("BoutonCommentaire"), QStringLiteral("Commentaire en entête..."),
-                          QStyle::SP_FileDialogInfoView),
-            &QAction::triggered, this, &TFicheImpressionCompet::BoutonCommentaireClick);
+    AjouterBouton(QStringLiteral("BoutonCopier"), QStringLiteral("Copier dans le presse papier"),
+                  QStyle::SP_FileDialogContentsView, [this] { BoutonCopierClick(); });
+    AjouterBouton(QStringLiteral("BoutonCommentaire"), QStringLiteral("Commentaire en entête..."),
+                  QStyle::SP_FileDialogInfoView, [this] { BoutonCommentaireClick(); });
 }
 
 int TFicheImpressionCompet::CompterPages()

@@ -264,6 +264,12 @@ TEST(Apercus, SansImprimanteRienNeSImprimeNiNeSeJournalise)
         bool progressionVue = false;
         banc.Pdf.AuDebutTravail = [&](int) { progressionVue = true; };
         EXPECT_THROW(ouvert.Apercu->BoutonPrintClick(), EImprimante);
+        // From the toolbar, the error is shown in the error box.
+        Bouton(*ouvert.Apercu, QStringLiteral("BoutonPrint"))->trigger();
+        ASSERT_EQ(banc.Messages.Messages().size(), 1u);
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte, QStringLiteral("Aucune imprimante par défaut n'est installée."));
+        EXPECT_EQ(banc.Messages.Messages()[0].Titre, QStringLiteral("Erreur"));
+        EXPECT_EQ(banc.Messages.Messages()[0].Options, Mb::Erreur);
         EXPECT_FALSE(progressionVue);
         EXPECT_FALSE(banc.Progression.isVisible());
         EXPECT_TRUE(banc.Pdf.Travaux.empty());
