@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <exception>
@@ -136,7 +137,8 @@ void TApercuImpression::Redessiner()
 void TApercuImpression::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
-    if (FGenrePages == TGenrePages::Comptees)
+    // Only when the window opens, not when the desktop shows it again after a minimise.
+    if (!evenement->spontaneous() && FGenrePages == TGenrePages::Comptees)
         FormShow();
 }
 

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,7 +112,8 @@ void TFicheChoixChamps::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
     // A choice cancelled last time is not shown as if it had been kept.
-    AfficherPreferences();
+    if (!evenement->spontaneous())
+        AfficherPreferences();
 }
 
 void TFicheChoixChamps::AfficherPreferences()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -49,7 +50,8 @@ TFichePrintProgress::TFichePrintProgress(QWidget *parent)
 void TFichePrintProgress::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
-    FormShow();
+    if (!evenement->spontaneous())
+        FormShow();
 }
 
 void TFichePrintProgress::FormShow()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TFicheSaisieCommentaire::TFicheSaisieCommentaire(QWidget *parent)
@@ -50,7 +51,8 @@ int TFicheSaisieCommentaire::ShowModal()
 void TFicheSaisieCommentaire::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
-    FormShow();
+    if (!evenement->spontaneous())
+        FormShow();
 }
 
 void TFicheSaisieCommentaire::FormShow()
