@@ -10,6 +10,22 @@ TEditMonetaire::TEditMonetaire(QWidget *parent, bool moinsAdmis) : QLineEdit(par
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+void TEditMonetaire::SetEntier(int valeur)
+{
+    setText(valeur == 0 ? QString() : QString::number(valeur));
+}
+
+std::optional<int> TEditMonetaire::Entier() const
+{
+    if (text().isEmpty())
+        return 0;
+    bool ok = false;
+    const int valeur = text().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return valeur;
+}
+
 void TEditMonetaire::keyPressEvent(QKeyEvent *evenement)
 {
     const int debut = hasSelectedText() ? selectionStart() : cursorPosition();

@@ -1,16 +1,123 @@
 #pragma once
-// The Principal page: the season's own fields and its history of operations.
+// The Principal page: the season's own fields (title, comments, contact specialities, currency),
+// the club's bank identity and default accounts, and the history of operations. Every field is
+// written into the document when its control is left; nothing here makes a history entry.
 
 #include "app/SousVue.h"
+
+#include <QIcon>
+#include <QList>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTreeWidgetItem;
+class TComptabilite;
+class TEditMonetaire;
+class TFicheSpecialite;
+class TListViewTriable;
+class TMemo;
 
 class TFichePrincipale : public TSousVue {
     Q_OBJECT
 public:
-    explicit TFichePrincipale(QWidget *parent = nullptr) : TSousVue(parent)
-    {
-        setObjectName(QStringLiteral("FichePrincipale"));
-    }
+    explicit TFichePrincipale(QWidget *parent = nullptr);
 
-    // Refills the history list after a new entry.
-    void RafraichirHistorique() {}
+    void RafraichirVue() override;
+    // Every field is already in the document: each is written when its control is left.
+    void ValiderVue() override;
+    void Rafraichir();
+    void RafraichirHistorique();
+
+    void FormShow();
+    void EditIntituleExit();
+    void EditCommentairesExit();
+    void CheckBoxEuroClick();
+    void EditTitulaireCompteExit();
+    void EditNomBanqueExit();
+    void EditCodeBanqueExit();
+    void EditCodeGuichetExit();
+    void EditNumeroCompteExit();
+    void EditCleRIBExit();
+    void ComboCompteLicenceExit();
+    void ComboCompteCautionCombiExit();
+    void ComboCompteLocationCombiExit();
+    void ComboCompteForfaitLeconExit();
+    void ListBoxSpecialitesCorrespondantsClick();
+    void BoutonAjouterSpecialiteClick();
+    void BoutonSupprimerSpecialiteClick();
+    void BoutonRenommerSpecialiteClick();
+    void ListViewAgendaColumnClick(int colonne);
+    // The ascending order of two history rows by a column, from the entries behind them.
+    int ListViewAgendaCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne) const;
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    // A default account of the automatic postings: its combo box and its two fields.
+    struct TCompteParDefaut {
+        QComboBox *Combo;
+        bool (TComptabilite::*Defini)() const;
+        QString (TComptabilite::*Numero)() const;
+        void (TComptabilite::*SetDefini)(bool);
+        void (TComptabilite::*SetNumero)(const QString &);
+    };
+
+    void CreerControles();
+    QWidget *CreerPageInfosGenerales();
+    QWidget *CreerPageInfosBdD();
+    QWidget *CreerPageInfosCompta();
+    QWidget *CreerPageAgenda();
+
+    void MettreAJourBoutonsSpecialites();
+    int SpecialiteSelectionnee() const;
+    void ValiderEntier(const TEditMonetaire *edit, void (TComptabilite::*setter)(int));
+    std::array<TCompteParDefaut, 4> ComptesParDefaut() const;
+    void ValiderCompteParDefaut(const TCompteParDefaut &compte);
+    void RemplirComptesParDefaut();
+    void SelectionnerComptesParDefaut();
+    void RemplirHistorique();
+    void TrierHistorique(int colonne);
+
+    QTabWidget *PageControl;
+    QWidget *PageInfosGenerales;
+    QGroupBox *GroupBox2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLineEdit *EditIntitule;
+    TMemo *EditCommentaires;
+    QWidget *PageInfosBdD;
+    QGroupBox *GroupBox1;
+    QListWidget *ListBoxSpecialitesCorrespondants;
+    QPushButton *BoutonAjouterSpecialite;
+    QPushButton *BoutonSupprimerSpecialite;
+    QPushButton *BoutonRenommerSpecialite;
+    QWidget *PageInfosCompta;
+    QGroupBox *GroupBox3;
+    QCheckBox *CheckBoxEuro;
+    QGroupBox *GroupBoxInfosCompte;
+    QLineEdit *EditTitulaireCompte;
+    QLineEdit *EditNomBanque;
+    TEditMonetaire *EditCodeBanque;
+    TEditMonetaire *EditCodeGuichet;
+    TEditMonetaire *EditNumeroCompte;
+    TEditMonetaire *EditCleRIB;
+    QGroupBox *GroupBoxCompteEnrAutomatique;
+    QComboBox *ComboCompteLicence;
+    QComboBox *ComboCompteCautionCombi;
+    QComboBox *ComboCompteLocationCombi;
+    QComboBox *ComboCompteForfaitLecon;
+    QWidget *PageAgenda;
+    TListViewTriable *ListViewAgenda;
+    QList<QIcon> ImageList;
+
+    // Asks for a speciality's name; made once and reused.
+    TFicheSpecialite *FicheSpecialite;
 };

@@ -1,5 +1,6 @@
 #include "forms/Form_Protection.h"
 
+#include "forms/BoutonsDialogue.h"
 #include "platform/DemandeMotDePasse.h"
 #include "platform/qt/Saisie1252.h"
 
@@ -37,13 +38,9 @@ TFicheProtection::TFicheProtection(QWidget *parent) : QDialog(parent)
     RefuserHors1252(EditMotPasse);
     libelle->setBuddy(EditMotPasse);
 
-    BoutonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
-    BoutonOk->setDefault(true);
-    BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
-    BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-    connect(BoutonOk, &QPushButton::clicked, this, [this] { done(1); });
-    connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { done(2); });
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
+    BoutonOk = boutons.BoutonOk;
+    BoutonAnnuler = boutons.BoutonAnnuler;
 
     auto *ligneMotPasse = new QHBoxLayout;
     ligneMotPasse->addWidget(libelle);
@@ -54,13 +51,9 @@ TFicheProtection::TFicheProtection(QWidget *parent) : QDialog(parent)
     auto *haut = new QHBoxLayout;
     haut->addWidget(icone);
     haut->addLayout(textes, 1);
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(BoutonOk);
-    boutons->addWidget(BoutonAnnuler);
     auto *page = new QVBoxLayout(this);
     page->addLayout(haut);
-    page->addLayout(boutons);
+    page->addLayout(boutons.Ligne);
 
     setTabOrder(EditMotPasse, BoutonOk);
     setTabOrder(BoutonOk, BoutonAnnuler);
@@ -76,9 +69,7 @@ QString TFicheProtection::GetMotDePasse() const
 int TFicheProtection::ShowModal()
 {
     EditMotPasse->setFocus();
-    const int r = exec();
-    // Escape and the close box are Cancel.
-    return r == 1 ? 1 : 2;
+    return MontrerModal(*this);
 }
 
 void InstallerDemandeMotDePasseQt()

@@ -1,0 +1,27 @@
+#include "forms/BoutonsDialogue.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue)
+{
+    TBoutonsOkAnnuler boutons;
+    boutons.BoutonOk = new QPushButton(QStringLiteral("&Ok"), dialogue);
+    boutons.BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
+    boutons.BoutonOk->setDefault(true);
+    boutons.BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), dialogue);
+    boutons.BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
+    QObject::connect(boutons.BoutonOk, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(1); });
+    QObject::connect(boutons.BoutonAnnuler, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(2); });
+    boutons.Ligne = new QHBoxLayout;
+    boutons.Ligne->addStretch();
+    boutons.Ligne->addWidget(boutons.BoutonOk);
+    boutons.Ligne->addWidget(boutons.BoutonAnnuler);
+    return boutons;
+}
+
+int MontrerModal(QDialog &dialogue)
+{
+    return dialogue.exec() == 1 ? 1 : 2;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one-field dialog that asks for the name of a contact speciality. It checks nothing: its
+// caller decides what a name may be.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TFicheSpecialite : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFicheSpecialite(QWidget *parent = nullptr);
+
+    QString GetSpecialite() const;
+    void SetSpecialite(const QString &texte);
+    // 1 for OK, 2 for Cancel.
+    int ShowModal();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    void FormShow();
+
+    QLabel *Label1;
+    QLineEdit *EditSpecialite;
+    QPushButton *BoutonOk;
+    QPushButton *BoutonAnnuler;
+};
