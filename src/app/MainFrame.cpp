@@ -16,6 +16,7 @@
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_Compets.h"
 #include "forms/Form_Compta.h"
+#include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_Principale.h"
 #include "forms/Form_ProtectionDocument.h"
@@ -72,7 +73,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     setObjectName(QStringLiteral("Main"));
     CreerControles();
     FormCreate(arguments);
-    CreerFiches();
+    FFenetres = std::make_unique<TFenetres>(this);
 }
 
 TMain::~TMain()
@@ -226,7 +227,8 @@ void TMain::CreerMenus()
     indisponible(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage..."));
     QMenu *comptabilite =
         sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
-    indisponible(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable..."));
+    connect(commande(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable...")),
+            &QAction::triggered, this, &TMain::MenuImprimerComptabiliteClick);
     indisponible(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements..."));
     indisponible(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires..."));
 
@@ -289,14 +291,6 @@ void TMain::FormCreate(const QStringList &arguments)
         OuvrirExercice(arguments.constFirst());
     setAcceptDrops(true);
     RestaurerPositionFenetre(this, SectionPosition);
-}
-
-void TMain::CreerFiches()
-{
-    FichePreferences = new TFichePreferences(this);
-    FicheCartesMeteo = new TFicheCartesMeteo(this);
-    AboutForm = new TAboutForm(this);
-    FicheProtectionDocument = new TFicheProtectionDocument(this);
 }
 
 void TMain::EnregistrerAssociation()
@@ -639,6 +633,14 @@ bool TMain::MenuSauverExerciceSousClick()
     return ecrit;
 }
 
+void TMain::MenuImprimerComptabiliteClick()
+{
+    TFicheImpressionCompta &fiche = *FFenetres->FicheImpressionCompta;
+    fiche.SetComptabilite(&FExercice->Comptabilite());
+    fiche.SetTypeEdition(TFicheImpressionCompta::EditionCompteExploitation);
+    fiche.ShowModal();
+}
+
 void TMain::MenuQuitterClick()
 {
     close();
@@ -646,25 +648,25 @@ void TMain::MenuQuitterClick()
 
 void TMain::MenuProtectionClick()
 {
-    FicheProtectionDocument->SetMotDePasseActuel(TExercice::DecoderMotDePasse(FExercice->MotDePasse()));
-    if (FicheProtectionDocument->ShowModal() != Mb::IdOk)
+    FFenetres->FicheProtectionDocument->SetMotDePasseActuel(TExercice::DecoderMotDePasse(FExercice->MotDePasse()));
+    if (FFenetres->FicheProtectionDocument->ShowModal() != Mb::IdOk)
         return;
-    FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FicheProtectionDocument->GetNouveauMotDePasse()));
+    FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FFenetres->FicheProtectionDocument->GetNouveauMotDePasse()));
     AfficherMessage(QStringLiteral("Le nouveau mot de passe sera pris en compte dès la prochaine sauvegarde de l'exercice."),
                     QStringLiteral("Informations"), Mb::Information);
 }
 
 void TMain::MenuPreferencesClick()
 {
-    FichePreferences->ShowModal();
+    FFenetres->FichePreferences->ShowModal();
 }
 
 void TMain::MenuCartesMeteoClick()
 {
-    FicheCartesMeteo->ShowModal();
+    FFenetres->FicheCartesMeteo->ShowModal();
 }
 
 void TMain::MenuAproposClick()
 {
-    AboutForm->ShowModal();
+    FFenetres->AboutForm->ShowModal();
 }

@@ -4,6 +4,7 @@
 // empties and reloads in place and never replaces.
 
 #include "app/DialoguesFichier.h"
+#include "app/Fenetres.h"
 #include "components/SheLink.h"
 
 #include <QMainWindow>
@@ -19,15 +20,11 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TAStatusBar;
-class TAboutForm;
 class TExercice;
 class TFicheBDD;
 class TFicheCompets;
-class TFicheCartesMeteo;
 class TFicheCompta;
-class TFichePreferences;
 class TFichePrincipale;
-class TFicheProtectionDocument;
 class TRecentFileList;
 class TSousVue;
 class TSplashForm;
@@ -47,6 +44,8 @@ public:
     const std::array<TSousVue *, 4> &Pages() const { return FPages; }
 
     void SetDialoguesFichier(TDialoguesFichier dialogues) { FDialogues = std::move(dialogues); }
+    // The windows created at start-up after the main window.
+    const TFenetres &Fenetres() const { return *FFenetres; }
 
     void RafraichirHistorique();
 
@@ -80,6 +79,7 @@ public:
     void MenuCartesMeteoClick();
     void MenuAproposClick();
     void RecentFileListMenuClick(TRecentFileList *sender, const QString &filename);
+    void MenuImprimerComptabiliteClick();
 
     void BoutonPrincipalClick();
     void BoutonBDDClick();
@@ -100,7 +100,6 @@ private:
     QToolButton *CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut,
                                  int page);
     void FormCreate(const QStringList &arguments);
-    void CreerFiches();
     void FormResize();
     void EnregistrerAssociation();
     void ChargerFichiersRecents();
@@ -131,12 +130,9 @@ private:
     TFicheCompets *FicheCompets = nullptr;
     std::array<TSousVue *, 4> FPages{};
     std::unique_ptr<TExercice> FExercice;
+    std::unique_ptr<TFenetres> FFenetres;
     QString FNomFichier;
     std::unique_ptr<TXelAssociate> Association;
 
     // The windows opened from the menus, created once and kept until the end.
-    TFichePreferences *FichePreferences = nullptr;
-    TFicheCartesMeteo *FicheCartesMeteo = nullptr;
-    TAboutForm *AboutForm = nullptr;
-    TFicheProtectionDocument *FicheProtectionDocument = nullptr;
 };

@@ -32,19 +32,23 @@ public:
 
     QString Fichier() const { return FDossier.filePath(QStringLiteral("impression.pdf")); }
 
-    int NbPages() const
+    int NbPages() const { return NbPages(Fichier()); }
+    // The text of one page (from 1), as pdftotext reads it.
+    QString TextePage(int page) const { return TextePage(Fichier(), page); }
+
+    // The same of any PDF file.
+    static int NbPages(const QString &fichier)
     {
         const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch m = pages.match(Lancer(QStringLiteral("pdfinfo"), {Fichier()}));
+        const QRegularExpressionMatch m = pages.match(Lancer(QStringLiteral("pdfinfo"), {fichier}));
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
 
-    // The text of one page (from 1), as pdftotext reads it.
-    QString TextePage(int page) const
+    static QString TextePage(const QString &fichier, int page)
     {
         const QString n = QString::number(page);
         return Lancer(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-layout"), Fichier(),
+                      {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-layout"), fichier,
                        QStringLiteral("-")});
     }
 

@@ -1,0 +1,31 @@
+#include "app/Fenetres.h"
+
+#include "forms/Form_About.h"
+#include "forms/Form_CartesMeteo.h"
+#include "forms/Form_ChoixChamps.h"
+#include "forms/Form_ImpressionAdherent.h"
+#include "forms/Form_ImpressionAdherents.h"
+#include "forms/Form_ImpressionCompet.h"
+#include "forms/Form_ImpressionCompta.h"
+#include "forms/Form_ImpressionCorrespondant.h"
+#include "forms/Form_Preferences.h"
+#include "forms/Form_PrintProgress.h"
+#include "forms/Form_ProtectionDocument.h"
+#include "forms/Form_SaisieCommentaire.h"
+
+// The dialogs that a preview opens come before it.
+TFenetres::TFenetres(QWidget *proprietaire)
+    : AboutForm(new TAboutForm(proprietaire)),
+      FichePrintProgress(new TFichePrintProgress(proprietaire)),
+      FicheProtectionDocument(new TFicheProtectionDocument(proprietaire)),
+      FicheSaisieCommentaire(new TFicheSaisieCommentaire(proprietaire)),
+      FicheChoixChamps(new TFicheChoixChamps(proprietaire)),
+      FicheImpressionAdherent(new TFicheImpressionAdherent(*FichePrintProgress, proprietaire)),
+      FicheImpressionCorrespondant(new TFicheImpressionCorrespondant(*FichePrintProgress, proprietaire)),
+      FicheImpressionCompta(new TFicheImpressionCompta(*FichePrintProgress, proprietaire)),
+      FicheImpressionCompet(new TFicheImpressionCompet(*FichePrintProgress, *FicheSaisieCommentaire, proprietaire)),
+      FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),
+      FichePreferences(new TFichePreferences(proprietaire)),
+      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire))
+{
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The program's windows beside the main window and its pages: each created once when the main
+// window starts, owned by it and kept until it goes. A window that opens another one is handed
+// it from here.
+
+class QWidget;
+class TAboutForm;
+class TFicheCartesMeteo;
+class TFicheChoixChamps;
+class TFicheImpressionAdherent;
+class TFicheImpressionAdherents;
+class TFicheImpressionCompet;
+class TFicheImpressionCompta;
+class TFicheImpressionCorrespondant;
+class TFichePreferences;
+class TFichePrintProgress;
+class TFicheProtectionDocument;
+class TFicheSaisieCommentaire;
+
+struct TFenetres {
+    explicit TFenetres(QWidget *proprietaire);
+
+    TAboutForm *AboutForm;
+    TFichePrintProgress *FichePrintProgress;
+    TFicheProtectionDocument *FicheProtectionDocument;
+    TFicheSaisieCommentaire *FicheSaisieCommentaire;
+    TFicheChoixChamps *FicheChoixChamps;
+    TFicheImpressionAdherent *FicheImpressionAdherent;
+    TFicheImpressionCorrespondant *FicheImpressionCorrespondant;
+    TFicheImpressionCompta *FicheImpressionCompta;
+    TFicheImpressionCompet *FicheImpressionCompet;
+    TFicheImpressionAdherents *FicheImpressionAdherents;
+    TFichePreferences *FichePreferences;
+    TFicheCartesMeteo *FicheCartesMeteo;
+};

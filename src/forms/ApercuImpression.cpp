@@ -1,0 +1,182 @@
+#include "forms/ApercuImpression.h"
+
+#include "common/CanevasQt.h"
+#include "common/Dessin.h"
+#include "common/Utilitaires.h"
+#include "competition/Arithmetique.h"
+#include "document/Agenda.h"
+#include "forms/Form_PrintProgress.h"
+
+#include <QAction>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <exception>
+#include <functional>
+
+namespace {
+
+// The widget the pages are painted on; it is as large as the pages and the scroll box moves it.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(std::function<void(QPainter &)> peindre, QWidget *parent) : QWidget(parent), FPeindre(std::move(peindre))
+    {
+        setObjectName(QStringLiteral("PaintBox"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter peintre(this);
+        FPeindre(peintre);
+    }
+
+private:
+    std::function<void(QPainter &)> FPeindre;
+};
+
+void PeindreEnBlanc(QWidget &w)
+{
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    w.setPalette(palette);
+    w.setAutoFillBackground(true);
+}
+
+} // namespace
+
+TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QString &nom, const QString &titre,
+                                     TGenrePages pages, QWidget *parent)
+    : QDialog(parent, Qt::Window), FProgression(progression), FGenrePages(pages)
+{
+    setObjectName(nom);
+    setWindowTitle(titre);
+    PeindreEnBlanc(*this);
+
+    auto *dockBar = new QWidget(this);
+    dockBar->setObjectName(QStringLiteral("DockBar"));
+    Toolbar = new QToolBar(dockBar);
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    Toolbar->setFloatable(false);
+    Toolbar->setIconSize(QSize(16, 16));
+    auto *dock = new QVBoxLayout(dockBar);
+    dock->setContentsMargins(2, 2, 2, 2);
+    dock->addWidget(Toolbar);
+    Bouton(QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
+           QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
+    Bouton(QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
+           [this] { BoutonPrintClick(); });
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(false);
+    ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PeindreEnBlanc(*ScrollBox->viewport());
+    PaintBox = new TPaintBox([this](QPainter &peintre) { PaintBoxPaint(peintre); }, ScrollBox);
+    PeindreEnBlanc(*PaintBox);
+    ScrollBox->setWidget(PaintBox);
+
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    disposition->addWidget(dockBar);
+    disposition->addWidget(ScrollBox, 1);
+    resize(620, 400);
+
+    if (FGenrePages == TGenrePages::Unique)
+        DimensionnerSurface(1);
+}
+
+int TApercuImpression::ShowModal()
+{
+    return exec() == QDialog::Accepted ? 1 : 2;
+}
+
+void TApercuImpression::Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
+                               std::function<void()> commande)
+{
+    QAction *action = Toolbar->addAction(style()->standardIcon(image), bulle);
+    action->setObjectName(nom);
+    action->setToolTip(bulle);
+    connect(action, &QAction::triggered, this, [commande = std::move(commande)] {
+        try {
+            commande();
+        } catch (const std::exception &e) {
+            AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
+        }
+    });
+}
+
+void TApercuImpression::AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
+                                      std::function<void()> commande)
+{
+    Toolbar->addSeparator();
+    Bouton(nom, bulle, image, std::move(commande));
+}
+
+void TApercuImpression::DimensionnerSurface(int nbPages)
+{
+    FNbPages = nbPages;
+    TPoint coin{LargeurPageA4, -Arithmetique::Produit(nbPages, HauteurPageA4)};
+    if (!PointLogiqueVersPixels(coin))
+        coin = {};
+    PaintBox->resize(coin.X, coin.Y);
+}
+
+void TApercuImpression::Redessiner()
+{
+    PaintBox->update();
+}
+
+void TApercuImpression::showEvent(QShowEvent *evenement)
+{
+    QDialog::showEvent(evenement);
+    // Only when the window opens, not when the desktop shows it again after a minimise.
+    if (!evenement->spontaneous() && FGenrePages == TGenrePages::Comptees)
+        FormShow();
+}
+
+void TApercuImpression::FormShow()
+{
+    DimensionnerSurface(CompterPages());
+    ScrollBox->horizontalScrollBar()->setValue(0);
+    ScrollBox->verticalScrollBar()->setValue(0);
+}
+
+void TApercuImpression::PaintBoxPaint(QPainter &peintre)
+{
+    if (!ObjetDefini())
+        return;
+    TCanevasQt canevas(peintre);
+    // The scroll box moves the paint box itself, so the pages are drawn from its corner.
+    EtatApercu etat;
+    DebutDessinApercu(canevas, 0, 0, etat);
+    Dessiner(canevas, false);
+    FinDessinApercu(canevas, etat);
+}
+
+void TApercuImpression::BoutonPrintSetupClick()
+{
+    if (FImprimante.Configurer(this))
+        FImprimanteChoisie = true;
+}
+
+void TApercuImpression::BoutonPrintClick()
+{
+    if (!ObjetDefini())
+        return;
+    if (!FImprimanteChoisie)
+        FImprimante.ChoisirImprimanteParDefaut();
+    const TTextesImpression textes = TextesImpression();
+    FImprimante.SetTitre(textes.TitreTravail);
+    FImprimante.SetOrientation(QPageLayout::Portrait);
+    ImprimerCopies(FProgression, FImprimante, textes.Progression,
+                   [this](TCanevas &canevas) { Dessiner(canevas, true); });
+    AjouterHistorique(textes.Historique);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The choice of the member fields added to each line of the member query list; each box stands
+// for one of the user's display preferences.
+
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QPushButton;
+
+class TFicheChoixChamps : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFicheChoixChamps(QWidget *parent = nullptr);
+
+    // 1 when the choice was confirmed (and the preferences set), 2 when cancelled.
+    int ShowModal();
+    void BoutonOkClick();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    struct TCase {
+        QCheckBox *Case;
+        bool *Preference;
+    };
+    void AfficherPreferences();
+
+    std::vector<TCase> FCases;
+    QPushButton *BoutonOk;
+    QPushButton *BoutonAnnuler;
+};

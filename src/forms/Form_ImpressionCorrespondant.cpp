@@ -1,0 +1,20 @@
+#include "forms/Form_ImpressionCorrespondant.h"
+
+#include "document/Correspondants.h"
+
+TFicheImpressionCorrespondant::TFicheImpressionCorrespondant(TFichePrintProgress &progression, QWidget *parent)
+    : TApercuImpression(progression, QStringLiteral("FicheImpressionCorrespondant"),
+                        QStringLiteral("Impression d'un correspondant..."), TGenrePages::Unique, parent)
+{
+}
+
+void TFicheImpressionCorrespondant::Dessiner(TCanevas &canevas, bool impression)
+{
+    FCorrespondant->Imprimer(canevas, impression);
+}
+
+TTextesImpression TFicheImpressionCorrespondant::TextesImpression() const
+{
+    return {QStringLiteral("Impression correspondant"), QStringLiteral("Impression du correspondant (%1/%2)..."),
+            QStringLiteral("Impression du correspondant \"%1\"").arg(FCorrespondant->Nom())};
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The printer of a window that prints: the one chosen in its print dialog, or else the system's
+// default printer, and one print job at a time with the canvas to draw it on. A window prints
+// several copies as several jobs, so the printer's own copy count stays at 1.
+//
+// What depends on the machine (which printer is the default, the print dialog, what becomes of
+// a finished job) goes through TSystemeImpression: the system's printers in the program, PDF
+// files in a folder in the tests.
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+class QPainter;
+class QWidget;
+class TCanevas;
+class TCanevasQt;
+
+class TSystemeImpression {
+public:
+    virtual ~TSystemeImpression() = default;
+    // Points the printer at the system's default printer; false when there is none.
+    virtual bool ChoisirImprimanteParDefaut(QPrinter &imprimante) = 0;
+    // The print dialog on the printer, without page ranges or selection: every copy holds
+    // every page. True when the user confirmed it; the printer then holds the choice.
+    virtual bool ExecuterDialogue(QPrinter &imprimante, QWidget *parent) = 0;
+    // Just before a job starts, and once it has gone to the printer (`imprime`) or been aborted.
+    virtual void DebutTravail(QPrinter &) {}
+    virtual void FinTravail(QPrinter &, bool /*imprime*/) {}
+};
+
+// The system in use; the system's printers until another is installed. The installed object
+// stays its caller's; nullptr puts the system's printers back.
+TSystemeImpression &SystemeImpression();
+void InstallerSystemeImpression(TSystemeImpression *systeme);
+
+// Printing asked while no printer is installed nor chosen.
+class EImprimante : public std::runtime_error {
+public:
+    EImprimante();
+};
+
+class TImprimante {
+public:
+    TImprimante();
+    ~TImprimante(); // a job still open is aborted
+    TImprimante(const TImprimante &) = delete;
+    TImprimante &operator=(const TImprimante &) = delete;
+
+    // The print dialog, showing the copies asked last. True when confirmed: its printer and
+    // its number of copies are then used.
+    bool Configurer(QWidget *parent);
+    int Copies() const { return FCopies; }
+    // Throws EImprimante when the system has no default printer.
+    void ChoisirImprimanteParDefaut();
+    void SetTitre(const QString &titre);
+    void SetOrientation(QPageLayout::Orientation orientation);
+
+    // A new job; its canvas lasts until the job is ended or aborted.
+    TCanevas &Commencer();
+    // The job goes to the printer.
+    void Terminer();
+    // The job is dropped: nothing of it is printed.
+    void Abandonner();
+    bool TravailEnCours() const { return FPeintre != nullptr; }
+
+private:
+    void Fermer(bool imprime);
+
+    QPrinter FImprimante;
+    int FCopies = 1;
+    std::unique_ptr<QPainter> FPeintre;
+    std::unique_ptr<TCanevasQt> FCanevas;
+};
