@@ -20,8 +20,3 @@ TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue)
     boutons.Ligne->addWidget(boutons.BoutonAnnuler);
     return boutons;
 }
-
-int MontrerModal(QDialog &dialogue)
-{
-    return dialogue.exec() == 1 ? 1 : 2;
-}

@@ -13,6 +13,3 @@ struct TBoutonsOkAnnuler {
 };
 
 TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue);
-
-// Shows the dialog modally: 1 for OK, 2 for Cancel, which Escape and the close box give too.
-int MontrerModal(QDialog &dialogue);

@@ -54,11 +54,9 @@ const std::vector<TRubrique> &Rubriques()
 
 } // namespace
 
-TFicheChoixChamps::TFicheChoixChamps(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TFicheChoixChamps::TFicheChoixChamps(QWidget *parent)
+    : TFicheModale(parent, QStringLiteral("FicheChoixChamps"), QStringLiteral("Champs à visualiser"))
 {
-    setObjectName(QStringLiteral("FicheChoixChamps"));
-    setWindowTitle(QStringLiteral("Champs à visualiser"));
-
     auto *groupe = new QGroupBox(QStringLiteral("Champs "), this);
     auto *grille = new QGridLayout(groupe);
     int colonne = 0;
@@ -103,14 +101,9 @@ TFicheChoixChamps::TFicheChoixChamps(QWidget *parent) : QDialog(parent, Qt::Dial
     AfficherPreferences();
 }
 
-int TFicheChoixChamps::ShowModal()
-{
-    return exec() == QDialog::Accepted ? 1 : 2;
-}
-
 void TFicheChoixChamps::showEvent(QShowEvent *evenement)
 {
-    QDialog::showEvent(evenement);
+    TFicheModale::showEvent(evenement);
     // A choice cancelled last time is not shown as if it had been kept.
     if (!evenement->spontaneous())
         AfficherPreferences();

@@ -2,19 +2,19 @@
 // The choice of the member fields added to each line of the member query list; each box stands
 // for one of the user's display preferences.
 
-#include <QDialog>
+#include "platform/qt/FicheModale.h"
+
 #include <vector>
 
 class QCheckBox;
 class QPushButton;
 
-class TFicheChoixChamps : public QDialog {
+class TFicheChoixChamps : public TFicheModale {
     Q_OBJECT
 public:
     explicit TFicheChoixChamps(QWidget *parent = nullptr);
 
     // 1 when the choice was confirmed (and the preferences set), 2 when cancelled.
-    int ShowModal();
     void BoutonOkClick();
 
 protected:

@@ -12,13 +12,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TFicheProtection::TFicheProtection(QWidget *parent) : QDialog(parent)
+TFicheProtection::TFicheProtection(QWidget *parent)
+    : TFicheModale(parent, QStringLiteral("FicheProtection"), QStringLiteral("Protection"))
 {
-    setObjectName(QStringLiteral("FicheProtection"));
-    setWindowTitle(QStringLiteral("Protection"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
     auto *icone = new QLabel(this);
     icone->setObjectName(QStringLiteral("Image1"));
     icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
@@ -69,7 +65,7 @@ QString TFicheProtection::GetMotDePasse() const
 int TFicheProtection::ShowModal()
 {
     EditMotPasse->setFocus();
-    return MontrerModal(*this);
+    return TFicheModale::ShowModal();
 }
 
 void InstallerDemandeMotDePasseQt()

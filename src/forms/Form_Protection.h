@@ -1,12 +1,12 @@
 #pragma once
 // The password prompt shown when a protected season file is opened.
 
-#include <QDialog>
+#include "platform/qt/FicheModale.h"
 
 class QLineEdit;
 class QPushButton;
 
-class TFicheProtection : public QDialog {
+class TFicheProtection : public TFicheModale {
     Q_OBJECT
 public:
     explicit TFicheProtection(QWidget *parent = nullptr);

@@ -10,11 +10,8 @@
 #include <QVBoxLayout>
 
 TFicheSaisieCommentaire::TFicheSaisieCommentaire(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : TFicheModale(parent, QStringLiteral("FicheSaisieCommentaire"), QStringLiteral("Saisie d'un commentaire..."))
 {
-    setObjectName(QStringLiteral("FicheSaisieCommentaire"));
-    setWindowTitle(QStringLiteral("Saisie d'un commentaire..."));
-
     auto *libelle = new QLabel(QStringLiteral("Commentaire qui apparaîtra  en en-tête du document :"), this);
     EditCommentaire = new QLineEdit(this);
     EditCommentaire->setObjectName(QStringLiteral("EditCommentaire"));
@@ -43,14 +40,9 @@ QString TFicheSaisieCommentaire::GetCommentaire()
     return CommentaireParticipants();
 }
 
-int TFicheSaisieCommentaire::ShowModal()
-{
-    return exec() == QDialog::Accepted ? 1 : 2;
-}
-
 void TFicheSaisieCommentaire::showEvent(QShowEvent *evenement)
 {
-    QDialog::showEvent(evenement);
+    TFicheModale::showEvent(evenement);
     if (!evenement->spontaneous())
         FormShow();
 }

@@ -2,12 +2,13 @@
 // The comment printed at the head of the participant list, typed by the user and kept in the
 // user's settings from one run of the program to the next.
 
-#include <QDialog>
+#include "platform/qt/FicheModale.h"
+
 
 class QLineEdit;
 class QPushButton;
 
-class TFicheSaisieCommentaire : public QDialog {
+class TFicheSaisieCommentaire : public TFicheModale {
     Q_OBJECT
 public:
     explicit TFicheSaisieCommentaire(QWidget *parent = nullptr);
@@ -16,7 +17,6 @@ public:
     static QString GetCommentaire();
 
     // 1 when the comment was confirmed (and stored), 2 when cancelled.
-    int ShowModal();
     void BoutonOkClick();
 
 protected:

@@ -11,13 +11,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TFicheSpecialite::TFicheSpecialite(QWidget *parent) : QDialog(parent)
+TFicheSpecialite::TFicheSpecialite(QWidget *parent)
+    : TFicheModale(parent, QStringLiteral("FicheSpecialite"), QStringLiteral("Spécialité..."))
 {
-    setObjectName(QStringLiteral("FicheSpecialite"));
-    setWindowTitle(QStringLiteral("Spécialité..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
     Label1 = new QLabel(QStringLiteral("Spécialité :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     EditSpecialite = new QLineEdit(this);
@@ -49,14 +45,9 @@ void TFicheSpecialite::SetSpecialite(const QString &texte)
     EditSpecialite->setText(texte);
 }
 
-int TFicheSpecialite::ShowModal()
-{
-    return MontrerModal(*this);
-}
-
 void TFicheSpecialite::showEvent(QShowEvent *evenement)
 {
-    QDialog::showEvent(evenement);
+    TFicheModale::showEvent(evenement);
     FormShow();
 }
 

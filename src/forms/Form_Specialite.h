@@ -2,13 +2,14 @@
 // The one-field dialog that asks for the name of a contact speciality. It checks nothing: its
 // caller decides what a name may be.
 
-#include <QDialog>
+#include "platform/qt/FicheModale.h"
+
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFicheSpecialite : public QDialog {
+class TFicheSpecialite : public TFicheModale {
     Q_OBJECT
 public:
     explicit TFicheSpecialite(QWidget *parent = nullptr);
@@ -16,7 +17,6 @@ public:
     QString GetSpecialite() const;
     void SetSpecialite(const QString &texte);
     // 1 for OK, 2 for Cancel.
-    int ShowModal();
 
 protected:
     void showEvent(QShowEvent *evenement) override;
