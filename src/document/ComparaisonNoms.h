@@ -5,7 +5,5 @@
 #include <QString>
 
 bool NomsEgaux(const QString &a, const QString &b);
-// Order of two names under the same folding, byte value by byte value: <0, 0 or >0.
-int ComparerNoms(const QString &a, const QString &b);
 // The locale's comparison, which folds every letter, accented ones included.
 bool TextesEgauxSansCasse(const QString &a, const QString &b);
