@@ -4,10 +4,9 @@
 
 namespace {
 
-QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde)
+QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde, const QString &titre)
 {
-    QFileDialog dialogue(parent, sauvegarde ? QStringLiteral("Sauvegarde d'un fichier Korvanel")
-                                            : QStringLiteral("Ouverture d'un fichier Korvanel..."));
+    QFileDialog dialogue(parent, titre);
     dialogue.setNameFilters({QStringLiteral("Fichier Korvanel (*.kvl)"), QStringLiteral("Tous les fichiers (*)")});
     dialogue.setDefaultSuffix(QStringLiteral("kvl"));
     if (sauvegarde) {
@@ -29,6 +28,17 @@ QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde)
 
 TDialoguesFichier DialoguesFichierQt()
 {
-    return {[](QWidget *parent, const QString &nom) { return Choisir(parent, nom, false); },
-            [](QWidget *parent, const QString &nom) { return Choisir(parent, nom, true); }};
+    return {[](QWidget *parent, const QString &nom) {
+                return Choisir(parent, nom, false, QStringLiteral("Ouverture d'un fichier Korvanel..."));
+            },
+            [](QWidget *parent, const QString &nom) {
+                return Choisir(parent, nom, true, QStringLiteral("Sauvegarde d'un fichier Korvanel"));
+            }};
+}
+
+TChoixFichier DialogueImportQt()
+{
+    return [](QWidget *parent, const QString &nom) {
+        return Choisir(parent, nom, false, QStringLiteral("Importer un fichier Korvanel..."));
+    };
 }

@@ -17,3 +17,5 @@ struct TDialoguesFichier {
 
 // The program's dialogs: "Ouverture d'un fichier Korvanel..." and "Sauvegarde d'un fichier Korvanel".
 TDialoguesFichier DialoguesFichierQt();
+// The choice of the season file to import from: "Importer un fichier Korvanel...".
+TChoixFichier DialogueImportQt();

@@ -8,6 +8,7 @@
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_ImpressionCorrespondant.h"
+#include "forms/Form_Imports.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_ProtectionDocument.h"
@@ -26,6 +27,7 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheImpressionCompet(new TFicheImpressionCompet(*FichePrintProgress, *FicheSaisieCommentaire, proprietaire)),
       FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),
       FichePreferences(new TFichePreferences(proprietaire)),
-      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire))
+      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire)),
+      FicheImports(new TFicheImports(proprietaire))
 {
 }

@@ -12,6 +12,7 @@ class TFicheImpressionAdherents;
 class TFicheImpressionCompet;
 class TFicheImpressionCompta;
 class TFicheImpressionCorrespondant;
+class TFicheImports;
 class TFichePreferences;
 class TFichePrintProgress;
 class TFicheProtectionDocument;
@@ -32,4 +33,5 @@ struct TFenetres {
     TFicheImpressionAdherents *FicheImpressionAdherents;
     TFichePreferences *FichePreferences;
     TFicheCartesMeteo *FicheCartesMeteo;
+    TFicheImports *FicheImports;
 };

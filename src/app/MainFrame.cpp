@@ -17,6 +17,7 @@
 #include "forms/Form_Compets.h"
 #include "forms/Form_Compta.h"
 #include "forms/Form_ImpressionCompta.h"
+#include "forms/Form_Imports.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_Principale.h"
 #include "forms/Form_ProtectionDocument.h"
@@ -215,7 +216,8 @@ void TMain::CreerMenus()
     FichiersRecents = sousMenu(fichier, QStringLiteral("FichiersRecents"), QStringLiteral("&Fichiers récents"));
     separateur(fichier, QStringLiteral("N4"));
     QMenu *importer = sousMenu(fichier, QStringLiteral("MenuImpoter"), QStringLiteral("&Importer"));
-    indisponible(importer, QStringLiteral("MenuImporterFichierKorvanel"), QStringLiteral("&Fichier Korvanel"));
+    connect(commande(importer, QStringLiteral("MenuImporterFichierKorvanel"), QStringLiteral("&Fichier Korvanel")),
+            &QAction::triggered, this, &TMain::MenuImporterFichierKorvanelClick);
     separateur(fichier, QStringLiteral("N1"));
     connect(commande(fichier, QStringLiteral("MenuQuitter"), QStringLiteral("&Quitter"),
                      QKeySequence(Qt::ALT | Qt::Key_F4)),
@@ -654,6 +656,14 @@ void TMain::MenuProtectionClick()
     FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FFenetres->FicheProtectionDocument->GetNouveauMotDePasse()));
     AfficherMessage(QStringLiteral("Le nouveau mot de passe sera pris en compte dès la prochaine sauvegarde de l'exercice."),
                     QStringLiteral("Informations"), Mb::Information);
+}
+
+void TMain::MenuImporterFichierKorvanelClick()
+{
+    // The document is merged into in place: no saving question, and the file name stays.
+    FFenetres->FicheImports->SetExercice(FExercice.get());
+    if (FFenetres->FicheImports->ShowModal() == Mb::IdOk)
+        RafraichirPages();
 }
 
 void TMain::MenuPreferencesClick()

@@ -75,6 +75,7 @@ public:
     bool MenuSauverExerciceSousClick();
     void MenuQuitterClick();
     void MenuProtectionClick();
+    void MenuImporterFichierKorvanelClick();
     void MenuPreferencesClick();
     void MenuCartesMeteoClick();
     void MenuAproposClick();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -36,4 +37,10 @@ void SetLectureSeule(QLineEdit *edit, bool lectureSeule)
 {
     edit->setReadOnly(lectureSeule);
     Colorer(edit, !lectureSeule);
+}
+
+void SetLectureSeule(QPlainTextEdit *memo, bool lectureSeule)
+{
+    memo->setReadOnly(lectureSeule);
+    Colorer(memo, !lectureSeule);
 }

@@ -4,8 +4,10 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 void ActiverEdit(QWidget *edit, bool actif);
 void ActiverComboBox(QComboBox *comboBox, bool actif);
 void SetLectureSeule(QLineEdit *edit, bool lectureSeule);
+void SetLectureSeule(QPlainTextEdit *memo, bool lectureSeule);
