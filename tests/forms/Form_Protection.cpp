@@ -1,29 +1,14 @@
 #include "document/Exercice.h"
 #include "forms/Form_Protection.h"
 #include "platform/DemandeMotDePasse.h"
+#include "support/QuandVisible.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-#include <functional>
-
-namespace {
-
-// Acts on the prompt once it is shown modally.
-void QuandVisible(const std::function<void(TFicheProtection &)> &agir)
-{
-    QTimer::singleShot(0, [agir] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *fiche = qobject_cast<TFicheProtection *>(w); fiche && fiche->isVisible())
-                agir(*fiche);
-    });
-}
-
-} // namespace
 
 TEST(FicheProtection, Fenetre)
 {
@@ -54,7 +39,7 @@ TEST(FicheProtection, ReponsesDuDocument)
         bool accepte;
     } cas[] = {{"Houle", true, true}, {"houle", true, false}, {"Houle", false, false}};
     for (const auto &c : cas) {
-        QuandVisible([&c](TFicheProtection &fiche) {
+        QuandVisible<TFicheProtection>([&c](TFicheProtection &fiche) {
             auto *edit = fiche.findChild<QLineEdit *>(QStringLiteral("EditMotPasse"));
             EXPECT_TRUE(edit->text().isEmpty());
             QTest::keyClicks(edit, QString::fromLatin1(c.tape));
