@@ -10,4 +10,8 @@ public:
     TFicheModale(QWidget *parent, const QString &nom, const QString &titre);
 
     int ShowModal();
+
+protected:
+    // For the dialogs placed in the middle of the screen rather than over their owner.
+    void CentrerSurEcran();
 };
