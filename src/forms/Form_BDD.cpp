@@ -228,6 +228,9 @@ void TFicheBDD::MettreAJourItemAdherent(int index, const TAdherent &adherent)
 void TFicheBDD::SupprimerItemAdherent(int index)
 {
     delete ListViewAdherents->takeTopLevelItem(index);
+    // No other row becomes the selected one: a second Delete must not take the next record.
+    ListViewAdherents->clearSelection();
+    ListViewAdherents->setCurrentItem(nullptr);
 }
 
 void TFicheBDD::AjouterItemCorrespondant(const TCorrespondant &correspondant)
@@ -248,6 +251,9 @@ void TFicheBDD::MettreAJourItemCorrespondant(int index, const TCorrespondant &co
 void TFicheBDD::SupprimerItemCorrespondant(int index)
 {
     delete ListViewCorrespondants->takeTopLevelItem(index);
+    // No other row becomes the selected one: a second Delete must not take the next record.
+    ListViewCorrespondants->clearSelection();
+    ListViewCorrespondants->setCurrentItem(nullptr);
 }
 
 int TFicheBDD::LigneSelectionnee(const TListViewTriable &liste)
