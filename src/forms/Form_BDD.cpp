@@ -46,10 +46,28 @@ QStringList TextesCorrespondant(const TCorrespondant &correspondant)
     return {correspondant.Nom(), correspondant.Specialite()};
 }
 
-void RecrireLigne(QTreeWidgetItem &ligne, const QStringList &textes)
+void AjouterLigneTriee(TListViewTriable &liste, const QStringList &textes, const void *objet, const QIcon &image)
 {
+    liste.AjouterLigne(textes, objet)->setIcon(0, image);
+    liste.Retrier();
+}
+
+void RecrireLigneTriee(TListViewTriable &liste, int index, const QStringList &textes)
+{
+    QTreeWidgetItem *ligne = liste.topLevelItem(index);
+    if (!ligne)
+        return;
     for (int i = 0; i < textes.size(); ++i)
-        ligne.setText(i, textes[i]);
+        ligne->setText(i, textes[i]);
+    liste.Retrier();
+}
+
+void SupprimerLigne(TListViewTriable &liste, int index)
+{
+    delete liste.takeTopLevelItem(index);
+    // No other row becomes the selected one: a second Delete must not take the next record.
+    liste.clearSelection();
+    liste.setCurrentItem(nullptr);
 }
 
 } // namespace
@@ -213,47 +231,32 @@ void TFicheBDD::Rafraichir()
 
 void TFicheBDD::AjouterItemAdherent(const TAdherent &adherent)
 {
-    ListViewAdherents->AjouterLigne(TextesAdherent(adherent), &adherent)->setIcon(0, ImageList.value(0));
-    ListViewAdherents->Retrier();
+    AjouterLigneTriee(*ListViewAdherents, TextesAdherent(adherent), &adherent, ImageList.value(0));
 }
 
 void TFicheBDD::MettreAJourItemAdherent(int index, const TAdherent &adherent)
 {
-    if (QTreeWidgetItem *ligne = ListViewAdherents->topLevelItem(index)) {
-        RecrireLigne(*ligne, TextesAdherent(adherent));
-        ListViewAdherents->Retrier();
-    }
+    RecrireLigneTriee(*ListViewAdherents, index, TextesAdherent(adherent));
 }
 
 void TFicheBDD::SupprimerItemAdherent(int index)
 {
-    delete ListViewAdherents->takeTopLevelItem(index);
-    // No other row becomes the selected one: a second Delete must not take the next record.
-    ListViewAdherents->clearSelection();
-    ListViewAdherents->setCurrentItem(nullptr);
+    SupprimerLigne(*ListViewAdherents, index);
 }
 
 void TFicheBDD::AjouterItemCorrespondant(const TCorrespondant &correspondant)
 {
-    ListViewCorrespondants->AjouterLigne(TextesCorrespondant(correspondant), &correspondant)
-        ->setIcon(0, ImageList.value(0));
-    ListViewCorrespondants->Retrier();
+    AjouterLigneTriee(*ListViewCorrespondants, TextesCorrespondant(correspondant), &correspondant, ImageList.value(0));
 }
 
 void TFicheBDD::MettreAJourItemCorrespondant(int index, const TCorrespondant &correspondant)
 {
-    if (QTreeWidgetItem *ligne = ListViewCorrespondants->topLevelItem(index)) {
-        RecrireLigne(*ligne, TextesCorrespondant(correspondant));
-        ListViewCorrespondants->Retrier();
-    }
+    RecrireLigneTriee(*ListViewCorrespondants, index, TextesCorrespondant(correspondant));
 }
 
 void TFicheBDD::SupprimerItemCorrespondant(int index)
 {
-    delete ListViewCorrespondants->takeTopLevelItem(index);
-    // No other row becomes the selected one: a second Delete must not take the next record.
-    ListViewCorrespondants->clearSelection();
-    ListViewCorrespondants->setCurrentItem(nullptr);
+    SupprimerLigne(*ListViewCorrespondants, index);
 }
 
 int TFicheBDD::LigneSelectionnee(const TListViewTriable &liste)

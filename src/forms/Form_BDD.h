@@ -32,7 +32,10 @@ public:
 
     // The windows the page opens: the contact sheet, the query criteria and the query preview.
     void SetFenetres(const TFenetres &fenetres) { FFenetres = &fenetres; }
-    void SetOuvertureFicheAdherent(TOuvertureFicheAdherent ouverture) { FOuvertureFicheAdherent = std::move(ouverture); }
+    void SetOuvertureFicheAdherent(TOuvertureFicheAdherent ouverture)
+    {
+        FOuvertureFicheAdherent = std::move(ouverture);
+    }
     // Without a member sheet to open, it answers 2 and nothing changes.
     int OuvrirFicheAdherent(TAdherent &adherent, bool nouveau);
 

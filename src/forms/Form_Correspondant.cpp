@@ -81,20 +81,9 @@ TFicheCorrespondant::TFicheCorrespondant(TFicheImpressionCorrespondant &impressi
     fiche->addWidget(PageControl);
     fiche->addLayout(boutons.Ligne);
 
-    QWidget::setTabOrder(EditNom, EditAdresse);
-    QWidget::setTabOrder(EditAdresse, EditCodePostal);
-    QWidget::setTabOrder(EditCodePostal, EditVille);
-    QWidget::setTabOrder(EditVille, EditTel1);
-    QWidget::setTabOrder(EditTel1, EditTel2);
-    QWidget::setTabOrder(EditTel2, EditFax);
-    QWidget::setTabOrder(EditFax, EditEMail);
-    QWidget::setTabOrder(EditEMail, BoutonEnvoyerEMail);
-    QWidget::setTabOrder(BoutonEnvoyerEMail, EditSiteWeb);
-    QWidget::setTabOrder(EditSiteWeb, BoutonOuvrirSiteWeb);
-    QWidget::setTabOrder(BoutonOuvrirSiteWeb, ComboBoxSpecialite);
-    QWidget::setTabOrder(ComboBoxSpecialite, BoutonImprimer);
-    QWidget::setTabOrder(BoutonImprimer, BoutonOk);
-    QWidget::setTabOrder(BoutonOk, BoutonAnnuler);
+    OrdreTabulation({EditNom, EditAdresse, EditCodePostal, EditVille, EditTel1, EditTel2, EditFax, EditEMail,
+                     BoutonEnvoyerEMail, EditSiteWeb, BoutonOuvrirSiteWeb, ComboBoxSpecialite, BoutonImprimer,
+                     BoutonOk, BoutonAnnuler});
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }
 

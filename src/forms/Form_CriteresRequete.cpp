@@ -31,7 +31,8 @@ QStringList Textes(const auto &tableau)
 } // namespace
 
 TFicheCriteresRequete::TFicheCriteresRequete(QWidget *parent)
-    : TFicheModale(parent, QStringLiteral("FicheCriteresRequete"), QStringLiteral("Critères de sélection des adhérents"))
+    : TFicheModale(parent, QStringLiteral("FicheCriteresRequete"),
+                   QStringLiteral("Critères de sélection des adhérents"))
 {
     GroupBoxCriteres = new QGroupBox(QStringLiteral("Critères "), this);
     GroupBoxCriteres->setObjectName(QStringLiteral("GroupBoxCriteres"));
@@ -71,14 +72,8 @@ TFicheCriteresRequete::TFicheCriteresRequete(QWidget *parent)
     fiche->addWidget(GroupBoxCriteres);
     fiche->addLayout(boutons.Ligne);
 
-    QWidget::setTabOrder(RadioButtonTous, RadioButtonRelance);
-    QWidget::setTabOrder(RadioButtonRelance, ComboBoxRelance);
-    QWidget::setTabOrder(ComboBoxRelance, RadioButtonCategorie);
-    QWidget::setTabOrder(RadioButtonCategorie, ComboBoxCategorie);
-    QWidget::setTabOrder(ComboBoxCategorie, RadioButtonLicence);
-    QWidget::setTabOrder(RadioButtonLicence, ComboBoxLicence);
-    QWidget::setTabOrder(ComboBoxLicence, BoutonOk);
-    QWidget::setTabOrder(BoutonOk, BoutonAnnuler);
+    OrdreTabulation({RadioButtonTous, RadioButtonRelance, ComboBoxRelance, RadioButtonCategorie, ComboBoxCategorie,
+                     RadioButtonLicence, ComboBoxLicence, BoutonOk, BoutonAnnuler});
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 
     FCriteres.TypeCritere = 0;

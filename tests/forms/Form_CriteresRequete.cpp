@@ -74,10 +74,13 @@ TEST(CriteresRequete, ChaqueChoixDonneSesCriteresEtSaDescription)
         QString Description;
     };
     const TCas cas[] = {
-        {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 3, 1, u"Les adhérents qui n'ont pas payé le forfait leçon"_s},
+        {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 3, 1,
+         u"Les adhérents qui n'ont pas payé le forfait leçon"_s},
         {u"RadioButtonCategorie"_s, u"ComboBoxCategorie"_s, 4, 2, u"Les adhérents de catégorie 'Cadet'"_s},
-        {u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 1, 3, u"Les adhérents qui ont une licence 'Compétition'"_s},
-        {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 1, 1, u"Les adhérents qui n'ont pas payé la caution combinaison"_s},
+        {u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 1, 3,
+         u"Les adhérents qui ont une licence 'Compétition'"_s},
+        {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 1, 1,
+         u"Les adhérents qui n'ont pas payé la caution combinaison"_s},
         {u"RadioButtonTous"_s, {}, 0, 0, u"Tous les adhérents"_s},
     };
     // One dialog for all: each choice starts from the previous one, as at the club.
@@ -106,7 +109,8 @@ TEST(CriteresRequete, ChaqueChoixDonneSesCriteresEtSaDescription)
 TEST(CriteresRequete, AnnulerGardeLesCriteresPrecedents)
 {
     TFicheCriteresRequete fiche;
-    ASSERT_EQ(Choisir(fiche, [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 2); }),
+    ASSERT_EQ(Choisir(fiche,
+                      [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 2); }),
               1);
     EXPECT_EQ(Choisir(
                   fiche,

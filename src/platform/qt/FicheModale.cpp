@@ -21,3 +21,13 @@ void TFicheModale::CentrerSurEcran()
     if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }
+
+void TFicheModale::OrdreTabulation(std::initializer_list<QWidget *> controles)
+{
+    QWidget *precedent = nullptr;
+    for (QWidget *controle : controles) {
+        if (precedent)
+            QWidget::setTabOrder(precedent, controle);
+        precedent = controle;
+    }
+}

@@ -3,6 +3,7 @@
 // answering 1 (OK) or 2 (Cancel). Escape and the close box answer 2.
 
 #include <QDialog>
+#include <initializer_list>
 
 class TFicheModale : public QDialog {
     Q_OBJECT
@@ -14,4 +15,6 @@ public:
 protected:
     // For the dialogs placed in the middle of the screen rather than over their owner.
     void CentrerSurEcran();
+    // Tab goes through the controls in this order.
+    static void OrdreTabulation(std::initializer_list<QWidget *> controles);
 };
