@@ -88,7 +88,7 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
                                        {160, 160, 70});
     ListViewAdherents->SetComparaison(&TFicheBDD::ListViewAdherentsCompare);
     connect(ListViewAdherents, &TListViewTriable::ColumnClick, this, &TFicheBDD::ListViewAdherentsColumnClick);
-    connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::MettreAJourBoutonsAdherents);
+    connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::ListViewAdherentsChange);
     BoutonRequete = Bouton(QStringLiteral("BoutonRequete"), QStringLiteral("&Requête"),
                            QStringLiteral("Requête sur les adhérents"), PageAdherents);
     connect(BoutonRequete, &QPushButton::clicked, this, &TFicheBDD::BoutonRequeteClick);
@@ -107,7 +107,7 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
     connect(ListViewCorrespondants, &TListViewTriable::ColumnClick, this,
             &TFicheBDD::ListViewCorrespondantsColumnClick);
     connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this,
-            &TFicheBDD::MettreAJourBoutonsCorrespondants);
+            &TFicheBDD::ListViewCorrespondantsChange);
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -428,10 +428,49 @@ void TFicheBDD::BoutonRequeteClick()
     apercu.ShowModal();
 }
 
-// ---- Sorting and keys
+// ---- Selection, keys and sorting
+
+void TFicheBDD::ListViewAdherentsChange()
+{
+    MettreAJourBoutonsAdherents();
+}
+
+void TFicheBDD::ListViewCorrespondantsChange()
+{
+    MettreAJourBoutonsCorrespondants();
+}
+
+void TFicheBDD::ListViewAdherentsKeyDown(int touche)
+{
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+        BoutonEditerAdherentClick();
+    else if (touche == Qt::Key_Delete)
+        BoutonSupprimerAdherentClick();
+}
+
+void TFicheBDD::ListViewCorrespondantsKeyDown(int touche)
+{
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
+        BoutonEditerCorrespondantClick();
+    else if (touche == Qt::Key_Delete)
+        BoutonSupprimerCorrespondantClick();
+}
+
+bool TFicheBDD::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (objet == ListViewAdherents)
+            ListViewAdherentsKeyDown(touche);
+        else if (objet == ListViewCorrespondants)
+            ListViewCorrespondantsKeyDown(touche);
+    }
+    return TSousVue::eventFilter(objet, evenement);
+}
 
 void TFicheBDD::ListViewAdherentsColumnClick(int colonne)
 {
+    // Sorts in the column's direction, then turns it round for the next click.
     ListViewAdherents->TrierPuisInverser(colonne);
 }
 
@@ -460,22 +499,4 @@ int TFicheBDD::ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const
     const auto *c1 = TListViewTriable::Objet<const TCorrespondant>(item1);
     const auto *c2 = TListViewTriable::Objet<const TCorrespondant>(item2);
     return colonne == 0 ? ComparerTextes(c1->Nom(), c2->Nom()) : ComparerTextes(c1->Specialite(), c2->Specialite());
-}
-
-bool TFicheBDD::eventFilter(QObject *objet, QEvent *evenement)
-{
-    // Enter edits the selected record and Delete deletes it; the list still gets the key.
-    if (evenement->type() == QEvent::KeyPress) {
-        const int touche = static_cast<QKeyEvent *>(evenement)->key();
-        const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
-        if (objet == ListViewAdherents && entree)
-            BoutonEditerAdherentClick();
-        else if (objet == ListViewAdherents && touche == Qt::Key_Delete)
-            BoutonSupprimerAdherentClick();
-        else if (objet == ListViewCorrespondants && entree)
-            BoutonEditerCorrespondantClick();
-        else if (objet == ListViewCorrespondants && touche == Qt::Key_Delete)
-            BoutonSupprimerCorrespondantClick();
-    }
-    return TSousVue::eventFilter(objet, evenement);
 }

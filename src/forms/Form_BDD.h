@@ -62,6 +62,11 @@ public:
     void BoutonEditerCorrespondantClick();
     void BoutonSupprimerCorrespondantClick();
     void BoutonRequeteClick();
+    void ListViewAdherentsChange();
+    void ListViewCorrespondantsChange();
+    // Enter edits the selected record, Delete deletes it; the key still goes to the list.
+    void ListViewAdherentsKeyDown(int touche);
+    void ListViewCorrespondantsKeyDown(int touche);
     void ListViewAdherentsColumnClick(int colonne);
     void ListViewCorrespondantsColumnClick(int colonne);
     // The ascending order of two rows by a column, from the records behind them.

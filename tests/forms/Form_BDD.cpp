@@ -319,6 +319,18 @@ TEST_F(PageBDD, EditionDUnAdherentParEntreeDoubleClicEtMenu)
 TEST_F(PageBDD, SuppressionDUnAdherentConfirmee)
 {
     Remplir();
+    // Arrieta's licence fee is posted in the accounts.
+    auto compte = std::make_unique<TCompte>(&Exercice.Comptabilite());
+    compte->SetNumero(u"706"_s);
+    TCompte *licences = compte.get();
+    Exercice.Comptabilite().AjouterCompteProduit(std::move(compte));
+    auto ligne = std::make_unique<TLigneEcriture>(licences);
+    ligne->SetLibelle(u"Licence de Arrieta Peio"_s);
+    ligne->MarquerAutomatique(true);
+    licences->AjouterEcriture(std::move(ligne));
+    TAdherent *arrieta = Exercice.Adherents().GetAdherent(1);
+    arrieta->SetLicenceEnregistree(true);
+    arrieta->SetCompteLicence(u"706"_s);
     Montrer();
     Selectionner(Adherents(), u"Arrieta"_s);
     Messages.Repondre(Mb::IdNo);
@@ -328,6 +340,7 @@ TEST_F(PageBDD, SuppressionDUnAdherentConfirmee)
     EXPECT_EQ(Messages.Messages()[0].Titre, u"Confirmation"_s);
     EXPECT_EQ(Messages.Messages()[0].Options, Mb::Confirmation);
     EXPECT_EQ(Exercice.Adherents().NbAdherents(), 4);
+    EXPECT_EQ(licences->NbEcritures(), 1);
     EXPECT_TRUE(Historique().isEmpty());
 
     Messages.Repondre(Mb::IdYes);
@@ -335,6 +348,7 @@ TEST_F(PageBDD, SuppressionDUnAdherentConfirmee)
     EXPECT_EQ(Messages.Messages().size(), 2u);
     EXPECT_EQ(Exercice.Adherents().NbAdherents(), 3);
     EXPECT_EQ(Exercice.Adherents().IndiceAdherentParNom(u"Arrieta"_s, u"Peio"_s), -1);
+    EXPECT_EQ(licences->NbEcritures(), 0);
     EXPECT_EQ(Colonne(Adherents(), 0), (QStringList{u"martin"_s, u"Martin"_s, u"Zubiri"_s}));
     EXPECT_EQ(Historique(), QStringList{u"Suppression de l'adhérent \"Arrieta Peio\""_s});
     EXPECT_FALSE(Controle<QPushButton>(u"BoutonSupprimerAdherent"_s)->isEnabled());
