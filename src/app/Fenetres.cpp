@@ -3,6 +3,8 @@
 #include "forms/Form_About.h"
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
+#include "forms/Form_Correspondant.h"
+#include "forms/Form_CriteresRequete.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
@@ -14,7 +16,7 @@
 #include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_SaisieCommentaire.h"
 
-// The dialogs that a preview opens come before it.
+// A window comes after the windows it opens.
 TFenetres::TFenetres(QWidget *proprietaire)
     : AboutForm(new TAboutForm(proprietaire)),
       FichePrintProgress(new TFichePrintProgress(proprietaire)),
@@ -23,6 +25,8 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheChoixChamps(new TFicheChoixChamps(proprietaire)),
       FicheImpressionAdherent(new TFicheImpressionAdherent(*FichePrintProgress, proprietaire)),
       FicheImpressionCorrespondant(new TFicheImpressionCorrespondant(*FichePrintProgress, proprietaire)),
+      FicheCorrespondant(new TFicheCorrespondant(*FicheImpressionCorrespondant, proprietaire)),
+      FicheCriteresRequete(new TFicheCriteresRequete(proprietaire)),
       FicheImpressionCompta(new TFicheImpressionCompta(*FichePrintProgress, proprietaire)),
       FicheImpressionCompet(new TFicheImpressionCompet(*FichePrintProgress, *FicheSaisieCommentaire, proprietaire)),
       FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),

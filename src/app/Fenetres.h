@@ -7,6 +7,8 @@ class QWidget;
 class TAboutForm;
 class TFicheCartesMeteo;
 class TFicheChoixChamps;
+class TFicheCorrespondant;
+class TFicheCriteresRequete;
 class TFicheImpressionAdherent;
 class TFicheImpressionAdherents;
 class TFicheImpressionCompet;
@@ -28,6 +30,8 @@ struct TFenetres {
     TFicheChoixChamps *FicheChoixChamps;
     TFicheImpressionAdherent *FicheImpressionAdherent;
     TFicheImpressionCorrespondant *FicheImpressionCorrespondant;
+    TFicheCorrespondant *FicheCorrespondant;
+    TFicheCriteresRequete *FicheCriteresRequete;
     TFicheImpressionCompta *FicheImpressionCompta;
     TFicheImpressionCompet *FicheImpressionCompet;
     TFicheImpressionAdherents *FicheImpressionAdherents;

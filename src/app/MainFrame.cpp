@@ -75,6 +75,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     CreerControles();
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
+    FicheBDD->SetFenetres(*FFenetres);
 }
 
 TMain::~TMain()

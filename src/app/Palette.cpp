@@ -1,5 +1,6 @@
 #include "app/Palette.h"
 
+#include <QBitmap>
 #include <array>
 
 namespace {
@@ -84,4 +85,12 @@ QPixmap ImageAppli(const QString &nom)
         enPalette.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
     }
     return QPixmap::fromImage(enPalette);
+}
+
+QIcon IconeAppli(const QString &nom)
+{
+    QPixmap image = ImageAppli(nom);
+    if (!image.isNull())
+        image.setMask(image.createMaskFromColor(QColor(0, 255, 0)));
+    return QIcon(image);
 }

@@ -2,6 +2,7 @@
 // The program's palette: the colours in which its own pictures (the splash picture and the
 // page-button glyphs) are drawn, and the loading of those pictures in it.
 
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -13,3 +14,6 @@ const QList<QRgb> &PaletteAppli();
 // A picture of the program's resources (":/images/<nom>.png") shown in the palette's colours;
 // a null picture when there is none of that name.
 QPixmap ImageAppli(const QString &nom);
+
+// The same picture as a list row's image, its pure green surround transparent.
+QIcon IconeAppli(const QString &nom);

@@ -6,13 +6,18 @@
 
 TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue)
 {
+    return CreerBoutonsOkAnnuler(dialogue, [dialogue] { dialogue->done(1); });
+}
+
+TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue, std::function<void()> boutonOkClick)
+{
     TBoutonsOkAnnuler boutons;
     boutons.BoutonOk = new QPushButton(QStringLiteral("&Ok"), dialogue);
     boutons.BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
     boutons.BoutonOk->setDefault(true);
     boutons.BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), dialogue);
     boutons.BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-    QObject::connect(boutons.BoutonOk, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(1); });
+    QObject::connect(boutons.BoutonOk, &QPushButton::clicked, dialogue, std::move(boutonOkClick));
     QObject::connect(boutons.BoutonAnnuler, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(2); });
     boutons.Ligne = new QHBoxLayout;
     boutons.Ligne->addStretch();

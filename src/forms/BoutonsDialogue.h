@@ -2,6 +2,8 @@
 // The two buttons that end a dialog: "&Ok", the default button, closes it with 1 and "&Annuler"
 // with 2, side by side at the right of their row.
 
+#include <functional>
+
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -13,3 +15,6 @@ struct TBoutonsOkAnnuler {
 };
 
 TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue);
+// The same pair when "&Ok" runs the dialog's own handler, which closes the dialog itself once
+// the values are right.
+TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue, std::function<void()> boutonOkClick);

@@ -1,10 +1,119 @@
 #pragma once
-// The database page: the members and the contacts.
+// The database page: the season's members and contacts, each in a sortable list on a tab of its
+// own with a status line of counts, the one place where single members and contacts are added,
+// edited and deleted (each operation journalled), and the member query.
 
 #include "app/SousVue.h"
+
+#include <QIcon>
+#include <QList>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class TAdherent;
+class TCorrespondant;
+class TListViewTriable;
+struct TFenetres;
 
 class TFicheBDD : public TSousVue {
     Q_OBJECT
 public:
-    explicit TFicheBDD(QWidget *parent = nullptr) : TSousVue(parent) { setObjectName(QStringLiteral("FicheBDD")); }
+    // Shows the member sheet on `adherent` (`nouveau` when the member is being created) and
+    // answers its modal result: 1 after OK, when the sheet has written its values into the member.
+    using TOuvertureFicheAdherent = std::function<int(TAdherent &adherent, bool nouveau)>;
+
+    explicit TFicheBDD(QWidget *parent = nullptr);
+
+    // The windows the page opens: the contact sheet, the query criteria and the query preview.
+    void SetFenetres(const TFenetres &fenetres) { FFenetres = &fenetres; }
+    void SetOuvertureFicheAdherent(TOuvertureFicheAdherent ouverture)
+    {
+        FOuvertureFicheAdherent = std::move(ouverture);
+    }
+    // Without a member sheet to open, it answers 2 and nothing changes.
+    int OuvrirFicheAdherent(TAdherent &adherent, bool nouveau);
+
+    void RafraichirVue() override;
+    // Nothing is pending: the sheets write their records at OK.
+    void ValiderVue() override;
+    void Rafraichir();
+
+    void AjouterItemAdherent(const TAdherent &adherent);
+    void MettreAJourItemAdherent(int index, const TAdherent &adherent);
+    void SupprimerItemAdherent(int index);
+    void AjouterItemCorrespondant(const TCorrespondant &correspondant);
+    void MettreAJourItemCorrespondant(int index, const TCorrespondant &correspondant);
+    void SupprimerItemCorrespondant(int index);
+    void MettreAJourBoutonsAdherents();
+    void MettreAJourBoutonsCorrespondants();
+    void AfficherNombreAdherents();
+    void AfficherNombreCorrespondants();
+
+    void BoutonAjouterAdherentClick();
+    void BoutonEditerAdherentClick();
+    void BoutonSupprimerAdherentClick();
+    void BoutonAjouterCorrespondantClick();
+    void BoutonEditerCorrespondantClick();
+    void BoutonSupprimerCorrespondantClick();
+    void BoutonRequeteClick();
+    void ListViewAdherentsChange();
+    void ListViewCorrespondantsChange();
+    // Enter edits the selected record, Delete deletes it; the key still goes to the list.
+    void ListViewAdherentsKeyDown(int touche);
+    void ListViewCorrespondantsKeyDown(int touche);
+    void ListViewAdherentsColumnClick(int colonne);
+    void ListViewCorrespondantsColumnClick(int colonne);
+    // The ascending order of two rows by a column, from the records behind them.
+    static int ListViewAdherentsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne);
+    static int ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    // What the two tabs share: a list with its buttons, its pop-up menu and its status line.
+    struct TOngletListe {
+        QWidget *Page;
+        QLabel *Titre;
+        TListViewTriable *Liste;
+        QPushButton *BoutonAjouter;
+        QPushButton *BoutonSupprimer;
+        QPushButton *BoutonEditer;
+        QVBoxLayout *Boutons;
+        QMenu *Menu;
+        QAction *MenuAjouter;
+        QAction *MenuSupprimer;
+        QAction *MenuEditer;
+        QLabel *Infos;
+    };
+
+    // `genre` names the controls ("Adherent"), `complement` ends the hints ("d'un adhérent").
+    TOngletListe CreerOnglet(const QString &genre, const QString &nomTitre, const QString &titre,
+                             const QString &complement, void (TFicheBDD::*ajouter)(),
+                             void (TFicheBDD::*supprimer)(), void (TFicheBDD::*editer)());
+    static void MettreAJourBoutons(const TOngletListe &onglet);
+    // The selected row, or -1.
+    static int LigneSelectionnee(const TListViewTriable &liste);
+
+    const TFenetres *FFenetres = nullptr;
+    TOuvertureFicheAdherent FOuvertureFicheAdherent;
+    QList<QIcon> ImageList;
+
+    QTabWidget *PageControl;
+    TOngletListe FAdherents;
+    TOngletListe FCorrespondants;
+    QPushButton *BoutonRequete;
+    // The names the page's controls are known by.
+    QWidget *PageAdherents;
+    TListViewTriable *ListViewAdherents;
+    QLabel *LabelInfosAdherents;
+    QWidget *PageCorrespondants;
+    TListViewTriable *ListViewCorrespondants;
+    QLabel *LabelInfosCorrespondants;
 };

@@ -10,7 +10,6 @@
 #include "forms/Form_Specialite.h"
 #include "platform/qt/Saisie1252.h"
 
-#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -75,21 +74,12 @@ QWidget *Onglet(const QString &nom)
     return onglet;
 }
 
-// The history rows' picture, its green surround transparent.
-QIcon ImageAgenda()
-{
-    QPixmap image = ImageAppli(QStringLiteral("agenda"));
-    if (!image.isNull())
-        image.setMask(image.createMaskFromColor(QColor(0, 255, 0)));
-    return QIcon(image);
-}
-
 } // namespace
 
 TFichePrincipale::TFichePrincipale(QWidget *parent) : TSousVue(parent)
 {
     setObjectName(QStringLiteral("FichePrincipale"));
-    ImageList.append(ImageAgenda());
+    ImageList.append(IconeAppli(QStringLiteral("agenda")));
     CreerControles();
     FicheSpecialite = new TFicheSpecialite(this);
 }

@@ -8,6 +8,7 @@
 #include "forms/Form_Specialite.h"
 #include "platform/LienMain.h"
 #include "support/Enregistreur.h"
+#include "support/Frappe.h"
 #include "support/Octets.h"
 
 #include <QApplication>
@@ -49,21 +50,6 @@ void Entree(TExercice &e, const QString &intitule, double date, const QString &u
     ligne->SetDate(date);
     ligne->SetUtilisateur(utilisateur);
     e.Agenda().AjouterLigne(std::move(ligne));
-}
-
-// Types a text key by key; the keys of characters beyond ASCII carry only their text.
-void Frapper(QWidget *champ, const QString &texte)
-{
-    for (QChar c : texte) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(champ, char(c.unicode()));
-            continue;
-        }
-        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(champ, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(champ, &relache);
-    }
 }
 
 // The page on its own window, on a document of the test's; the journal's new entries reach it

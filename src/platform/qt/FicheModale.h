@@ -3,6 +3,7 @@
 // answering 1 (OK) or 2 (Cancel). Escape and the close box answer 2.
 
 #include <QDialog>
+#include <initializer_list>
 
 class TFicheModale : public QDialog {
     Q_OBJECT
@@ -10,4 +11,10 @@ public:
     TFicheModale(QWidget *parent, const QString &nom, const QString &titre);
 
     int ShowModal();
+
+protected:
+    // For the dialogs placed in the middle of the screen rather than over their owner.
+    void CentrerSurEcran();
+    // Tab goes through the controls in this order.
+    static void OrdreTabulation(std::initializer_list<QWidget *> controles);
 };
