@@ -1,8 +1,10 @@
 #include "app/Fenetres.h"
 
 #include "forms/Form_About.h"
+#include "forms/Form_AideTouches.h"
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
+#include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
@@ -12,6 +14,7 @@
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_SaisieCommentaire.h"
+#include "forms/Form_TableauCompet.h"
 
 // The dialogs that a preview opens come before it.
 TFenetres::TFenetres(QWidget *proprietaire)
@@ -26,6 +29,10 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheImpressionCompet(new TFicheImpressionCompet(*FichePrintProgress, *FicheSaisieCommentaire, proprietaire)),
       FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),
       FichePreferences(new TFichePreferences(proprietaire)),
-      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire))
+      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire)),
+      FicheChoixImpressionCompet(new TFicheChoixImpressionCompet(proprietaire)),
+      FicheAideTouches(new TFicheAideTouches(proprietaire)),
+      FicheTableauCompet(new TFicheTableauCompet(*FichePrintProgress, *FicheChoixImpressionCompet, *FicheAideTouches,
+                                                 proprietaire))
 {
 }

@@ -5,6 +5,8 @@
 
 class QWidget;
 class TAboutForm;
+class TFicheAideTouches;
+class TFicheChoixImpressionCompet;
 class TFicheCartesMeteo;
 class TFicheChoixChamps;
 class TFicheImpressionAdherent;
@@ -16,6 +18,7 @@ class TFichePreferences;
 class TFichePrintProgress;
 class TFicheProtectionDocument;
 class TFicheSaisieCommentaire;
+class TFicheTableauCompet;
 
 struct TFenetres {
     explicit TFenetres(QWidget *proprietaire);
@@ -32,4 +35,7 @@ struct TFenetres {
     TFicheImpressionAdherents *FicheImpressionAdherents;
     TFichePreferences *FichePreferences;
     TFicheCartesMeteo *FicheCartesMeteo;
+    TFicheChoixImpressionCompet *FicheChoixImpressionCompet;
+    TFicheAideTouches *FicheAideTouches;
+    TFicheTableauCompet *FicheTableauCompet;
 };
