@@ -5,11 +5,14 @@
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
 #include "forms/Form_ChoixImpressionCompet.h"
+#include "forms/Form_Compet.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_ImpressionCorrespondant.h"
+#include "forms/Form_Participant.h"
+#include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_ProtectionDocument.h"
@@ -33,6 +36,10 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheChoixImpressionCompet(new TFicheChoixImpressionCompet(proprietaire)),
       FicheAideTouches(new TFicheAideTouches(proprietaire)),
       FicheTableauCompet(new TFicheTableauCompet(*FichePrintProgress, *FicheChoixImpressionCompet, *FicheAideTouches,
-                                                 proprietaire))
+                                                 proprietaire)),
+      FicheParticipant(new TFicheParticipant(proprietaire)),
+      FichePlaceParticipant(new TFichePlaceParticipant(proprietaire)),
+      FicheCompet(new TFicheCompet(*FicheParticipant, *FichePlaceParticipant, *FicheTableauCompet,
+                                   *FicheImpressionCompet, proprietaire))
 {
 }
