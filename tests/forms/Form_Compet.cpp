@@ -3,19 +3,12 @@
 // and the participant list opened from it; the participant and place dialogs.
 
 #include "forms/Form_Compet.h"
+#include "FenetresCompet.h"
 
 #include "competition/Compets.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
 #include "document/Exercice.h"
-#include "forms/Form_AideTouches.h"
-#include "forms/Form_ChoixImpressionCompet.h"
-#include "forms/Form_ImpressionCompet.h"
-#include "forms/Form_Participant.h"
-#include "forms/Form_PlaceParticipant.h"
-#include "forms/Form_PrintProgress.h"
-#include "forms/Form_SaisieCommentaire.h"
-#include "forms/Form_TableauCompet.h"
 #include "platform/LienMain.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
@@ -157,15 +150,8 @@ protected:
     TImprimantesPdf Pdf;
     TExercice Exercice;
     TCompet *Compet = nullptr;
-    TFichePrintProgress Progression;
-    TFicheChoixImpressionCompet Choix;
-    TFicheAideTouches Aide;
-    TFicheTableauCompet FicheTableau{Progression, Choix, Aide};
-    TFicheSaisieCommentaire Commentaire;
-    TFicheImpressionCompet FicheImpression{Progression, Commentaire};
-    TFicheParticipant FicheParticipant;
-    TFichePlaceParticipant FichePlace;
-    TFicheCompet Fiche{FicheParticipant, FichePlace, FicheTableau, FicheImpression};
+    TFenetresCompet Fenetres;
+    TFicheCompet &Fiche = Fenetres.Fiche;
 };
 
 } // namespace
