@@ -42,7 +42,7 @@ struct TTypeTableau {
     int Max;
 };
 constexpr TTypeTableau TypesTableau[] = {
-    {u"Radio_0_10", u"0 à 10", 0, 10},   {u"Radio_9_12", u"9 à 12", 9, 12},   {u"Radio_12_20", u"12 à 20", 12, 20},
+    {u"Radio_0_10", u"0 à 10", 0, 10},    {u"Radio_9_12", u"9 à 12", 9, 12},    {u"Radio_12_20", u"12 à 20", 12, 20},
     {u"Radio_18_24", u"18 à 24", 18, 24}, {u"Radio_24_40", u"24 à 40", 24, 40}, {u"Radio_64", u"64", 41, 64},
 };
 
@@ -131,8 +131,7 @@ private:
 };
 
 TFicheCompet::TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParticipant &fichePlace,
-                           TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression,
-                           QWidget *parent)
+                           TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression, QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheCompet"), QStringLiteral("Compétition")),
       FFicheParticipant(ficheParticipant), FFichePlace(fichePlace), FFicheTableau(ficheTableau),
       FFicheImpression(ficheImpression)
@@ -205,24 +204,24 @@ void TFicheCompet::CreerControles()
     connect(ListViewParticipants, &QTreeWidget::itemDoubleClicked, this,
             [this] { Executer(&TFicheCompet::BoutonEditerParticipantClick); });
 
-    BoutonAjouterParticipant = bouton(PanneauCategorie, QStringLiteral("BoutonAjouterParticipant"),
-                                      QStringLiteral("&Ajouter"), QStringLiteral("Ajout d'un participant"),
-                                      &TFicheCompet::BoutonAjouterParticipantClick);
-    BoutonSupprimerParticipant = bouton(PanneauCategorie, QStringLiteral("BoutonSupprimerParticipant"),
-                                        QStringLiteral("&Supprimer"), QStringLiteral("Suppression d'un participant"),
-                                        &TFicheCompet::BoutonSupprimerParticipantClick);
-    BoutonEditerParticipant = bouton(PanneauCategorie, QStringLiteral("BoutonEditerParticipant"),
-                                     QStringLiteral("&Editer"), QStringLiteral("Edition d'un participant"),
-                                     &TFicheCompet::BoutonEditerParticipantClick);
-    BoutonMonterParticipant = bouton(PanneauCategorie, QStringLiteral("BoutonMonterParticipant"),
-                                     QStringLiteral("&Monter"), QStringLiteral("Monte le participant d'une place"),
-                                     &TFicheCompet::BoutonMonterParticipantClick);
-    BoutonDescendreParticipant = bouton(PanneauCategorie, QStringLiteral("BoutonDescendreParticipant"),
-                                        QStringLiteral("&Descendre"), QStringLiteral("Descend le participant d'une place"),
-                                        &TFicheCompet::BoutonDescendreParticipantClick);
-    BoutonPlacerParticipant = bouton(PanneauCategorie, QStringLiteral("BoutonPlacerParticipant"),
-                                     QStringLiteral("&Placer"), QStringLiteral("Place le participant"),
-                                     &TFicheCompet::BoutonPlacerParticipantClick);
+    BoutonAjouterParticipant =
+        bouton(PanneauCategorie, QStringLiteral("BoutonAjouterParticipant"), QStringLiteral("&Ajouter"),
+               QStringLiteral("Ajout d'un participant"), &TFicheCompet::BoutonAjouterParticipantClick);
+    BoutonSupprimerParticipant =
+        bouton(PanneauCategorie, QStringLiteral("BoutonSupprimerParticipant"), QStringLiteral("&Supprimer"),
+               QStringLiteral("Suppression d'un participant"), &TFicheCompet::BoutonSupprimerParticipantClick);
+    BoutonEditerParticipant =
+        bouton(PanneauCategorie, QStringLiteral("BoutonEditerParticipant"), QStringLiteral("&Editer"),
+               QStringLiteral("Edition d'un participant"), &TFicheCompet::BoutonEditerParticipantClick);
+    BoutonMonterParticipant =
+        bouton(PanneauCategorie, QStringLiteral("BoutonMonterParticipant"), QStringLiteral("&Monter"),
+               QStringLiteral("Monte le participant d'une place"), &TFicheCompet::BoutonMonterParticipantClick);
+    BoutonDescendreParticipant =
+        bouton(PanneauCategorie, QStringLiteral("BoutonDescendreParticipant"), QStringLiteral("&Descendre"),
+               QStringLiteral("Descend le participant d'une place"), &TFicheCompet::BoutonDescendreParticipantClick);
+    BoutonPlacerParticipant =
+        bouton(PanneauCategorie, QStringLiteral("BoutonPlacerParticipant"), QStringLiteral("&Placer"),
+               QStringLiteral("Place le participant"), &TFicheCompet::BoutonPlacerParticipantClick);
     BoutonImprimer = bouton(PanneauCategorie, QStringLiteral("BoutonImprimer"), QStringLiteral("&Imprimer"),
                             QStringLiteral("Imprimer la liste des participants"), &TFicheCompet::BoutonImprimerClick);
 
@@ -258,9 +257,9 @@ void TFicheCompet::CreerControles()
     ligneCategorie->addWidget(label(PanneauCategorie, QStringLiteral("Label4"), QStringLiteral("Catégorie :")));
     ligneCategorie->addWidget(ComboBoxCategorie, 1);
     auto *boutonsParticipants = new QVBoxLayout;
-    for (QPushButton *b : {BoutonAjouterParticipant, BoutonSupprimerParticipant, BoutonEditerParticipant,
-                           BoutonMonterParticipant, BoutonDescendreParticipant, BoutonPlacerParticipant,
-                           BoutonImprimer})
+    for (QPushButton *b :
+         {BoutonAjouterParticipant, BoutonSupprimerParticipant, BoutonEditerParticipant, BoutonMonterParticipant,
+          BoutonDescendreParticipant, BoutonPlacerParticipant, BoutonImprimer})
         boutonsParticipants->addWidget(b);
     boutonsParticipants->addStretch();
     auto *liste = new QHBoxLayout;

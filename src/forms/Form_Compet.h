@@ -33,8 +33,7 @@ class TFicheCompet : public TFicheModale {
     Q_OBJECT
 public:
     TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParticipant &fichePlace,
-                 TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression,
-                 QWidget *parent = nullptr);
+                 TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression, QWidget *parent = nullptr);
     ~TFicheCompet() override;
 
     // Set by the caller before each showing; the sheet does not own it.

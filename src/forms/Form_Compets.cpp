@@ -90,12 +90,11 @@ TFicheCompets::TFicheCompets(QWidget *parent) : TSousVue(parent), FImage(ImageCo
         return action;
     };
     menu(QStringLiteral("Ajouter1"), QStringLiteral("&Ajouter"), &TFicheCompets::BoutonAjouterClick);
-    MenuSupprimer = menu(QStringLiteral("MenuSupprimer"), QStringLiteral("&Supprimer"),
-                         &TFicheCompets::BoutonSupprimerClick);
+    MenuSupprimer =
+        menu(QStringLiteral("MenuSupprimer"), QStringLiteral("&Supprimer"), &TFicheCompets::BoutonSupprimerClick);
     MenuEditer = menu(QStringLiteral("MenuEditer"), QStringLiteral("&Editer"), &TFicheCompets::BoutonEditerClick);
-    connect(ListView, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        PopupMenu->popup(ListView->viewport()->mapToGlobal(position));
-    });
+    connect(ListView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { PopupMenu->popup(ListView->viewport()->mapToGlobal(position)); });
 
     resize(427, 273);
     MettreAJourBoutons();

@@ -83,8 +83,9 @@ void TFicheParticipant::BoutonOkClick()
     const int propre = categorie ? categorie->IndiceParticipant(FParticipant) : -1;
     const int trouve = categorie ? categorie->IndiceParticipantParNomPrenom(EditNom->text(), EditPrenom->text()) : -1;
     if (trouve >= 0 && trouve != propre) {
-        AfficherMessage(QStringLiteral("Le participant \"%1 %2\" existe déjà !").arg(EditNom->text(), EditPrenom->text()),
-                        QStringLiteral("Erreur"), Mb::Erreur);
+        AfficherMessage(
+            QStringLiteral("Le participant \"%1 %2\" existe déjà !").arg(EditNom->text(), EditPrenom->text()),
+            QStringLiteral("Erreur"), Mb::Erreur);
         return;
     }
     EnregistrerParticipant();

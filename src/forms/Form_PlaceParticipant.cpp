@@ -18,8 +18,7 @@ TFichePlaceParticipant::TFichePlaceParticipant(QWidget *parent)
     EditPlace = new QLineEdit(this);
     EditPlace->setObjectName(QStringLiteral("EditPlace"));
     // Digits only, typed or pasted.
-    EditPlace->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditPlace));
+    EditPlace->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditPlace));
     label1->setBuddy(EditPlace);
     connect(EditPlace, &QLineEdit::textChanged, this, &TFichePlaceParticipant::EditPlaceChange);
     const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);

@@ -5,6 +5,7 @@
 #include "common/Utilitaires.h"
 #include "competition/TableauCompet.h"
 #include "components/EditCompet.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -27,15 +27,6 @@
 #include <exception>
 
 namespace {
-
-void PeindreEnBlanc(QWidget &w)
-{
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
-    w.setPalette(palette);
-    w.setAutoFillBackground(true);
-}
 
 // A length of the drawing in screen pixels; 0 when there is no screen to ask.
 int EnPixels(int longueur)
@@ -70,6 +61,7 @@ public:
         setObjectName(QStringLiteral("ScrollBox"));
         setFrameShape(QFrame::NoFrame);
         viewport()->setObjectName(QStringLiteral("PaintBox"));
+        viewport()->setBackgroundRole(QPalette::Window);
         PeindreEnBlanc(*viewport());
     }
 
@@ -100,8 +92,7 @@ private:
     TFicheTableauCompet &FFiche;
 };
 
-TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression,
-                                         TFicheChoixImpressionCompet &choixImpression,
+TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression, TFicheChoixImpressionCompet &choixImpression,
                                          TFicheAideTouches &aideTouches, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -112,26 +103,19 @@ TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression,
     setModal(true);
     PeindreEnBlanc(*this);
 
-    auto *dockBar = new QWidget(this);
-    dockBar->setObjectName(QStringLiteral("DockBar"));
-    Toolbar = new QToolBar(dockBar);
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setMovable(false);
-    Toolbar->setFloatable(false);
-    Toolbar->setIconSize(QSize(16, 16));
-    auto *dock = new QVBoxLayout(dockBar);
-    dock->setContentsMargins(2, 2, 2, 2);
-    dock->addWidget(Toolbar);
-    Bouton(QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
-           QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
-    Bouton(QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
-           [this] { BoutonPrintClick(); });
+    const TBarreOutils barre = CreerBarreOutils(this);
+    Toolbar = barre.Toolbar;
+    AjouterCommande(Toolbar, QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
+                    QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
+    AjouterCommande(Toolbar, QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
+                    [this] { BoutonPrintClick(); });
     Toolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
-    Bouton(QStringLiteral("BoutonCopier"), QStringLiteral("Copie le tableau dans le presse papier..."),
-           QStyle::SP_FileDialogContentsView, [this] { BoutonCopierClick(); });
+    AjouterCommande(Toolbar, QStringLiteral("BoutonCopier"),
+                    QStringLiteral("Copie le tableau dans le presse papier..."), QStyle::SP_FileDialogContentsView,
+                    [this] { BoutonCopierClick(); });
     Toolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep972"));
-    Bouton(QStringLiteral("BoutonAide"), QStringLiteral("Aide..."), QStyle::SP_MessageBoxQuestion,
-           [this] { BoutonAideClick(); });
+    AjouterCommande(Toolbar, QStringLiteral("BoutonAide"), QStringLiteral("Aide..."), QStyle::SP_MessageBoxQuestion,
+                    [this] { BoutonAideClick(); });
 
     ScrollBox = new TScrollBoxTableau(*this, this);
     FParentSaisie = new TParentSaisieQt(*ScrollBox);
@@ -139,24 +123,10 @@ TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression,
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
-    disposition->addWidget(dockBar);
+    disposition->addWidget(barre.DockBar);
     disposition->addWidget(ScrollBox, 1);
     resize(620, 400);
     SetTableau(nullptr);
-}
-
-void TFicheTableauCompet::Bouton(const QString &nom, const QString &bulle, int image, std::function<void()> commande)
-{
-    QAction *action = Toolbar->addAction(style()->standardIcon(QStyle::StandardPixmap(image)), bulle);
-    action->setObjectName(nom);
-    action->setToolTip(bulle);
-    connect(action, &QAction::triggered, this, [this, commande = std::move(commande)] {
-        try {
-            commande();
-        } catch (const std::exception &e) {
-            SignalerErreur(QString::fromUtf8(e.what()));
-        }
-    });
 }
 
 void TFicheTableauCompet::SignalerErreur(const QString &texte)
@@ -342,13 +312,7 @@ QImage TFicheTableauCompet::ImageTableau()
     const int hauteur = EnPixels(FTableau->GetHauteur());
     if (largeur <= 0 || hauteur <= 0)
         return {};
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    // The picture takes the screen's resolution, so that the bracket is drawn at its size on screen.
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        image.setDotsPerMeterX(qRound(ecran->logicalDotsPerInchX() / 0.0254));
-        image.setDotsPerMeterY(qRound(ecran->logicalDotsPerInchY() / 0.0254));
-    }
+    QImage image = ImageEcran(largeur, hauteur);
     {
         QPainter peintre(&image);
         TCanevasQt canevas(peintre);

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <functional>
 
 class QAbstractScrollArea;
 class QAction;
@@ -46,7 +45,6 @@ protected:
 private:
     friend class TScrollBoxTableau;
 
-    void Bouton(const QString &nom, const QString &bulle, int image, std::function<void()> commande);
     void AjusterDefilement();
     void PaintBoxPaint(QPainter &peintre);
     void FormClick();

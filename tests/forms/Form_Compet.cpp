@@ -361,9 +361,9 @@ TEST_F(FicheCompet, MonterDescendrePlacer)
         ok->click();
     });
     Cliquer("BoutonPlacerParticipant");
-    EXPECT_EQ(etats, QStringList({QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("0=0"),
-                                  QStringLiteral("6=0"), QStringLiteral("=0"), QStringLiteral("99999999999=0"),
-                                  QStringLiteral("5=1")}));
+    EXPECT_EQ(etats,
+              QStringList({QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("0=0"), QStringLiteral("6=0"),
+                           QStringLiteral("=0"), QStringLiteral("99999999999=0"), QStringLiteral("5=1")}));
     EXPECT_EQ(Noms(Travail()), QStringList({QStringLiteral("Nom2"), QStringLiteral("Nom1"), QStringLiteral("Nom4"),
                                             QStringLiteral("Nom5"), QStringLiteral("Nom3")}));
     EXPECT_EQ(NomsAffiches(), Noms(Travail()));
@@ -397,9 +397,9 @@ TEST_F(FicheCompet, GlisserUnParticipantSurUnAutre)
     EXPECT_TRUE(timer->isActive());
     Fiche.ListViewParticipantsDragDrop(liste, liste->topLevelItem(3));
     EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(Noms(Travail()).mid(0, 5), QStringList({QStringLiteral("Nom2"), QStringLiteral("Nom3"),
-                                                      QStringLiteral("Nom4"), QStringLiteral("Nom1"),
-                                                      QStringLiteral("Nom5")}));
+    EXPECT_EQ(Noms(Travail()).mid(0, 5),
+              QStringList({QStringLiteral("Nom2"), QStringLiteral("Nom3"), QStringLiteral("Nom4"),
+                           QStringLiteral("Nom1"), QStringLiteral("Nom5")}));
     EXPECT_EQ(Texte("LabelPlaceParticipant"), QStringLiteral("4"));
     // Dropped on a row above: before it.
     Fiche.ListViewParticipantsDragDrop(liste, liste->topLevelItem(1));

@@ -112,9 +112,9 @@ TEST(FicheChoixImpressionCompet, PagesPuisSeriesPuisLaFinale)
     pages.clear();
     const QStringList textes = Choix(grand.Tableau(), &pages);
     ASSERT_EQ(textes.size(), 34);
-    EXPECT_EQ(textes.mid(0, 4), QStringList({QStringLiteral("Tableau entier"),
-                                             QStringLiteral("Tableau entier - page n°1"),
-                                             QStringLiteral("Tableau entier - page n°2"), QStringLiteral("Série n°1")}));
+    EXPECT_EQ(textes.mid(0, 4),
+              QStringList({QStringLiteral("Tableau entier"), QStringLiteral("Tableau entier - page n°1"),
+                           QStringLiteral("Tableau entier - page n°2"), QStringLiteral("Série n°1")}));
     EXPECT_EQ(textes[32], QStringLiteral("Série n°30"));
     EXPECT_EQ(textes[33], QStringLiteral("Série finale"));
     EXPECT_EQ(pages[0], 0);
@@ -289,8 +289,7 @@ TEST_F(FenetreTableau, LaFinaleAgrandieAvecSaCategorie)
     EXPECT_TRUE(texte.contains(QStringLiteral("Surf Club - Coupe de la Côte (01/06/2024 - 02/06/2024) - Benjamins")));
     EXPECT_TRUE(texte.contains(QStringLiteral("FINALE")));
     EXPECT_FALSE(texte.contains(QStringLiteral("1/2 FINALE")));
-    EXPECT_EQ(Pdf.Imprimes()[0].Orientation,
-              Tableau().SeriePaysage() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    EXPECT_EQ(Pdf.Imprimes()[0].Orientation, Tableau().SeriePaysage() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 TEST_F(FenetreTableau, UneTacheParCopieDerriereLaProgression)
