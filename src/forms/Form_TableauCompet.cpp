@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -39,8 +40,14 @@ class TPageImprimee {
 public:
     explicit TPageImprimee(TTableauCompet &tableau) : FTableau(tableau)
     {
-        // A landscape A4 page in 0.1 mm, whatever the printer's orientation.
-        FTableau.SetRectPage({0, 0, 2970, 2100});
+        // A landscape A4 page in 0.1 mm, whatever the printer's orientation. A bracket too
+        // large to be placed on it keeps no page.
+        try {
+            FTableau.SetRectPage({0, 0, 2970, 2100});
+        } catch (...) {
+            FTableau.SetRectPage({});
+            throw;
+        }
     }
     ~TPageImprimee() { FTableau.SetRectPage({}); }
     TPageImprimee(const TPageImprimee &) = delete;
@@ -200,6 +207,9 @@ void TFicheTableauCompet::PaintBoxPaint(QPainter &peintre)
 void TFicheTableauCompet::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
+    if (!evenement->spontaneous())
+        if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
+            move(ecran->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);
 }
 

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -352,4 +353,29 @@ TEST_F(FenetreTableau, CopieLeTableauEntierEnImage)
             dessine = rgb.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_TRUE(dessine);
     EXPECT_EQ(rgb, Fiche.ImageTableau().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(FenetreTableau, UneGeometrieHorsLimitesEstSignaleeUneFois)
+{
+    // A heat placed beyond any size, as an old file may hold it.
+    Competition = std::make_unique<TCompetition>(10, 1);
+    Tableau().GetSerie(1)->SetRectGrille(0, 0, std::numeric_limits<int>::max() / 2, 10);
+    Fiche.SetTableau(&Tableau());
+    Fiche.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Fiche));
+    Vue()->viewport()->repaint();
+    Vue()->viewport()->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages()[0].Texte, QStringLiteral("Dépassement de capacité d'un entier"));
+    EXPECT_EQ(Messages.Messages()[0].Titre, QStringLiteral("Erreur"));
+
+    // The copy and the print say so too, and nothing reaches the printer.
+    Action(QStringLiteral("BoutonCopier"))->trigger();
+    Imprimer(0);
+    ASSERT_EQ(Messages.Messages().size(), 3u);
+    EXPECT_EQ(Messages.Messages()[2].Texte, QStringLiteral("Dépassement de capacité d'un entier"));
+    EXPECT_TRUE(Pdf.Imprimes().empty());
+    EXPECT_FALSE(Progression.isVisible());
+    EXPECT_EQ(Tableau().RectPage(), TRect{});
 }
