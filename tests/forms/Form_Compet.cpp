@@ -277,7 +277,7 @@ TEST_F(FicheCompet, UnParticipantEnDoubleEstRefuse)
         f.findChild<QLineEdit *>(QStringLiteral("EditClub"))->setText(QStringLiteral("Biarritz"));
         f.findChild<QPushButton *>(QStringLiteral("BoutonOk"))->click();
     });
-    Cliquer("BoutonEditerParticipant");
+    QTest::keyClick(Liste(), Qt::Key_Return);
     EXPECT_EQ(Liste()->topLevelItem(1)->text(2), QStringLiteral("Biarritz"));
     EXPECT_EQ(Messages.Messages().size(), 1u);
 }
@@ -417,10 +417,19 @@ TEST_F(FicheCompet, AnnulerLaisseLaCompetitionIntacte)
     Cliquer("BoutonDescendreParticipant");
     Controle<QLineEdit>("EditIntitule")->setText(QStringLiteral("Autre titre"));
     // Results typed in the bracket window stay in the working copy.
+    QuandVisible<TFicheTableauCompet>([](TFicheTableauCompet &f) {
+        QTest::keyClick(&f, Qt::Key_F2);
+        if (auto *edit = f.findChild<TEditCompet *>(QStringLiteral("EditSaisie")))
+            QTest::keyClick(edit, Qt::Key_2);
+        f.close();
+    });
+    Cliquer("BoutonTableau");
+    EXPECT_EQ(Ligne(*Travail().Tableau(), 1, 1).Classement(), 2);
     Categorie(1);
     QuandVisible<TFicheTableauCompet>([](TFicheTableauCompet &f) { f.close(); });
     Cliquer("BoutonTableau");
     Fiche.reject();
+    EXPECT_EQ(Ligne(*Compet->GetCategorie(0)->Tableau(), 1, 1).Classement(), -1);
     EXPECT_EQ(Compet->Intitule(), QStringLiteral("Coupe de la Côte"));
     EXPECT_EQ(Noms(*Compet->GetCategorie(0)).mid(0, 2), QStringList({QStringLiteral("Nom1"), QStringLiteral("Nom2")}));
     EXPECT_EQ(Compet->GetCategorie(0)->NbParticipants(), 10);
