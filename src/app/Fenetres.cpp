@@ -1,8 +1,11 @@
 #include "app/Fenetres.h"
 
 #include "forms/Form_About.h"
+#include "forms/Form_AideTouches.h"
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
+#include "forms/Form_ChoixImpressionCompet.h"
+#include "forms/Form_Compet.h"
 #include "forms/Form_Correspondant.h"
 #include "forms/Form_CriteresRequete.h"
 #include "forms/Form_ImpressionAdherent.h"
@@ -11,10 +14,13 @@
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_ImpressionCorrespondant.h"
 #include "forms/Form_Imports.h"
+#include "forms/Form_Participant.h"
+#include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_SaisieCommentaire.h"
+#include "forms/Form_TableauCompet.h"
 
 // A window comes after the windows it opens.
 TFenetres::TFenetres(QWidget *proprietaire)
@@ -32,6 +38,14 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),
       FichePreferences(new TFichePreferences(proprietaire)),
       FicheCartesMeteo(new TFicheCartesMeteo(proprietaire)),
-      FicheImports(new TFicheImports(proprietaire))
+      FicheImports(new TFicheImports(proprietaire)),
+      FicheChoixImpressionCompet(new TFicheChoixImpressionCompet(proprietaire)),
+      FicheAideTouches(new TFicheAideTouches(proprietaire)),
+      FicheTableauCompet(new TFicheTableauCompet(*FichePrintProgress, *FicheChoixImpressionCompet, *FicheAideTouches,
+                                                 proprietaire)),
+      FicheParticipant(new TFicheParticipant(proprietaire)),
+      FichePlaceParticipant(new TFichePlaceParticipant(proprietaire)),
+      FicheCompet(new TFicheCompet(*FicheParticipant, *FichePlaceParticipant, *FicheTableauCompet,
+                                   *FicheImpressionCompet, proprietaire))
 {
 }

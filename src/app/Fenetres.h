@@ -5,6 +5,9 @@
 
 class QWidget;
 class TAboutForm;
+class TFicheAideTouches;
+class TFicheChoixImpressionCompet;
+class TFicheCompet;
 class TFicheCartesMeteo;
 class TFicheChoixChamps;
 class TFicheCorrespondant;
@@ -15,10 +18,13 @@ class TFicheImpressionCompet;
 class TFicheImpressionCompta;
 class TFicheImpressionCorrespondant;
 class TFicheImports;
+class TFicheParticipant;
+class TFichePlaceParticipant;
 class TFichePreferences;
 class TFichePrintProgress;
 class TFicheProtectionDocument;
 class TFicheSaisieCommentaire;
+class TFicheTableauCompet;
 
 struct TFenetres {
     explicit TFenetres(QWidget *proprietaire);
@@ -38,4 +44,10 @@ struct TFenetres {
     TFichePreferences *FichePreferences;
     TFicheCartesMeteo *FicheCartesMeteo;
     TFicheImports *FicheImports;
+    TFicheChoixImpressionCompet *FicheChoixImpressionCompet;
+    TFicheAideTouches *FicheAideTouches;
+    TFicheTableauCompet *FicheTableauCompet;
+    TFicheParticipant *FicheParticipant;
+    TFichePlaceParticipant *FichePlaceParticipant;
+    TFicheCompet *FicheCompet;
 };

@@ -76,6 +76,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
     FicheBDD->SetFenetres(*FFenetres);
+    FicheCompets->SetFicheCompet(FFenetres->FicheCompet);
 }
 
 TMain::~TMain()

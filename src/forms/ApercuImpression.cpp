@@ -5,6 +5,7 @@
 #include "common/Utilitaires.h"
 #include "competition/Arithmetique.h"
 #include "document/Agenda.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"
 
 #include <QAction>
@@ -39,14 +40,6 @@ private:
     std::function<void(QPainter &)> FPeindre;
 };
 
-void PeindreEnBlanc(QWidget &w)
-{
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    w.setPalette(palette);
-    w.setAutoFillBackground(true);
-}
-
 } // namespace
 
 TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QString &nom, const QString &titre,
@@ -57,16 +50,8 @@ TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QSt
     setWindowTitle(titre);
     PeindreEnBlanc(*this);
 
-    auto *dockBar = new QWidget(this);
-    dockBar->setObjectName(QStringLiteral("DockBar"));
-    Toolbar = new QToolBar(dockBar);
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setMovable(false);
-    Toolbar->setFloatable(false);
-    Toolbar->setIconSize(QSize(16, 16));
-    auto *dock = new QVBoxLayout(dockBar);
-    dock->setContentsMargins(2, 2, 2, 2);
-    dock->addWidget(Toolbar);
+    const TBarreOutils barre = CreerBarreOutils(this);
+    Toolbar = barre.Toolbar;
     Bouton(QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
            QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
     Bouton(QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
@@ -85,7 +70,7 @@ TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QSt
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
-    disposition->addWidget(dockBar);
+    disposition->addWidget(barre.DockBar);
     disposition->addWidget(ScrollBox, 1);
     resize(620, 400);
 
@@ -101,16 +86,7 @@ int TApercuImpression::ShowModal()
 void TApercuImpression::Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
                                std::function<void()> commande)
 {
-    QAction *action = Toolbar->addAction(style()->standardIcon(image), bulle);
-    action->setObjectName(nom);
-    action->setToolTip(bulle);
-    connect(action, &QAction::triggered, this, [commande = std::move(commande)] {
-        try {
-            commande();
-        } catch (const std::exception &e) {
-            AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
-        }
-    });
+    AjouterCommande(Toolbar, nom, bulle, image, std::move(commande));
 }
 
 void TApercuImpression::AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,

@@ -4,12 +4,12 @@
 #include "common/Dessin.h"
 #include "competition/Arithmetique.h"
 #include "competition/Compets.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_SaisieCommentaire.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 TFicheImpressionCompet::TFicheImpressionCompet(TFichePrintProgress &progression,
                                                TFicheSaisieCommentaire &saisieCommentaire, QWidget *parent)
@@ -46,13 +46,7 @@ QImage TFicheImpressionCompet::ImageListe()
     int hauteur = Arithmetique::Produit(CompterPages(), HauteurPageA4);
     if (!LongueurLogiqueVersPixels(largeur) || !LongueurLogiqueVersPixels(hauteur))
         return {};
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    // The picture takes the screen's resolution, so that the list is drawn at its preview size.
-    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-        image.setDotsPerMeterX(qRound(ecran->logicalDotsPerInchX() / 0.0254));
-        image.setDotsPerMeterY(qRound(ecran->logicalDotsPerInchY() / 0.0254));
-    }
+    QImage image = ImageEcran(largeur, hauteur);
     {
         QPainter peintre(&image);
         TCanevasQt canevas(peintre);

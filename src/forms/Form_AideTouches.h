@@ -1,0 +1,10 @@
+#pragma once
+// The keys of the bracket window's result entry, listed for the user.
+
+#include "platform/qt/FicheModale.h"
+
+class TFicheAideTouches : public TFicheModale {
+    Q_OBJECT
+public:
+    explicit TFicheAideTouches(QWidget *parent = nullptr);
+};

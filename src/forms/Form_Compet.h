@@ -1,0 +1,131 @@
+#pragma once
+// A competition's sheet: its title, dates and official flag, and category by category the
+// participants in seeding order and the kind of bracket. Participants and brackets are edited
+// on a working copy of the six categories, which goes back into the competition only on OK.
+
+#include "platform/qt/FicheModale.h"
+
+#include <QPoint>
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TCategorieCompet;
+class TCompet;
+class TFicheImpressionCompet;
+class TFicheParticipant;
+class TFichePlaceParticipant;
+class TFicheTableauCompet;
+class TListeParticipants;
+class TParticipantCompet;
+
+class TFicheCompet : public TFicheModale {
+    Q_OBJECT
+public:
+    TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParticipant &fichePlace,
+                 TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression, QWidget *parent = nullptr);
+    ~TFicheCompet() override;
+
+    // Set by the caller before each showing; the sheet does not own it.
+    void SetCompet(TCompet *compet) { FCompet = compet; }
+    TCompet *Compet() const { return FCompet; }
+    // The working copy, from the first showing on.
+    TCompet *Copie() const { return FCopie.get(); }
+    TCategorieCompet *CategorieCourante() const;
+
+    void BoutonOkClick();
+    void BoutonAjouterParticipantClick();
+    void BoutonSupprimerParticipantClick();
+    void BoutonEditerParticipantClick();
+    void BoutonMonterParticipantClick();
+    void BoutonDescendreParticipantClick();
+    void BoutonPlacerParticipantClick();
+    void BoutonTableauClick();
+    void BoutonImprimerClick();
+    void MenuImprimerCategorieCouranteClick() { ImprimerParticipants(false); }
+    void MenuImprimerToutesCategoriesClick() { ImprimerParticipants(true); }
+
+    // The drag of a row inside the participant list, `position` in the coordinates of the
+    // category panel; the first answers whether the drag is accepted.
+    bool ListViewParticipantsDragOver(const QObject *source, QPoint position);
+    void ListViewParticipantsDragDrop(const QObject *source, QTreeWidgetItem *cible);
+    void ListViewParticipantsDragLeave();
+    void TimerDragTimer();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    void CreerControles();
+    void FormShow();
+    void RemplirCategories();
+    void AfficherCompet();
+    void EnregistrerCompet(TCompet &compet) const;
+    void AfficherCategorie();
+    void AjouterItemParticipant(TParticipantCompet *participant);
+    void ModifierItemParticipant(int ligne, const TParticipantCompet *participant);
+    void SupprimerItemParticipant(int ligne);
+    void DeplacerItemParticipant(int de, int vers);
+    void DeplacerParticipant(int de, int vers);
+    void MettreAJourBoutons();
+    void ActiverTypesTableau();
+    void AfficherNbParticipants();
+    void AfficherPlace();
+    void ImprimerParticipants(bool toutes);
+    void EditIntituleChange();
+    void RadioTypeTableauClick();
+    void Cocher(int type);
+    int LigneSelectionnee() const;
+    bool PresDuHaut(QPoint position) const;
+    bool PresDuBas(QPoint position) const;
+    // Runs a command of the sheet; an error that no one expects is shown in the error box.
+    void Executer(void (TFicheCompet::*commande)());
+
+    TFicheParticipant &FFicheParticipant;
+    TFichePlaceParticipant &FFichePlace;
+    TFicheTableauCompet &FFicheTableau;
+    TFicheImpressionCompet &FFicheImpression;
+
+    QLineEdit *EditIntitule;
+    QLineEdit *EditDateDebut;
+    QLineEdit *EditDateFin;
+    QCheckBox *CheckOfficielle;
+    QWidget *PanneauCategorie;
+    QComboBox *ComboBoxCategorie;
+    TListeParticipants *ListViewParticipants;
+    QPushButton *BoutonAjouterParticipant;
+    QPushButton *BoutonSupprimerParticipant;
+    QPushButton *BoutonEditerParticipant;
+    QPushButton *BoutonMonterParticipant;
+    QPushButton *BoutonDescendreParticipant;
+    QPushButton *BoutonPlacerParticipant;
+    QPushButton *BoutonImprimer;
+    std::array<QRadioButton *, 6> RadiosTableau{};
+    QPushButton *BoutonTableau;
+    QLabel *LabelNbParticipants;
+    QLabel *LabelPlaceParticipant;
+    QPushButton *BoutonOk;
+    QMenu *PopupMenuParticipant;
+    QAction *MenuSupprimerParticipant;
+    QAction *MenuEditerParticipant;
+    QAction *MenuMonterParticipant;
+    QAction *MenuDescendreParticipant;
+    QTimer *TimerDrag;
+    QMenu *PopupMenuImprimer;
+
+    TCompet *FCompet = nullptr;
+    std::unique_ptr<TCompet> FCopie;
+    // While a category is shown, checking a radio only shows its type.
+    bool FAffichageCategorie = false;
+    QPoint FPositionDrag;
+};
