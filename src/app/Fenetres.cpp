@@ -3,6 +3,8 @@
 #include "forms/Form_About.h"
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
+#include "forms/Form_Compte.h"
+#include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
@@ -26,6 +28,8 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheImpressionCompet(new TFicheImpressionCompet(*FichePrintProgress, *FicheSaisieCommentaire, proprietaire)),
       FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),
       FichePreferences(new TFichePreferences(proprietaire)),
-      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire))
+      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire)),
+      FicheEcriture(new TFicheEcriture(proprietaire)),
+      FicheCompte(new TFicheCompte(*FicheEcriture, *FicheImpressionCompta, proprietaire))
 {
 }

@@ -7,6 +7,8 @@ class QWidget;
 class TAboutForm;
 class TFicheCartesMeteo;
 class TFicheChoixChamps;
+class TFicheCompte;
+class TFicheEcriture;
 class TFicheImpressionAdherent;
 class TFicheImpressionAdherents;
 class TFicheImpressionCompet;
@@ -32,4 +34,6 @@ struct TFenetres {
     TFicheImpressionAdherents *FicheImpressionAdherents;
     TFichePreferences *FichePreferences;
     TFicheCartesMeteo *FicheCartesMeteo;
+    TFicheEcriture *FicheEcriture;
+    TFicheCompte *FicheCompte;
 };
