@@ -74,6 +74,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     CreerControles();
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
+    FicheCompta->SetFicheCompte(FFenetres->FicheCompte);
 }
 
 TMain::~TMain()
