@@ -4,12 +4,14 @@
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
 #include "forms/Form_Compte.h"
+#include "forms/Form_DepotsBancaires.h"
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_ImpressionCorrespondant.h"
+#include "forms/Form_MouvementsCompta.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_ProtectionDocument.h"
@@ -30,6 +32,8 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FichePreferences(new TFichePreferences(proprietaire)),
       FicheCartesMeteo(new TFicheCartesMeteo(proprietaire)),
       FicheEcriture(new TFicheEcriture(proprietaire)),
-      FicheCompte(new TFicheCompte(*FicheEcriture, *FicheImpressionCompta, proprietaire))
+      FicheCompte(new TFicheCompte(*FicheEcriture, *FicheImpressionCompta, proprietaire)),
+      FicheMouvementsCompta(new TFicheMouvementsCompta(*FicheImpressionCompta, proprietaire)),
+      FicheDepotsBancaires(new TFicheDepotsBancaires(*FicheImpressionCompta, proprietaire))
 {
 }

@@ -1,5 +1,6 @@
 #include "forms/Controles.h"
 
+#include "accounting/Compte.h"
 #include "platform/qt/Saisie1252.h"
 
 #include <QGroupBox>
@@ -135,4 +136,11 @@ void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::func
 QString Phrases(const QStringList &phrases)
 {
     return phrases.join(QStringLiteral("\n\r"));
+}
+
+QString TexteCompte(const TCompte &compte)
+{
+    if (compte.Intitule().isEmpty())
+        return compte.Numero();
+    return compte.Numero() + QStringLiteral(" - ") + compte.Intitule();
 }
