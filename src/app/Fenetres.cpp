@@ -1,6 +1,7 @@
 #include "app/Fenetres.h"
 
 #include "forms/Form_About.h"
+#include "forms/Form_Adherent.h"
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
 #include "forms/Form_Compte.h"
@@ -11,6 +12,7 @@
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_ImpressionCorrespondant.h"
+#include "forms/Form_ListeComptes.h"
 #include "forms/Form_MouvementsCompta.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
@@ -34,6 +36,8 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheEcriture(new TFicheEcriture(proprietaire)),
       FicheCompte(new TFicheCompte(*FicheEcriture, *FicheImpressionCompta, proprietaire)),
       FicheMouvementsCompta(new TFicheMouvementsCompta(*FicheImpressionCompta, proprietaire)),
-      FicheDepotsBancaires(new TFicheDepotsBancaires(*FicheImpressionCompta, proprietaire))
+      FicheDepotsBancaires(new TFicheDepotsBancaires(*FicheImpressionCompta, proprietaire)),
+      FicheListeComptes(new TFicheListeComptes(proprietaire)),
+      FicheAdherent(new TFicheAdherent(*FicheEcriture, *FicheListeComptes, *FicheImpressionAdherent, proprietaire))
 {
 }

@@ -5,6 +5,7 @@
 
 class QWidget;
 class TAboutForm;
+class TFicheAdherent;
 class TFicheCartesMeteo;
 class TFicheChoixChamps;
 class TFicheCompte;
@@ -15,6 +16,7 @@ class TFicheImpressionAdherents;
 class TFicheImpressionCompet;
 class TFicheImpressionCompta;
 class TFicheImpressionCorrespondant;
+class TFicheListeComptes;
 class TFicheMouvementsCompta;
 class TFichePreferences;
 class TFichePrintProgress;
@@ -40,4 +42,6 @@ struct TFenetres {
     TFicheCompte *FicheCompte;
     TFicheMouvementsCompta *FicheMouvementsCompta;
     TFicheDepotsBancaires *FicheDepotsBancaires;
+    TFicheListeComptes *FicheListeComptes;
+    TFicheAdherent *FicheAdherent;
 };

@@ -4,7 +4,8 @@
 
 TEditDate::TEditDate(QWidget *parent) : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("99/99/9999;_"));
+    // Optional digits, so that a text set with blanks keeps every character in its place.
+    setInputMask(QStringLiteral("00/00/0000;_"));
 }
 
 void TEditDate::SetDate(double date)
