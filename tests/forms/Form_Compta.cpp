@@ -2,6 +2,7 @@
 // their confirmations and history entries.
 
 #include "BancCompta.h"
+#include "app/MainFrame.h"
 #include "forms/Form_Compta.h"
 
 #include <QTabWidget>
@@ -158,6 +159,30 @@ TEST_F(PageCompta, ModifierUnCompte)
     AvecFicheCompte([this] { Cliquer(Page, u"BoutonEditerCompteCharge"_s); },
                     [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); });
     EXPECT_EQ(Banc.Historique().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainPageCompta, LaPageEditeSesComptesDansLaFicheDeLaFenetrePrincipale)
+{
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TMain main;
+    auto *page = main.findChild<TFicheCompta *>(u"FicheCompta"_s);
+    ASSERT_NE(page, nullptr);
+    bool vu = false;
+    QuandVisible<TFicheCompte>([&](TFicheCompte &f) {
+        vu = &f == main.Fenetres().FicheCompte;
+        Saisir(f, u"EditNumero"_s, u"606"_s);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    page->BoutonAjouterCompteChargeClick();
+    EXPECT_TRUE(vu);
+    ASSERT_EQ(main.Exercice()->Comptabilite().NbComptesCharges(), 1);
+    const TAgenda &agenda = main.Exercice()->Agenda();
+    EXPECT_EQ(agenda.GetLigne(agenda.NbLignes() - 1)->Intitule(), u"Ajout du compte charge \"606\""_s);
 }
 
 } // namespace

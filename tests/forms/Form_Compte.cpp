@@ -5,7 +5,9 @@
 #include "components/Memo.h"
 #include "platform/qt/RadioGroup.h"
 
+#include <QAction>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -241,6 +243,39 @@ TEST_F(FicheCompte, OkEcritLeCompteEtSesLignes)
     EXPECT_EQ(compte->GetEcriture(2)->Libelle(), u"Don"_s);
     EXPECT_EQ(compte->GetEcriture(2)->Compte(), compte);
     EXPECT_EQ(compte->Total(), 160);
+}
+
+TEST_F(FicheCompte, ToucheEntreeEtMenuSurLaLigneChoisie)
+{
+    Ouvrir(Banc.Produit, [](TFicheCompte &f) {
+        auto *menuEditer = f.findChild<QAction *>(u"MenuEditer"_s);
+        ASSERT_NE(menuEditer, nullptr);
+        EXPECT_FALSE(menuEditer->isEnabled());
+        auto *liste = Controle<QTreeWidget>(f, u"ListViewEcritures"_s);
+        bool ouverte = false;
+        QTimer::singleShot(0, [&] {
+            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
+                ouverte = true;
+                e->done(2);
+            }
+        });
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ouverte); // no line chosen
+        Selectionner(f, u"ListViewEcritures"_s, 0);
+        EXPECT_TRUE(menuEditer->isEnabled());
+        QuandVisible<TFicheEcriture>([&](TFicheEcriture &e) {
+            ouverte = true;
+            Saisir(e, u"EditMontant"_s, u"125"_s);
+            Cliquer(e, u"BoutonOk"_s);
+        });
+        QTest::keyClick(liste, Qt::Key_Return);
+        EXPECT_TRUE(ouverte);
+        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s), QStringList{u"Cotisation Durand|02/09/2026||125.00"_s});
+        EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"125.00"_s);
+    });
+    // Not confirmed: the line in the account keeps its amount.
+    EXPECT_EQ(Banc.Produit->GetEcriture(0)->Montant(), 120);
 }
 
 TEST_F(FicheCompte, SupprimerLesLignesDemandeConfirmation)
