@@ -35,35 +35,39 @@ struct TFicheCompta::TCote {
     QAction *MenuSupprimer = nullptr;
     QAction *MenuEditer = nullptr;
     QLineEdit *EditTotal = nullptr;
-    int (TComptabilite::*Nb)() const;
-    TCompte *(TComptabilite::*Get)(int) const;
-    int (TComptabilite::*AjouterCompte)(std::unique_ptr<TCompte>);
-    int (TComptabilite::*Indice)(const TCompte *) const;
-    bool (TComptabilite::*SupprimerCompte)(int);
-    double (TComptabilite::*Total)() const;
+    int (TComptabilite::*Nb)() const = nullptr;
+    TCompte *(TComptabilite::*Get)(int) const = nullptr;
+    int (TComptabilite::*AjouterCompte)(std::unique_ptr<TCompte>) = nullptr;
+    int (TComptabilite::*Indice)(const TCompte *) const = nullptr;
+    bool (TComptabilite::*SupprimerCompte)(int) = nullptr;
+    double (TComptabilite::*Total)() const = nullptr;
 };
 
 TFicheCompta::TFicheCompta(QWidget *parent) : TSousVue(parent)
 {
     setObjectName(QStringLiteral("FicheCompta"));
     ImageCompte = QIcon(ImageAppli(QStringLiteral("compta")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    FCotes[Charges] = std::make_unique<TCote>(TCote{QStringLiteral("charge"), nullptr, nullptr, nullptr, nullptr,
-                                                    nullptr, nullptr, nullptr, nullptr,
-                                                    &TComptabilite::NbComptesCharges, &TComptabilite::GetCompteCharge,
-                                                    &TComptabilite::AjouterCompteCharge,
-                                                    &TComptabilite::IndiceCompteCharge,
-                                                    &TComptabilite::SupprimerCompteCharge, &TComptabilite::TotalCharges});
-    FCotes[Produits] = std::make_unique<TCote>(TCote{
-        QStringLiteral("produit"), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        &TComptabilite::NbComptesProduits, &TComptabilite::GetCompteProduit, &TComptabilite::AjouterCompteProduit,
-        &TComptabilite::IndiceCompteProduit, &TComptabilite::SupprimerCompteProduit, &TComptabilite::TotalProduits});
+    FCotes[Charges] = std::make_unique<TCote>(TCote{.Genre = QStringLiteral("charge"),
+                                                    .Nb = &TComptabilite::NbComptesCharges,
+                                                    .Get = &TComptabilite::GetCompteCharge,
+                                                    .AjouterCompte = &TComptabilite::AjouterCompteCharge,
+                                                    .Indice = &TComptabilite::IndiceCompteCharge,
+                                                    .SupprimerCompte = &TComptabilite::SupprimerCompteCharge,
+                                                    .Total = &TComptabilite::TotalCharges});
+    FCotes[Produits] = std::make_unique<TCote>(TCote{.Genre = QStringLiteral("produit"),
+                                                     .Nb = &TComptabilite::NbComptesProduits,
+                                                     .Get = &TComptabilite::GetCompteProduit,
+                                                     .AjouterCompte = &TComptabilite::AjouterCompteProduit,
+                                                     .Indice = &TComptabilite::IndiceCompteProduit,
+                                                     .SupprimerCompte = &TComptabilite::SupprimerCompteProduit,
+                                                     .Total = &TComptabilite::TotalProduits});
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageCharges = CreerOnglet(*FCotes[Charges], QStringLiteral("Charges"), QStringLiteral("charge"),
-                              QStringLiteral("Charges"), QStringLiteral("Total charges : "));
-    PageProduits = CreerOnglet(*FCotes[Produits], QStringLiteral("Produits"), QStringLiteral("produit"),
-                               QStringLiteral("Produits"), QStringLiteral("Total produits : "));
+    PageCharges = CreerOnglet(*FCotes[Charges], QStringLiteral("Charges"), QStringLiteral("CompteCharge"),
+                              QStringLiteral("Total charges : "));
+    PageProduits = CreerOnglet(*FCotes[Produits], QStringLiteral("Produits"), QStringLiteral("CompteProduit"),
+                               QStringLiteral("Total produits : "));
     PageControl->addTab(PageCharges, QStringLiteral("Charges"));
     PageControl->addTab(PageProduits, QStringLiteral("Produits"));
     ListViewCharges = FCotes[Charges]->Liste;
@@ -104,16 +108,15 @@ TFicheCompta::TFicheCompta(QWidget *parent) : TSousVue(parent)
 
 TFicheCompta::~TFicheCompta() = default;
 
-QWidget *TFicheCompta::CreerOnglet(TCote &cote, const QString &nom, const QString &genre,
-                                   const QString &titreMontants, const QString &titreTotal)
+QWidget *TFicheCompta::CreerOnglet(TCote &cote, const QString &nom, const QString &suffixe,
+                                   const QString &titreTotal)
 {
     auto *onglet = new QWidget;
     onglet->setObjectName(QStringLiteral("Page") + nom);
     cote.Liste = CreerListeColonnes(QStringLiteral("ListView") + nom,
-                                    {QStringLiteral("Articles"), QStringLiteral("Intitulés"), titreMontants},
+                                    {QStringLiteral("Articles"), QStringLiteral("Intitulés"), nom},
                                     {LargeursColonnes[0], LargeursColonnes[1], LargeursColonnes[2]}, 2, onglet);
-    const QString suffixe = genre == QStringLiteral("charge") ? QStringLiteral("CompteCharge")
-                                                              : QStringLiteral("CompteProduit");
+    const QString &genre = cote.Genre;
     cote.BoutonAjouter = CreerBouton(QStringLiteral("BoutonAjouter") + suffixe, QStringLiteral("&Ajouter"),
                                      QStringLiteral("Ajout d'un compte ") + genre, onglet);
     cote.BoutonSupprimer = CreerBouton(QStringLiteral("BoutonSupprimer") + suffixe, QStringLiteral("&Supprimer"),

@@ -51,8 +51,8 @@ private:
     struct TCote;
     enum { Charges = 0, Produits = 1 };
 
-    QWidget *CreerOnglet(TCote &cote, const QString &nom, const QString &genre, const QString &titreMontants,
-                         const QString &titreTotal);
+    // `nom` names the tab and its amounts' column ("Charges"), `suffixe` its buttons ("CompteCharge").
+    QWidget *CreerOnglet(TCote &cote, const QString &nom, const QString &suffixe, const QString &titreTotal);
     void RemplirComptes();
     void ActualiserComptes();
     void AjouterItemCompte(TCote &cote, TCompte *compte);
