@@ -1,19 +1,25 @@
 #include "app/Fenetres.h"
 
 #include "forms/Form_About.h"
+#include "forms/Form_Adherent.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_CartesMeteo.h"
 #include "forms/Form_ChoixChamps.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_Compet.h"
+#include "forms/Form_Compte.h"
 #include "forms/Form_Correspondant.h"
 #include "forms/Form_CriteresRequete.h"
+#include "forms/Form_DepotsBancaires.h"
+#include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_ImpressionCorrespondant.h"
 #include "forms/Form_Imports.h"
+#include "forms/Form_ListeComptes.h"
+#include "forms/Form_MouvementsCompta.h"
 #include "forms/Form_Participant.h"
 #include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_Preferences.h"
@@ -46,6 +52,12 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheParticipant(new TFicheParticipant(proprietaire)),
       FichePlaceParticipant(new TFichePlaceParticipant(proprietaire)),
       FicheCompet(new TFicheCompet(*FicheParticipant, *FichePlaceParticipant, *FicheTableauCompet,
-                                   *FicheImpressionCompet, proprietaire))
+                                   *FicheImpressionCompet, proprietaire)),
+      FicheEcriture(new TFicheEcriture(proprietaire)),
+      FicheCompte(new TFicheCompte(*FicheEcriture, *FicheImpressionCompta, proprietaire)),
+      FicheMouvementsCompta(new TFicheMouvementsCompta(*FicheImpressionCompta, proprietaire)),
+      FicheDepotsBancaires(new TFicheDepotsBancaires(*FicheImpressionCompta, proprietaire)),
+      FicheListeComptes(new TFicheListeComptes(proprietaire)),
+      FicheAdherent(new TFicheAdherent(*FicheEcriture, *FicheListeComptes, *FicheImpressionAdherent, proprietaire))
 {
 }

@@ -5,19 +5,25 @@
 
 class QWidget;
 class TAboutForm;
+class TFicheAdherent;
 class TFicheAideTouches;
-class TFicheChoixImpressionCompet;
-class TFicheCompet;
 class TFicheCartesMeteo;
 class TFicheChoixChamps;
+class TFicheChoixImpressionCompet;
+class TFicheCompet;
+class TFicheCompte;
 class TFicheCorrespondant;
 class TFicheCriteresRequete;
+class TFicheDepotsBancaires;
+class TFicheEcriture;
 class TFicheImpressionAdherent;
 class TFicheImpressionAdherents;
 class TFicheImpressionCompet;
 class TFicheImpressionCompta;
 class TFicheImpressionCorrespondant;
 class TFicheImports;
+class TFicheListeComptes;
+class TFicheMouvementsCompta;
 class TFicheParticipant;
 class TFichePlaceParticipant;
 class TFichePreferences;
@@ -50,4 +56,10 @@ struct TFenetres {
     TFicheParticipant *FicheParticipant;
     TFichePlaceParticipant *FichePlaceParticipant;
     TFicheCompet *FicheCompet;
+    TFicheEcriture *FicheEcriture;
+    TFicheCompte *FicheCompte;
+    TFicheMouvementsCompta *FicheMouvementsCompta;
+    TFicheDepotsBancaires *FicheDepotsBancaires;
+    TFicheListeComptes *FicheListeComptes;
+    TFicheAdherent *FicheAdherent;
 };

@@ -12,12 +12,15 @@
 #include "document/ComparaisonNoms.h"
 #include "document/Exercice.h"
 #include "forms/Form_About.h"
+#include "forms/Form_Adherent.h"
 #include "forms/Form_BDD.h"
 #include "forms/Form_CartesMeteo.h"
+#include "forms/Form_DepotsBancaires.h"
 #include "forms/Form_Compets.h"
 #include "forms/Form_Compta.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_Imports.h"
+#include "forms/Form_MouvementsCompta.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_Principale.h"
 #include "forms/Form_ProtectionDocument.h"
@@ -76,7 +79,13 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
     FicheBDD->SetFenetres(*FFenetres);
+    FicheBDD->SetOuvertureFicheAdherent([fiche = FFenetres->FicheAdherent](TAdherent &adherent, bool nouveau) {
+        fiche->SetNouveau(nouveau);
+        fiche->SetAdherent(&adherent);
+        return fiche->ShowModal();
+    });
     FicheCompets->SetFicheCompet(FFenetres->FicheCompet);
+    FicheCompta->SetFicheCompte(FFenetres->FicheCompte);
 }
 
 TMain::~TMain()
@@ -233,8 +242,10 @@ void TMain::CreerMenus()
         sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
     connect(commande(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable...")),
             &QAction::triggered, this, &TMain::MenuImprimerComptabiliteClick);
-    indisponible(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements..."));
-    indisponible(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires..."));
+    connect(commande(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements...")),
+            &QAction::triggered, this, &TMain::MenuMouvementsComptaClick);
+    connect(commande(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires...")),
+            &QAction::triggered, this, &TMain::MenuDepotsBancairesClick);
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("MenuOutils"));
@@ -643,6 +654,18 @@ void TMain::MenuImprimerComptabiliteClick()
     fiche.SetComptabilite(&FExercice->Comptabilite());
     fiche.SetTypeEdition(TFicheImpressionCompta::EditionCompteExploitation);
     fiche.ShowModal();
+}
+
+void TMain::MenuMouvementsComptaClick()
+{
+    FFenetres->FicheMouvementsCompta->SetComptabilite(&FExercice->Comptabilite());
+    FFenetres->FicheMouvementsCompta->ShowModal();
+}
+
+void TMain::MenuDepotsBancairesClick()
+{
+    FFenetres->FicheDepotsBancaires->SetComptabilite(&FExercice->Comptabilite());
+    FFenetres->FicheDepotsBancaires->ShowModal();
 }
 
 void TMain::MenuQuitterClick()

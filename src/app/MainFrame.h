@@ -81,6 +81,8 @@ public:
     void MenuAproposClick();
     void RecentFileListMenuClick(TRecentFileList *sender, const QString &filename);
     void MenuImprimerComptabiliteClick();
+    void MenuMouvementsComptaClick();
+    void MenuDepotsBancairesClick();
 
     void BoutonPrincipalClick();
     void BoutonBDDClick();

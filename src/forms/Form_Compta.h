@@ -1,10 +1,78 @@
 #pragma once
-// The accounting page: the charge and product accounts.
+// The accounting page: the charge accounts on one tab and the product accounts on the other,
+// each with its accounts' totals and the tab's sum. Accounts are added, changed and deleted
+// here, edited in the account sheet; each confirmed command makes a history entry.
 
 #include "app/SousVue.h"
+
+#include <QIcon>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TComptabilite;
+class TCompte;
+class TFicheCompte;
 
 class TFicheCompta : public TSousVue {
     Q_OBJECT
 public:
-    explicit TFicheCompta(QWidget *parent = nullptr) : TSousVue(parent) { setObjectName(QStringLiteral("FicheCompta")); }
+    explicit TFicheCompta(QWidget *parent = nullptr);
+    ~TFicheCompta() override;
+
+    // The account sheet that edits the accounts, handed over once the windows exist.
+    void SetFicheCompte(TFicheCompte *fiche) { FicheCompte = fiche; }
+
+    void RafraichirVue() override;
+    // Nothing to write: the page keeps no pending edit.
+    void ValiderVue() override {}
+    void Rafraichir() { RafraichirVue(); }
+
+    void FormShow();
+    void ListViewChargesChange();
+    void ListViewProduitsChange();
+    void BoutonAjouterCompteChargeClick();
+    void BoutonSupprimerCompteChargeClick();
+    void BoutonEditerCompteChargeClick();
+    void BoutonAjouterCompteProduitClick();
+    void BoutonSupprimerCompteProduitClick();
+    void BoutonEditerCompteProduitClick();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    struct TCote;
+    enum { Charges = 0, Produits = 1 };
+
+    // `nom` names the tab and its amounts' column ("Charges"), `suffixe` its buttons ("CompteCharge").
+    QWidget *CreerOnglet(TCote &cote, const QString &nom, const QString &suffixe, const QString &titreTotal);
+    void RemplirComptes();
+    void ActualiserComptes();
+    void AjouterItemCompte(TCote &cote, TCompte *compte);
+    void MettreAJourItemCompte(TCote &cote, int index, TCompte *compte);
+    void MettreAJourBoutons(TCote &cote);
+    void AfficherTotal(TCote &cote);
+    static TCompte *CompteDe(const QTreeWidgetItem *item);
+    TCompte *CompteSelectionne(const TCote &cote) const;
+    void Ajouter(TCote &cote);
+    void Supprimer(TCote &cote);
+    void Editer(TCote &cote);
+
+    QTabWidget *PageControl;
+    QWidget *PageCharges;
+    QWidget *PageProduits;
+    QTreeWidget *ListViewCharges;
+    QTreeWidget *ListViewProduits;
+    QLineEdit *EditTotalCharges;
+    QLineEdit *EditTotalProduits;
+    QIcon ImageCompte;
+    std::array<std::unique_ptr<TCote>, 2> FCotes;
+    TFicheCompte *FicheCompte = nullptr;
 };

@@ -176,11 +176,12 @@ TEST_F(Main, DemarreSurUnExerciceNeuf)
     EXPECT_FALSE(timer->isActive());
 
     // Commands whose windows the program does not have cannot be chosen.
-    for (const QString &nom : {u"MenuPublipostage"_s, u"MenuMouvementsCompta"_s, u"MenuDepotsBancaires"_s})
+    for (const QString &nom : {u"MenuPublipostage"_s})
         EXPECT_FALSE(Commande(*m, nom)->isEnabled()) << nom.toStdString();
     for (const QString &nom : {u"MenuNouvelExercice"_s, u"MenuOuvrirExercice"_s, u"MenuSauverExercice1"_s,
                                u"MenuSauverExerciceSous"_s, u"MenuQuitter"_s, u"BoutonNouveau"_s, u"BoutonOuvrir"_s,
-                               u"BoutonEnregistrer"_s, u"MenuImprimerComptabilite"_s, u"MenuProtection"_s,
+                               u"BoutonEnregistrer"_s, u"MenuImprimerComptabilite"_s, u"MenuMouvementsCompta"_s,
+                               u"MenuDepotsBancaires"_s, u"MenuProtection"_s,
                                u"MenuPreferences"_s, u"MenuCartesMeteo"_s, u"MenuApropos"_s, u"BoutonPreferences"_s,
                                u"BoutonAide"_s, u"MenuImporterFichierKorvanel"_s})
         EXPECT_TRUE(Commande(*m, nom)->isEnabled()) << nom.toStdString();

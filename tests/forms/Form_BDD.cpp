@@ -3,6 +3,7 @@
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Exercice.h"
+#include "forms/Form_Adherent.h"
 #include "forms/Form_BDD.h"
 #include "forms/Form_Correspondant.h"
 #include "forms/Form_CriteresRequete.h"
@@ -472,7 +473,21 @@ TEST(PageBDDDeLaFenetrePrincipale, OuvreLesFenetresCreeesAuDemarrage)
         f.reject();
     });
     page->findChild<QPushButton *>(u"BoutonRequete"_s)->click();
-    EXPECT_EQ(vues, 2);
+
+    // A member added through the program's own member sheet joins the season with its entry.
+    QuandVisible<TFicheAdherent>([&](TFicheAdherent &f) {
+        ++vues;
+        EXPECT_EQ(&f, main.Fenetres().FicheAdherent);
+        f.findChild<QLineEdit *>(u"EditNom"_s)->setText(u"Lasserre"_s);
+        f.findChild<QLineEdit *>(u"EditPrenom"_s)->setText(u"Eneko"_s);
+        f.findChild<QPushButton *>(u"BoutonOk"_s)->click();
+    });
+    page->findChild<QPushButton *>(u"BoutonAjouterAdherent"_s)->click();
+    EXPECT_EQ(vues, 3);
+    ASSERT_EQ(main.Exercice()->Adherents().NbAdherents(), 1);
+    EXPECT_EQ(main.Exercice()->Adherents().GetAdherent(0)->Nom(), u"Lasserre"_s);
+    const TAgenda &agenda = main.Exercice()->Agenda();
+    EXPECT_EQ(agenda.GetLigne(agenda.NbLignes() - 1)->Intitule(), u"Ajout de l'adhérent \"Lasserre Eneko\""_s);
 }
 
 } // namespace

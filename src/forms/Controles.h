@@ -1,0 +1,40 @@
+#pragma once
+// Small makers of the controls that the dialogs build in code: each gets its name as its
+// object name, as the handlers and the tests find it.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+QLabel *CreerLibelle(const QString &nom, const QString &texte, QWidget *parent);
+QPushButton *CreerBouton(const QString &nom, const QString &texte, const QString &bulle, QWidget *parent);
+QGroupBox *CreerGroupe(const QString &nom, const QString &titre, QWidget *parent);
+// A one-line edit that refuses what the season file cannot hold.
+QLineEdit *CreerEdit(const QString &nom, QWidget *parent);
+// A total shown in bold on the button face: read-only, borderless, never reached by Tab.
+void FaireAffichageTotal(QLineEdit *edit);
+
+// A list in columns that sorts nothing: one row per record in the record's order, a single
+// selection that stays shown when the list loses the focus. `droite` aligns a column right.
+QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, const QList<int> &largeurs,
+                                int droite, QWidget *parent);
+// The row selected, -1 without one.
+int LigneSelectionnee(const QTreeWidget *liste);
+
+// Enter runs `entree` and Delete runs `suppression` on the list; other keys are the list's.
+void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::function<void()> suppression);
+
+// A message of several sentences, each on its own line as the message box shows them.
+QString Phrases(const QStringList &phrases);
+
+class TCompte;
+// How an account is named where one is chosen: its number, then " - " and its title when it
+// has one.
+QString TexteCompte(const TCompte &compte);

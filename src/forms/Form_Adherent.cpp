@@ -1,0 +1,645 @@
+#include "forms/Form_Adherent.h"
+
+#include "accounting/Comptabilite.h"
+#include "common/Utilitaires.h"
+#include "components/EditDate.h"
+#include "components/EditMonetaire.h"
+#include "components/Memo.h"
+#include "components/SortieControle.h"
+#include "document/Adherents.h"
+#include "document/ComparaisonNoms.h"
+#include "document/Exercice.h"
+#include "forms/Controles.h"
+#include "forms/Form_Ecriture.h"
+#include "forms/Form_ImpressionAdherent.h"
+#include "forms/Form_ListeComptes.h"
+#include "platform/LienMain.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Erreur = QStringLiteral("Erreur");
+
+// A 32-bit decimal integer, or the conversion error of a text that is none.
+int TexteVersEntier(const QString &texte)
+{
+    bool ok = false;
+    const int valeur = texte.toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+    return valeur;
+}
+
+QLineEdit *EditMasque(const QString &nom, const QString &masque, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(nom);
+    edit->setInputMask(masque);
+    return edit;
+}
+
+// The blanks of a masked text as the record keeps them, and back.
+QString TexteMasqueVersRecord(const QString &texte)
+{
+    return QString(texte).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+} // namespace
+
+// One of the four fees that can be posted: its field and button, the member's posted flag and
+// account, the accounting's default account, the entry's label and the button's captions.
+struct TFicheAdherent::TPoste {
+    TEditMonetaire *Edit;
+    QPushButton *Bouton;
+    double (TAdherent::*Montant)() const;
+    bool (TAdherent::*Enregistre)() const;
+    void (TAdherent::*SetEnregistre)(const bool &);
+    QString (TAdherent::*Compte)() const;
+    void (TAdherent::*SetCompte)(const QString &);
+    bool (TAdherent::*Retirer)();
+    bool (TComptabilite::*DefautDefini)() const;
+    QString (TComptabilite::*Defaut)() const;
+    const QString &Libelle;
+    QString TexteEnregistrer;
+    QString TexteDesenregistrer;
+};
+
+std::array<TFicheAdherent::TPoste, 4> TFicheAdherent::Postes() const
+{
+    return {{
+        {EditMontantLicence, BoutonEnrComptaLicence, &TAdherent::MontantLicence, &TAdherent::LicenceEnregistree,
+         &TAdherent::SetLicenceEnregistree, &TAdherent::CompteLicence, &TAdherent::SetCompteLicence,
+         &TAdherent::DesenregistrerLicence, &TComptabilite::CompteLicenceDefini, &TComptabilite::CompteLicence,
+         LibelleEnregistrementLicence, QStringLiteral("Enregistrement de la licence en comptabilité..."),
+         QStringLiteral("Désenregistrement de la licence en comptabilité...")},
+        {EditCautionCombinaison, BoutonEnrComptaCautionCombi, &TAdherent::CautionCombinaison,
+         &TAdherent::CautionCombiEnregistree, &TAdherent::SetCautionCombiEnregistree, &TAdherent::CompteCautionCombi,
+         &TAdherent::SetCompteCautionCombi, &TAdherent::DesenregistrerCautionCombi,
+         &TComptabilite::CompteCautionCombiDefini, &TComptabilite::CompteCautionCombi,
+         LibelleEnregistrementCautionCombi, QStringLiteral("Enr. caution en compta..."),
+         QStringLiteral("Désenr. caution en compta...")},
+        {EditLocationCombinaison, BoutonEnrComptaLocationCombi, &TAdherent::LocationCombinaison,
+         &TAdherent::LocationCombiEnregistree, &TAdherent::SetLocationCombiEnregistree,
+         &TAdherent::CompteLocationCombi, &TAdherent::SetCompteLocationCombi, &TAdherent::DesenregistrerLocationCombi,
+         &TComptabilite::CompteLocationCombiDefini, &TComptabilite::CompteLocationCombi,
+         LibelleEnregistrementLocationCombi, QStringLiteral("Enr. location en compta..."),
+         QStringLiteral("Désenr. location en compta...")},
+        {EditForfaitLecon, BoutonEnrComptaForfaitLecon, &TAdherent::ForfaitLecon, &TAdherent::ForfaitLeconEnregistre,
+         &TAdherent::SetForfaitLeconEnregistre, &TAdherent::CompteForfaitLecon, &TAdherent::SetCompteForfaitLecon,
+         &TAdherent::DesenregistrerForfaitLecon, &TComptabilite::CompteForfaitLeconDefini,
+         &TComptabilite::CompteForfaitLecon, LibelleEnregistrementForfaitLecon,
+         QStringLiteral("Enr. forfait en compta..."), QStringLiteral("Désenr. forfait en compta...")},
+    }};
+}
+
+TFicheAdherent::TFicheAdherent(TFicheEcriture &ficheEcriture, TFicheListeComptes &ficheListeComptes,
+                               TFicheImpressionAdherent &ficheImpression, QWidget *parent)
+    : TFicheModale(parent, QStringLiteral("FicheAdherent"), QStringLiteral("Fiche adhérent")),
+      FicheEcriture(ficheEcriture), FicheListeComptes(ficheListeComptes), FicheImpressionAdherent(ficheImpression)
+{
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(CreerEtatCivil(), QStringLiteral("Etat civil"));
+    PageControl->addTab(CreerFFS(), QStringLiteral("F.F.S."));
+    PageControl->addTab(CreerClub(), QStringLiteral("Club"));
+    PageControl->addTab(CreerDivers(), QStringLiteral("Divers"));
+
+    BoutonImprimer = CreerBouton(QStringLiteral("BoutonImprimer"), QStringLiteral("&Imprimer"),
+                                 QStringLiteral("Imprimer les données de l'adhérent..."), this);
+    BoutonOk = CreerBouton(QStringLiteral("BoutonOk"), QStringLiteral("&Ok"), {}, this);
+    BoutonOk->setDefault(true);
+    BoutonAnnuler = CreerBouton(QStringLiteral("BoutonAnnuler"), QStringLiteral("&Annuler"), {}, this);
+    connect(BoutonImprimer, &QPushButton::clicked, this, &TFicheAdherent::BoutonImprimerClick);
+    connect(BoutonOk, &QPushButton::clicked, this, &TFicheAdherent::BoutonOkClick);
+    connect(BoutonAnnuler, &QPushButton::clicked, this, &TFicheAdherent::BoutonAnnulerClick);
+    const std::array<void (TFicheAdherent::*)(), 4> clics{
+        &TFicheAdherent::BoutonEnrComptaLicenceClick, &TFicheAdherent::BoutonEnrComptaCautionCombiClick,
+        &TFicheAdherent::BoutonEnrComptaLocationCombiClick, &TFicheAdherent::BoutonEnrComptaForfaitLeconClick};
+    const std::array<TPoste, 4> postes = Postes();
+    for (std::size_t i = 0; i < postes.size(); ++i)
+        connect(postes[i].Bouton, &QPushButton::clicked, this, clics[i]);
+
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(BoutonImprimer);
+    boutons->addStretch();
+    boutons->addWidget(BoutonOk);
+    boutons->addWidget(BoutonAnnuler);
+    auto *fiche = new QVBoxLayout(this);
+    fiche->addWidget(PageControl);
+    fiche->addLayout(boutons);
+    setFixedSize(sizeHint().expandedTo(QSize(480, 0)));
+}
+
+TFicheAdherent::~TFicheAdherent() = default;
+
+QWidget *TFicheAdherent::CreerEtatCivil()
+{
+    auto *onglet = new QWidget;
+    onglet->setObjectName(QStringLiteral("PageEtatCivil"));
+    EditNom = CreerEdit(QStringLiteral("EditNom"), onglet);
+    EditPrenom = CreerEdit(QStringLiteral("EditPrenom"), onglet);
+    EditSexe = CreerEdit(QStringLiteral("EditSexe"), onglet);
+    EditDateNaissance = new TEditDate(onglet);
+    EditDateNaissance->setObjectName(QStringLiteral("EditDateNaissance"));
+    EditCategorie = new QLineEdit(onglet);
+    EditCategorie->setObjectName(QStringLiteral("EditCategorie"));
+    FaireAffichageTotal(EditCategorie);
+    EditLieuNaissance = CreerEdit(QStringLiteral("EditLieuNaissance"), onglet);
+    EditAdresse = new TMemo(onglet);
+    EditAdresse->setObjectName(QStringLiteral("EditAdresse"));
+    EditAdresse->setFixedHeight(50);
+    EditCodePostal = EditMasque(QStringLiteral("EditCodePostal"), QStringLiteral("00000;_"), onglet);
+    EditVille = CreerEdit(QStringLiteral("EditVille"), onglet);
+    EditTel1 = EditMasque(QStringLiteral("EditTel1"), QStringLiteral("00-00-00-00-00;_"), onglet);
+    EditTel2 = EditMasque(QStringLiteral("EditTel2"), QStringLiteral("00-00-00-00-00;_"), onglet);
+
+    connect(EditNom, &QLineEdit::textChanged, this, &TFicheAdherent::EditNomChange);
+    connect(EditPrenom, &QLineEdit::textChanged, this, &TFicheAdherent::EditPrenomChange);
+    connect(EditSexe, &QLineEdit::textChanged, this, &TFicheAdherent::EditSexeChange);
+    SurSortie(EditNom, this, &TFicheAdherent::EditNomExit);
+    SurSortie(EditPrenom, this, &TFicheAdherent::EditPrenomExit);
+    SurSortie(EditSexe, this, &TFicheAdherent::EditDateNaissanceExit);
+    SurSortie(EditDateNaissance, this, &TFicheAdherent::EditDateNaissanceExit);
+
+    auto *grille = new QGridLayout(onglet);
+    const auto ligne = [grille, onglet](int rang, const QString &texte, QWidget *champ) {
+        grille->addWidget(CreerLibelle(QStringLiteral("Label%1").arg(rang + 1), texte, onglet), rang, 0,
+                          Qt::AlignTop);
+        grille->addWidget(champ, rang, 1);
+    };
+    ligne(0, QStringLiteral("Nom :"), EditNom);
+    ligne(1, QStringLiteral("Prénom :"), EditPrenom);
+    ligne(2, QStringLiteral("Sexe :"), EditSexe);
+    ligne(3, QStringLiteral("Date de naissance :"), EditDateNaissance);
+    ligne(4, QStringLiteral("Categorie :"), EditCategorie);
+    ligne(5, QStringLiteral("Lieu de naissance :"), EditLieuNaissance);
+    ligne(6, QStringLiteral("Adresse :"), EditAdresse);
+    ligne(7, QStringLiteral("Code postal :"), EditCodePostal);
+    ligne(8, QStringLiteral("Ville :"), EditVille);
+    ligne(9, QStringLiteral("Tél. 1 :"), EditTel1);
+    ligne(10, QStringLiteral("Tél. 2 :"), EditTel2);
+    grille->setColumnStretch(1, 1);
+    return onglet;
+}
+
+QWidget *TFicheAdherent::CreerFFS()
+{
+    auto *onglet = new QWidget;
+    onglet->setObjectName(QStringLiteral("PageFFS"));
+    EditNumeroLicence = CreerEdit(QStringLiteral("EditNumeroLicence"), onglet);
+    EditDateDelivrance = new TEditDate(onglet);
+    EditDateDelivrance->setObjectName(QStringLiteral("EditDateDelivrance"));
+    CheckCertificatMedical = new QCheckBox(QStringLiteral("Certificat médical"), onglet);
+    CheckCertificatMedical->setObjectName(QStringLiteral("CheckCertificatMedical"));
+    CheckLicenceCompet = new QCheckBox(QStringLiteral("Licence compétition"), onglet);
+    CheckLicenceCompet->setObjectName(QStringLiteral("CheckLicenceCompet"));
+    connect(CheckLicenceCompet, &QCheckBox::clicked, this, &TFicheAdherent::CheckLicenceCompetClick);
+    LabelClassement = CreerLibelle(QStringLiteral("LabelClassement"), QStringLiteral("Classement :"), onglet);
+    EditClassement = CreerEdit(QStringLiteral("EditClassement"), onglet);
+    SurSortie(EditClassement, this, &TFicheAdherent::EditClassementExit);
+    CheckLicenceDirigeant = new QCheckBox(QStringLiteral("Licence dirigeant"), onglet);
+    CheckLicenceDirigeant->setObjectName(QStringLiteral("CheckLicenceDirigeant"));
+    EditMontantLicence = new TEditMonetaire(onglet);
+    EditMontantLicence->setObjectName(QStringLiteral("EditMontantLicence"));
+    BoutonEnrComptaLicence = CreerBouton(QStringLiteral("BoutonEnrComptaLicence"), QString(), {}, onglet);
+
+    auto *grille = new QGridLayout(onglet);
+    grille->addWidget(CreerLibelle(QStringLiteral("Label12"), QStringLiteral("N° licence :"), onglet), 0, 0);
+    grille->addWidget(EditNumeroLicence, 0, 1);
+    grille->addWidget(CreerLibelle(QStringLiteral("Label13"), QStringLiteral("Date de délivrance :"), onglet), 1, 0);
+    grille->addWidget(EditDateDelivrance, 1, 1);
+    grille->addWidget(CheckCertificatMedical, 2, 0, 1, 2);
+    grille->addWidget(CheckLicenceCompet, 3, 0, 1, 2);
+    grille->addWidget(LabelClassement, 4, 0);
+    grille->addWidget(EditClassement, 4, 1);
+    grille->addWidget(CheckLicenceDirigeant, 5, 0, 1, 2);
+    grille->addWidget(CreerLibelle(QStringLiteral("Label14"), QStringLiteral("Montant licence :"), onglet), 6, 0);
+    grille->addWidget(EditMontantLicence, 6, 1);
+    grille->addWidget(BoutonEnrComptaLicence, 7, 0, 1, 2);
+    grille->setColumnStretch(1, 1);
+    grille->setRowStretch(8, 1);
+    return onglet;
+}
+
+QWidget *TFicheAdherent::CreerClub()
+{
+    auto *onglet = new QWidget;
+    onglet->setObjectName(QStringLiteral("PageClub"));
+    auto *grille = new QGridLayout(onglet);
+    const auto frais = [onglet, grille](int rang, const QString &texte, const QString &nomEdit,
+                                        const QString &nomBouton, TEditMonetaire *&edit, QPushButton *&bouton) {
+        edit = new TEditMonetaire(onglet);
+        edit->setObjectName(nomEdit);
+        bouton = CreerBouton(nomBouton, QStringLiteral("Enr. en compta..."), {}, onglet);
+        grille->addWidget(CreerLibelle(QStringLiteral("Label%1").arg(15 + rang), texte, onglet), rang, 0);
+        grille->addWidget(edit, rang, 1);
+        grille->addWidget(bouton, rang, 2);
+    };
+    frais(0, QStringLiteral("Caution combinaison :"), QStringLiteral("EditCautionCombinaison"),
+          QStringLiteral("BoutonEnrComptaCautionCombi"), EditCautionCombinaison, BoutonEnrComptaCautionCombi);
+    frais(1, QStringLiteral("Location combinaison :"), QStringLiteral("EditLocationCombinaison"),
+          QStringLiteral("BoutonEnrComptaLocationCombi"), EditLocationCombinaison, BoutonEnrComptaLocationCombi);
+    frais(2, QStringLiteral("Forfait leçons :"), QStringLiteral("EditForfaitLecon"),
+          QStringLiteral("BoutonEnrComptaForfaitLecon"), EditForfaitLecon, BoutonEnrComptaForfaitLecon);
+    EditComplement = new TMemo(onglet);
+    EditComplement->setObjectName(QStringLiteral("EditComplement"));
+    grille->addWidget(CreerLibelle(QStringLiteral("Label18"), QStringLiteral("Autre :"), onglet), 3, 0, Qt::AlignTop);
+    grille->addWidget(EditComplement, 3, 1, 1, 2);
+    grille->setColumnStretch(1, 1);
+    return onglet;
+}
+
+QWidget *TFicheAdherent::CreerDivers()
+{
+    auto *onglet = new QWidget;
+    onglet->setObjectName(QStringLiteral("PageDivers"));
+    EditInformationsComplementaires = new TMemo(onglet);
+    EditInformationsComplementaires->setObjectName(QStringLiteral("EditInformationsComplementaires"));
+    auto *colonne = new QVBoxLayout(onglet);
+    colonne->addWidget(
+        CreerLibelle(QStringLiteral("Label19"), QStringLiteral("Informations complémentaires :"), onglet));
+    colonne->addWidget(EditInformationsComplementaires, 1);
+    return onglet;
+}
+
+// ---- Showing
+
+void TFicheAdherent::showEvent(QShowEvent *evenement)
+{
+    TFicheModale::showEvent(evenement);
+    if (!evenement->spontaneous())
+        FormShow();
+}
+
+void TFicheAdherent::FormShow()
+{
+    PageControl->setCurrentIndex(0);
+    EditNom->setFocus();
+    if (Adherent)
+        AfficherAdherent();
+}
+
+void TFicheAdherent::AfficherAdherent()
+{
+    const TAdherent &a = *Adherent;
+    EditNom->setText(a.Nom());
+    EditPrenom->setText(a.Prenom());
+    EditSexe->setText(a.Sexe());
+    EditDateNaissance->SetDate(a.DateNaissance());
+    EditLieuNaissance->setText(a.LieuNaissance());
+    EditAdresse->SetTexte(a.Adresse());
+    EditCodePostal->setText(a.CodePostal() != 0 ? QString::number(a.CodePostal()) : QString());
+    EditVille->setText(a.Ville());
+    EditTel1->setText(a.Tel1());
+    EditTel2->setText(a.Tel2());
+    EditNumeroLicence->setText(a.NumeroLicence());
+    EditDateDelivrance->SetDate(a.DateDelivrance());
+    CheckCertificatMedical->setChecked(a.CertificatMedical());
+    CheckLicenceCompet->setChecked(a.LicenceCompet());
+    EditClassement->setText(a.Classement() != 0 ? QString::number(a.Classement()) : QString());
+    CheckLicenceDirigeant->setChecked(a.LicenceDirigeant());
+    EditComplement->SetTexte(a.Complement());
+    EditInformationsComplementaires->SetTexte(a.InformationsComplementaires());
+    for (const TPoste &poste : Postes()) {
+        poste.Edit->setText(ReelVersTexte((a.*poste.Montant)()));
+        AfficherBouton(poste);
+    }
+    EditNomChange();
+    EditPrenomChange();
+    AfficherCategorie();
+    ActiverClassement();
+}
+
+std::optional<TFicheAdherent::TValeurs> TFicheAdherent::ConvertirValeurs()
+{
+    TValeurs valeurs;
+    try {
+        const QString classement = EditClassement->text();
+        valeurs.Classement = classement.isEmpty() ? 0 : TexteVersEntier(classement);
+        const std::array<TPoste, 4> postes = Postes();
+        for (std::size_t i = 0; i < postes.size(); ++i)
+            valeurs.Montants[i] = TexteVersReel(postes[i].Edit->text().trimmed());
+    } catch (const EConvertError &e) {
+        AfficherMessage(e.Message(), Erreur, Mb::Erreur);
+        return std::nullopt;
+    }
+    return valeurs;
+}
+
+void TFicheAdherent::EnregistrerAdherent(TAdherent &a, const TValeurs &valeurs)
+{
+    a.SetNom(EditNom->text());
+    a.SetPrenom(EditPrenom->text());
+    a.SetSexe(EditSexe->text());
+    a.SetDateNaissance(EditDateNaissance->Date());
+    a.SetLieuNaissance(EditLieuNaissance->text());
+    a.SetAdresse(EditAdresse->Texte());
+    // An empty or partly typed postcode leaves the stored one.
+    bool ok = false;
+    const int codePostal = EditCodePostal->displayText().toInt(&ok, 10);
+    if (ok)
+        a.SetCodePostal(codePostal);
+    a.SetVille(EditVille->text());
+    a.SetTel1(TexteMasqueVersRecord(EditTel1->displayText()));
+    a.SetTel2(TexteMasqueVersRecord(EditTel2->displayText()));
+    a.SetNumeroLicence(EditNumeroLicence->text());
+    a.SetDateDelivrance(EditDateDelivrance->Date());
+    a.SetCertificatMedical(CheckCertificatMedical->isChecked());
+    a.SetLicenceCompet(CheckLicenceCompet->isChecked());
+    a.SetClassement(valeurs.Classement);
+    a.SetLicenceDirigeant(CheckLicenceDirigeant->isChecked());
+    a.SetMontantLicence(valeurs.Montants[0]);
+    a.SetCautionCombinaison(valeurs.Montants[1]);
+    a.SetLocationCombinaison(valeurs.Montants[2]);
+    a.SetForfaitLecon(valeurs.Montants[3]);
+    a.SetComplement(EditComplement->Texte());
+    a.SetInformationsComplementaires(EditInformationsComplementaires->Texte());
+}
+
+// ---- Fields
+
+void TFicheAdherent::EditNomChange()
+{
+    BoutonOk->setEnabled(!EditNom->text().isEmpty());
+    MettreAJourBoutonsCompta();
+}
+
+void TFicheAdherent::EditPrenomChange()
+{
+    MettreAJourBoutonsCompta();
+}
+
+void TFicheAdherent::MettreAJourBoutonsCompta()
+{
+    const bool noms = !EditNom->text().isEmpty() && !EditPrenom->text().isEmpty();
+    for (const TPoste &poste : Postes())
+        poste.Bouton->setEnabled(noms);
+}
+
+// A new member has its names from the first exit of their fields, so that its postings carry them.
+void TFicheAdherent::EditNomExit()
+{
+    if (Adherent && Nouveau && Adherent->Nom().isEmpty())
+        Adherent->SetNom(EditNom->text());
+}
+
+void TFicheAdherent::EditPrenomExit()
+{
+    if (Adherent && Nouveau && Adherent->Prenom().isEmpty())
+        Adherent->SetPrenom(EditPrenom->text());
+}
+
+void TFicheAdherent::EditSexeChange()
+{
+    const QString texte = EditSexe->text();
+    const QString majuscule = texte.toUpper();
+    if (majuscule != QStringLiteral("M") && majuscule != QStringLiteral("F")) {
+        if (!texte.isEmpty())
+            EditSexe->clear();
+        return;
+    }
+    if (majuscule != texte)
+        EditSexe->setText(majuscule);
+}
+
+void TFicheAdherent::EditDateNaissanceExit()
+{
+    AfficherCategorie();
+}
+
+void TFicheAdherent::AfficherCategorie()
+{
+    const double date = EditDateNaissance->Date();
+    EditCategorie->setText(date != 0 ? CategorieAdherent(EditSexe->text(), date) : QString());
+}
+
+void TFicheAdherent::CheckLicenceCompetClick()
+{
+    ActiverClassement();
+}
+
+void TFicheAdherent::ActiverClassement()
+{
+    const bool compet = CheckLicenceCompet->isChecked();
+    LabelClassement->setEnabled(compet);
+    EditClassement->setEnabled(compet);
+}
+
+void TFicheAdherent::EditClassementExit()
+{
+    // The message box takes the focus from the field: that is no new exit.
+    if (FVerificationClassement)
+        return;
+    const QString texte = EditClassement->text();
+    bool ok = false;
+    texte.toInt(&ok, 10);
+    if (texte.isEmpty() || ok)
+        return;
+    FVerificationClassement = true;
+    AfficherMessage(QStringLiteral("Le classement doit être une valeur entière !"), Erreur, Mb::Erreur);
+    FVerificationClassement = false;
+    PageControl->setCurrentWidget(EditClassement->parentWidget());
+    EditClassement->setFocus();
+}
+
+// ---- Printing the values being typed
+
+void TFicheAdherent::BoutonImprimerClick()
+{
+    if (!Adherent)
+        return;
+    const std::optional<TValeurs> valeurs = ConvertirValeurs();
+    if (!valeurs)
+        return;
+    TAdherent copie(Adherent->Adherents());
+    EnregistrerAdherent(copie, *valeurs);
+    FicheImpressionAdherent.SetAdherent(&copie);
+    FicheImpressionAdherent.ShowModal();
+    // The copy goes now: the preview must not keep it.
+    FicheImpressionAdherent.SetAdherent(nullptr);
+}
+
+// ---- Automatic postings
+
+void TFicheAdherent::AfficherBouton(const TPoste &poste)
+{
+    poste.Bouton->setText((Adherent && (Adherent->*poste.Enregistre)()) ? poste.TexteDesenregistrer
+                                                                        : poste.TexteEnregistrer);
+}
+
+void TFicheAdherent::BoutonEnrComptaClick(int index)
+{
+    if (!Adherent)
+        return;
+    const std::array<TPoste, 4> postes = Postes();
+    const TPoste &poste = postes[std::size_t(index)];
+    if (!(Adherent->*poste.Enregistre)())
+        Enregistrer(poste);
+    else
+        Desenregistrer(poste);
+}
+
+void TFicheAdherent::BoutonEnrComptaLicenceClick()
+{
+    BoutonEnrComptaClick(0);
+}
+
+void TFicheAdherent::BoutonEnrComptaCautionCombiClick()
+{
+    BoutonEnrComptaClick(1);
+}
+
+void TFicheAdherent::BoutonEnrComptaLocationCombiClick()
+{
+    BoutonEnrComptaClick(2);
+}
+
+void TFicheAdherent::BoutonEnrComptaForfaitLeconClick()
+{
+    BoutonEnrComptaClick(3);
+}
+
+void TFicheAdherent::Enregistrer(const TPoste &poste)
+{
+    TExercice *exercice = TLienMain::ExerciceCourant();
+    if (!exercice)
+        return;
+    TComptabilite &compta = exercice->Comptabilite();
+    TCompte *compte = nullptr;
+    if ((compta.*poste.DefautDefini)()) {
+        const QString defaut = (compta.*poste.Defaut)();
+        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(defaut));
+        if (compte)
+            (Adherent->*poste.SetCompte)(defaut);
+    }
+    if (!compte) {
+        if (FicheListeComptes.ShowModal() != 1)
+            return;
+        const QString choisi = FicheListeComptes.CompteChoisi();
+        (Adherent->*poste.SetCompte)(choisi);
+        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(choisi));
+        if (!compte)
+            return;
+    }
+    (Adherent->*poste.SetEnregistre)(true);
+    const QString libelle = poste.Libelle.arg(Adherent->Nom(), Adherent->Prenom());
+    TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureParLibelle(libelle));
+    if (!ligne) {
+        auto nouvelle = std::make_unique<TLigneEcriture>(compte);
+        ligne = nouvelle.get();
+        compte->AjouterEcriture(std::move(nouvelle));
+        ligne->SetLibelle(libelle);
+    }
+    ligne->MarquerAutomatique(true);
+    ligne->SetMontant((Adherent->*poste.Montant)());
+    AfficherBouton(poste);
+    double montant = 0;
+    try {
+        montant = TexteVersReel(poste.Edit->text().trimmed());
+    } catch (const EConvertError &e) {
+        // The posting stands; only its entry sheet is not shown.
+        AfficherMessage(e.Message(), Erreur, Mb::Erreur);
+        return;
+    }
+    // Whatever its result, the posting stands: only date, type and cheque number can change there.
+    FicheEcriture.SetLigne(ligne);
+    FicheEcriture.SetMontantImpose(true);
+    FicheEcriture.SetValeurMontant(montant);
+    FicheEcriture.ShowModal();
+}
+
+void TFicheAdherent::Desenregistrer(const TPoste &poste)
+{
+    (Adherent->*poste.Retirer)();
+    AfficherBouton(poste);
+}
+
+void TFicheAdherent::RenommerEcriture(const TPoste &poste)
+{
+    if (!(Adherent->*poste.Enregistre)())
+        return;
+    const QString nom = EditNom->text();
+    const QString prenom = EditPrenom->text();
+    if (NomsEgaux(nom, Adherent->Nom()) && NomsEgaux(prenom, Adherent->Prenom()))
+        return;
+    const TExercice *exercice = TLienMain::ExerciceCourant();
+    if (!exercice)
+        return;
+    const TComptabilite &compta = exercice->Comptabilite();
+    TCompte *compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero((Adherent->*poste.Compte)()));
+    if (!compte)
+        return;
+    TLigneEcriture *ligne =
+        compte->GetEcriture(compte->IndiceEcritureParLibelle(poste.Libelle.arg(Adherent->Nom(), Adherent->Prenom())));
+    if (ligne)
+        ligne->SetLibelle(poste.Libelle.arg(nom, prenom));
+}
+
+void TFicheAdherent::MettreAJourMontant(const TPoste &poste, double montant)
+{
+    if (!(Adherent->*poste.Enregistre)() || montant == (Adherent->*poste.Montant)())
+        return;
+    const TExercice *exercice = TLienMain::ExerciceCourant();
+    if (!exercice)
+        return;
+    const TComptabilite &compta = exercice->Comptabilite();
+    TCompte *compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero((Adherent->*poste.Compte)()));
+    if (!compte)
+        return;
+    // The line already carries the names typed here.
+    TLigneEcriture *ligne = compte->GetEcriture(
+        compte->IndiceEcritureParLibelle(poste.Libelle.arg(EditNom->text(), EditPrenom->text())));
+    if (ligne)
+        ligne->SetMontant(montant);
+}
+
+// ---- Closing
+
+void TFicheAdherent::BoutonOkClick()
+{
+    if (!Adherent)
+        return;
+    const TAdherents *adherents = Adherent->Adherents();
+    const int soi = adherents ? adherents->IndiceAdherent(Adherent) : -1;
+    const int trouve = adherents ? adherents->IndiceAdherentParNom(EditNom->text(), EditPrenom->text()) : -1;
+    if (trouve >= 0 && trouve != soi) {
+        AfficherMessage(QStringLiteral("L'adhérent \"%1 %2\" existe déjà !").arg(EditNom->text(), EditPrenom->text()),
+                        Erreur, Mb::Erreur);
+        return;
+    }
+    // Every number is checked before anything changes, so that a refused Ok leaves all as it was.
+    const std::optional<TValeurs> valeurs = ConvertirValeurs();
+    if (!valeurs)
+        return;
+    const std::array<TPoste, 4> postes = Postes();
+    for (std::size_t i = 0; i < postes.size(); ++i) {
+        RenommerEcriture(postes[i]);
+        MettreAJourMontant(postes[i], valeurs->Montants[i]);
+    }
+    EnregistrerAdherent(*Adherent, *valeurs);
+    done(1);
+}
+
+void TFicheAdherent::BoutonAnnulerClick()
+{
+    if (Adherent && Nouveau)
+        for (const TPoste &poste : Postes())
+            (Adherent->*poste.Retirer)();
+    done(2);
+}
+
+void TFicheAdherent::reject()
+{
+    BoutonAnnulerClick();
+}

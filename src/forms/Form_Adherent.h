@@ -1,0 +1,133 @@
+#pragma once
+// The member sheet, where a member is created or changed. Its ordinary fields go into the
+// member only at Ok. The four fees (licence, wetsuit deposit, wetsuit rental, lesson package)
+// are posted into product accounts, or taken back out, at once, by their buttons; Ok then
+// follows a change of name or fee into the posted lines. Annuler takes the postings of a member
+// being created back out; those of an existing member stay, with its posted flags and accounts.
+//
+// The caller sets the member and whether it is new, shows the sheet modally and reads 1 (Ok,
+// the member holds the sheet's values) or 2 (Annuler); it adds a new member to the document, or
+// frees it, itself.
+
+#include "platform/qt/FicheModale.h"
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TAdherent;
+class TEditDate;
+class TEditMonetaire;
+class TFicheEcriture;
+class TFicheImpressionAdherent;
+class TFicheListeComptes;
+class TMemo;
+
+class TFicheAdherent : public TFicheModale {
+    Q_OBJECT
+public:
+    TFicheAdherent(TFicheEcriture &ficheEcriture, TFicheListeComptes &ficheListeComptes,
+                   TFicheImpressionAdherent &ficheImpression, QWidget *parent = nullptr);
+    ~TFicheAdherent() override;
+
+    // Both set before each showing; the member belongs to the document's list (a new one is in
+    // no list yet, but has the list as its owner).
+    void SetAdherent(TAdherent *adherent) { Adherent = adherent; }
+    void SetNouveau(bool nouveau) { Nouveau = nouveau; }
+
+    void EditNomChange();
+    void EditPrenomChange();
+    void EditNomExit();
+    void EditPrenomExit();
+    void EditSexeChange();
+    void EditDateNaissanceExit();
+    void CheckLicenceCompetClick();
+    void EditClassementExit();
+    void BoutonImprimerClick();
+    void BoutonEnrComptaLicenceClick();
+    void BoutonEnrComptaCautionCombiClick();
+    void BoutonEnrComptaLocationCombiClick();
+    void BoutonEnrComptaForfaitLeconClick();
+    void BoutonOkClick();
+    void BoutonAnnulerClick();
+
+    // Escape and the close box are Annuler.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    struct TPoste;
+    // The sheet's numbers, converted before anything is written.
+    struct TValeurs {
+        int Classement = 0;
+        std::array<double, 4> Montants{};
+    };
+
+    // The four postings in the order licence, deposit, rental, lessons.
+    std::array<TPoste, 4> Postes() const;
+    QWidget *CreerEtatCivil();
+    QWidget *CreerFFS();
+    QWidget *CreerClub();
+    QWidget *CreerDivers();
+
+    void FormShow();
+    void AfficherAdherent();
+    // Shows the conversion error and answers nothing when a number does not convert.
+    std::optional<TValeurs> ConvertirValeurs();
+    void EnregistrerAdherent(TAdherent &adherent, const TValeurs &valeurs);
+    void AfficherCategorie();
+    void ActiverClassement();
+    void MettreAJourBoutonsCompta();
+    void AfficherBouton(const TPoste &poste);
+    void Enregistrer(const TPoste &poste);
+    void Desenregistrer(const TPoste &poste);
+    void BoutonEnrComptaClick(int poste);
+    void RenommerEcriture(const TPoste &poste);
+    void MettreAJourMontant(const TPoste &poste, double montant);
+
+    TFicheEcriture &FicheEcriture;
+    TFicheListeComptes &FicheListeComptes;
+    TFicheImpressionAdherent &FicheImpressionAdherent;
+    TAdherent *Adherent = nullptr;
+    bool Nouveau = false;
+    bool FVerificationClassement = false;
+
+    QTabWidget *PageControl;
+    QLineEdit *EditNom;
+    QLineEdit *EditPrenom;
+    QLineEdit *EditSexe;
+    TEditDate *EditDateNaissance;
+    QLineEdit *EditCategorie;
+    QLineEdit *EditLieuNaissance;
+    TMemo *EditAdresse;
+    QLineEdit *EditCodePostal;
+    QLineEdit *EditVille;
+    QLineEdit *EditTel1;
+    QLineEdit *EditTel2;
+    QLineEdit *EditNumeroLicence;
+    TEditDate *EditDateDelivrance;
+    QCheckBox *CheckCertificatMedical;
+    QCheckBox *CheckLicenceCompet;
+    QLabel *LabelClassement;
+    QLineEdit *EditClassement;
+    QCheckBox *CheckLicenceDirigeant;
+    TEditMonetaire *EditMontantLicence;
+    QPushButton *BoutonEnrComptaLicence;
+    TEditMonetaire *EditCautionCombinaison;
+    QPushButton *BoutonEnrComptaCautionCombi;
+    TEditMonetaire *EditLocationCombinaison;
+    QPushButton *BoutonEnrComptaLocationCombi;
+    TEditMonetaire *EditForfaitLecon;
+    QPushButton *BoutonEnrComptaForfaitLecon;
+    TMemo *EditComplement;
+    TMemo *EditInformationsComplementaires;
+    QPushButton *BoutonImprimer;
+    QPushButton *BoutonOk;
+    QPushButton *BoutonAnnuler;
+};

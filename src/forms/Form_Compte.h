@@ -1,0 +1,91 @@
+#pragma once
+// The account sheet: an account's number, title and notes and its entry lines, with the
+// account's movements report and the calculator and converter buttons. The lines are edited in
+// a working copy of the sheet's own and go back into the account only when the sheet is
+// confirmed; Annuler leaves the account as it was.
+
+#include "platform/qt/FicheModale.h"
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TCompte;
+class TEditMonetaire;
+class TFicheEcriture;
+class TFicheImpressionCompta;
+class TLigneEcriture;
+class TMemo;
+
+class TFicheCompte : public TFicheModale {
+    Q_OBJECT
+public:
+    TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta &ficheImpression, QWidget *parent = nullptr);
+    ~TFicheCompte() override;
+
+    // Set by the caller before each showing; a new account is in no list of its accounting yet.
+    // Answers 1 only once number, title, notes and (when touched) the lines are in the account.
+    void SetCompte(TCompte *compte) { Compte = compte; }
+
+    void BoutonOkClick();
+    void BoutonAjouterClick();
+    void BoutonSupprimerClick();
+    void BoutonEditerClick();
+    void BoutonToutSupprimerClick();
+    void BoutonMouvementsClick();
+    void BoutonCalculetteClick();
+    void BoutonValutorbexClick();
+    void ListViewEcrituresChange();
+    void EditNumeroChange();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    void FormShow();
+    void AfficherCompte();
+    void EnregistrerCompte();
+    void RemplirEcritures();
+    void AjouterItemEcriture(TLigneEcriture *ligne);
+    void MettreAJourItemEcriture(QTreeWidgetItem *item);
+    void SupprimerItemEcriture(int index);
+    void AfficherTotal();
+    TLigneEcriture *LigneSelectionneeEcriture() const;
+
+    TFicheEcriture &FicheEcriture;
+    TFicheImpressionCompta &FicheImpressionCompta;
+    TCompte *Compte = nullptr;
+    // The lines being edited, owned by the sheet; its change flag tells whether they were touched.
+    std::unique_ptr<TCompte> CopieCompte;
+
+    QLabel *Banniere;
+    TEditMonetaire *EditNumero;
+    QLineEdit *EditIntitule;
+    TMemo *EditInfos;
+    QWidget *PanneauEcritures;
+    QTreeWidget *ListViewEcritures;
+    QPushButton *BoutonAjouter;
+    QPushButton *BoutonSupprimer;
+    QPushButton *BoutonEditer;
+    QPushButton *BoutonToutSupprimer;
+    QPushButton *BoutonMouvements;
+    QLineEdit *EditTotalCompte;
+    QPushButton *BoutonCalculette;
+    QPushButton *BoutonValutorbex;
+    QPushButton *BoutonOk;
+    QPushButton *BoutonAnnuler;
+    QMenu *PopupMenu;
+    QAction *MenuAjouter;
+    QAction *MenuSupprimer;
+    QAction *MenuEditer;
+};
+
+// The warning about an account that holds automatic postings, before `action` ("En le
+// supprimant", "En le renommant") drops them.
+QString AvertissementCompteAutomatique(const QString &action);

@@ -1,0 +1,28 @@
+#pragma once
+// Asks for the product account that receives an automatic posting when no usable default
+// account is set. Without any product account only Annuler is possible.
+
+#include "platform/qt/FicheModale.h"
+
+class QComboBox;
+class QPushButton;
+
+class TFicheListeComptes : public TFicheModale {
+    Q_OBJECT
+public:
+    explicit TFicheListeComptes(QWidget *parent = nullptr);
+
+    // The number of the account chosen.
+    QString CompteChoisi() const;
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    void FormShow();
+    void MettreAJourBoutonOk();
+
+    QComboBox *ComboBoxCompte;
+    QPushButton *BoutonOk;
+    QPushButton *BoutonAnnuler;
+};

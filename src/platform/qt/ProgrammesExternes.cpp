@@ -1,0 +1,69 @@
+#include "platform/qt/ProgrammesExternes.h"
+
+#include "platform/qt/FenetreNommee.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <utility>
+
+namespace {
+
+TSystemeProgrammes &Systeme()
+{
+    static TSystemeProgrammes systeme = SystemeProgrammesQt();
+    return systeme;
+}
+
+const QString ClasseConvertisseur = QStringLiteral("TValutorbexMainFrame");
+const QString ProgrammeConvertisseur = QStringLiteral("Valutorbex");
+
+} // namespace
+
+TSystemeProgrammes SystemeProgrammesQt()
+{
+    TSystemeProgrammes systeme;
+    systeme.AmenerAuPremierPlan = [](const QString &classe) { return ::AmenerAuPremierPlan(classe); };
+    systeme.TrouverExecutable = [](const QString &nom) { return QStandardPaths::findExecutable(nom); };
+    systeme.Demarrer = [](const QString &programme, const QStringList &arguments) {
+        return QProcess::startDetached(programme, arguments);
+    };
+    systeme.DossierProgramme = [] { return QCoreApplication::applicationDirPath(); };
+    return systeme;
+}
+
+TSystemeProgrammes InstallerSystemeProgrammes(TSystemeProgrammes systeme)
+{
+    return std::exchange(Systeme(), std::move(systeme));
+}
+
+const QStringList &Calculatrices()
+{
+    static const QStringList noms{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                  QStringLiteral("galculator"), QStringLiteral("mate-calc"),
+                                  QStringLiteral("xcalc")};
+    return noms;
+}
+
+void AfficherConvertisseur()
+{
+    TSystemeProgrammes &systeme = Systeme();
+    if (systeme.AmenerAuPremierPlan(ClasseConvertisseur))
+        return;
+    systeme.Demarrer(QDir(systeme.DossierProgramme()).filePath(ProgrammeConvertisseur), {});
+}
+
+void AfficherCalculatrice()
+{
+    TSystemeProgrammes &systeme = Systeme();
+    // A running calculator is not looked for: the GNOME one, started again, brings its open
+    // window forward.
+    for (const QString &nom : Calculatrices()) {
+        const QString programme = systeme.TrouverExecutable(nom);
+        if (!programme.isEmpty()) {
+            systeme.Demarrer(programme, {});
+            return;
+        }
+    }
+}

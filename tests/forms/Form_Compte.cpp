@@ -1,0 +1,439 @@
+// The entry sheet and the account sheet: what they show, what they write back and when, their
+// refusals and confirmations, the movements report and the two programs they bring up.
+
+#include "BancCompta.h"
+#include "components/Memo.h"
+#include "platform/qt/RadioGroup.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ConfirmerSuppression = u"Etes vous sûr de vouloir supprimer l'écriture ?"_s;
+const QString ConfirmerToutSupprimer = u"Etes vous sûr de vouloir supprimer toutes les écritures ?"_s;
+const QString AvertirLigne = u"ATTENTION ! Cette ligne d'écriture a été créée par un enregistrement automatique !\n\r"
+                             "En la supprimant, elle sera inaccessible par l'objet qui a fait cet enregistrement.\n\r"
+                             "Etes vous sûr de vouloir continuer ?"_s;
+const QString AvertirTout = u"ATTENTION ! Certaines écritures ont été créées par des enregistrements automatiques !\n\r"
+                            "En les supprimant, elles seront inaccessibles par les objets qui ont fait ces "
+                            "enregistrements.\n\rEtes vous sûr de vouloir continuer ?"_s;
+const QString AvertirRenommer =
+    u"ATTENTION ! Ce compte contient des lignes d'écriture créées par des enregistrements automatiques !\n\r"
+    "En le renommant, ces lignes seront inaccessibles par les objets qui ont fait ces enregistrements.\n\r"
+    "Etes vous sûr de vouloir continuer ?"_s;
+
+class FicheEcriture : public ::testing::Test {
+protected:
+    // Shows the entry sheet on `ligne`, runs `agir` in it and answers the sheet's result.
+    int Ouvrir(TLigneEcriture *ligne, const std::function<void(TFicheEcriture &)> &agir, bool impose = false,
+               double valeur = 0)
+    {
+        Banc.FicheEcriture.SetLigne(ligne);
+        Banc.FicheEcriture.SetMontantImpose(impose);
+        Banc.FicheEcriture.SetValeurMontant(valeur);
+        QuandVisible<TFicheEcriture>([agir](TFicheEcriture &fiche) {
+            agir(fiche);
+            if (fiche.isVisible())
+                fiche.done(2);
+        });
+        return Banc.FicheEcriture.ShowModal();
+    }
+
+    TBancCompta Banc;
+};
+
+TEST_F(FicheEcriture, MontreLaLigneEtEcritSesValeursALOk)
+{
+    TLigneEcriture *ligne = Banc.Produit->GetEcriture(0);
+    ligne->SetNumeroCheque(u"1234567"_s);
+    const int resultat = Ouvrir(ligne, [](TFicheEcriture &f) {
+        EXPECT_EQ(f.windowTitle(), u"Ecriture"_s);
+        EXPECT_EQ(Texte(f, u"EditLibelle"_s), u"Cotisation Durand"_s);
+        EXPECT_EQ(Controle<QLineEdit>(f, u"EditDate"_s)->displayText(), u"02/09/2026"_s);
+        EXPECT_EQ(Texte(f, u"EditMontant"_s), u"120.00"_s);
+        EXPECT_EQ(Texte(f, u"EditNumeroCheque"_s), u"1234567"_s);
+        EXPECT_TRUE(Controle<QLineEdit>(f, u"EditNumeroCheque"_s)->isEnabled());
+        EXPECT_FALSE(Controle<QLineEdit>(f, u"EditMontant"_s)->isReadOnly());
+        // Paid in cash: no cheque number to type, but the one stored stays.
+        auto *type = Controle<TRadioGroup>(f, u"GroupTypePaiement"_s);
+        type->Item(1)->click();
+        EXPECT_FALSE(Controle<QLineEdit>(f, u"EditNumeroCheque"_s)->isEnabled());
+        Saisir(f, u"EditLibelle"_s, QString());
+        EXPECT_FALSE(Controle<QPushButton>(f, u"BoutonOk"_s)->isEnabled());
+        Saisir(f, u"EditLibelle"_s, u"Cotisation Durand Paul"_s);
+        Saisir(f, u"EditDate"_s, u"03/10/2026"_s);
+        Saisir(f, u"EditMontant"_s, u" 95.5"_s);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(ligne->Libelle(), u"Cotisation Durand Paul"_s);
+    EXPECT_EQ(ligne->Date(), EncoderDate(2026, 10, 3));
+    EXPECT_EQ(ligne->TypePaiement(), TypePaiement::Especes);
+    EXPECT_EQ(ligne->NumeroCheque(), u"1234567"_s);
+    EXPECT_EQ(ligne->Montant(), 95.5);
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
+TEST_F(FicheEcriture, UneLigneAutomatiqueGardeSonLibelleEtSonMontant)
+{
+    TLigneEcriture *ligne = TBancCompta::AjouterLigne(*Banc.Produit, u"Licence de Martin Paul"_s, 0, 0, true);
+    const int resultat = Ouvrir(
+        ligne,
+        [](TFicheEcriture &f) {
+            EXPECT_EQ(f.windowTitle(), u"Ecriture (Enregistrement automatique)"_s);
+            EXPECT_TRUE(Controle<QLineEdit>(f, u"EditLibelle"_s)->isReadOnly());
+            EXPECT_TRUE(Controle<QLineEdit>(f, u"EditMontant"_s)->isReadOnly());
+            // The member sheet shows the fee being typed there.
+            EXPECT_EQ(Texte(f, u"EditMontant"_s), u"150.00"_s);
+            EXPECT_EQ(Controle<QLineEdit>(f, u"EditDate"_s)->displayText(), u"__/__/____"_s);
+            Saisir(f, u"EditDate"_s, u"05/09/2026"_s);
+            Controle<TRadioGroup>(f, u"GroupTypePaiement"_s)->Item(2)->click();
+            Cliquer(f, u"BoutonOk"_s);
+        },
+        true, 150);
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(ligne->Libelle(), u"Licence de Martin Paul"_s);
+    EXPECT_EQ(ligne->Montant(), 0);
+    EXPECT_EQ(ligne->Date(), EncoderDate(2026, 9, 5));
+    EXPECT_EQ(ligne->TypePaiement(), TypePaiement::Virement);
+}
+
+TEST_F(FicheEcriture, RefuseUnLibelleDejaPrisEtUnMontantQuiNEstPasUnNombre)
+{
+    TBancCompta::AjouterLigne(*Banc.Produit, u"Subvention"_s, 500, EncoderDate(2026, 9, 3));
+    // A new line, not yet in its account's list.
+    TLigneEcriture nouvelle(Banc.Produit);
+    const int resultat = Ouvrir(&nouvelle, [](TFicheEcriture &f) {
+        Saisir(f, u"EditLibelle"_s, u"SUBVENTION"_s);
+        Saisir(f, u"EditMontant"_s, u"10"_s);
+        Cliquer(f, u"BoutonOk"_s);
+        EXPECT_TRUE(f.isVisible());
+        Saisir(f, u"EditLibelle"_s, u"Don"_s);
+        for (const QString &montant : {QString(), u"-"_s, u"."_s}) {
+            Saisir(f, u"EditMontant"_s, montant);
+            Cliquer(f, u"BoutonOk"_s);
+            EXPECT_TRUE(f.isVisible());
+        }
+    });
+    EXPECT_EQ(resultat, 2);
+    ASSERT_EQ(Banc.Messages.Messages().size(), 4u);
+    EXPECT_EQ(Banc.Messages.Messages()[0].Texte, u"La ligne d'écriture \"SUBVENTION\" existe déjà !"_s);
+    EXPECT_EQ(Banc.Messages.Messages()[0].Titre, u"Erreur"_s);
+    EXPECT_EQ(Banc.Messages.Messages()[0].Options, Mb::Erreur);
+    EXPECT_EQ(Banc.Messages.Messages()[1].Texte, u"'' n'est pas une valeur flottante correcte"_s);
+    EXPECT_EQ(Banc.Messages.Messages()[2].Options, Mb::Erreur);
+    // A refused amount writes nothing into the line.
+    EXPECT_TRUE(nouvelle.Libelle().isEmpty());
+    EXPECT_EQ(Banc.Produit->NbEcritures(), 2);
+}
+
+TEST_F(FicheEcriture, LaLigneGardeSonLibelleQuandCEstLeSien)
+{
+    TLigneEcriture *ligne = Banc.Produit->GetEcriture(0);
+    EXPECT_EQ(Ouvrir(ligne,
+                     [](TFicheEcriture &f) {
+                         Saisir(f, u"EditLibelle"_s, u"COTISATION durand"_s);
+                         Cliquer(f, u"BoutonOk"_s);
+                     }),
+              1);
+    EXPECT_EQ(ligne->Libelle(), u"COTISATION durand"_s);
+}
+
+class FicheCompte : public ::testing::Test {
+protected:
+    int Ouvrir(TCompte *compte, const std::function<void(TFicheCompte &)> &agir)
+    {
+        Banc.FicheCompte.SetCompte(compte);
+        QuandVisible<TFicheCompte>([agir](TFicheCompte &fiche) {
+            agir(fiche);
+            if (fiche.isVisible())
+                fiche.done(2);
+        });
+        return Banc.FicheCompte.ShowModal();
+    }
+
+    // Clicks `bouton` of the account sheet and acts in the entry sheet it opens.
+    static void AvecEcriture(TFicheCompte &fiche, const QString &bouton, const std::function<void(TFicheEcriture &)> &agir)
+    {
+        QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
+            agir(e);
+            if (e.isVisible())
+                e.done(2);
+        });
+        Cliquer(fiche, bouton);
+    }
+
+    static void AjouterLigne(TFicheCompte &fiche, const QString &libelle, const QString &montant)
+    {
+        AvecEcriture(fiche, u"BoutonAjouter"_s, [libelle, montant](TFicheEcriture &e) {
+            Saisir(e, u"EditLibelle"_s, libelle);
+            Saisir(e, u"EditMontant"_s, montant);
+            Cliquer(e, u"BoutonOk"_s);
+        });
+    }
+
+    TBancCompta Banc;
+};
+
+TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
+{
+    TCompte *compte = Banc.Produit;
+    TBancCompta::AjouterLigne(*compte, u"Subvention"_s, 500, EncoderDate(2026, 9, 3));
+    compte->SetInfos(u"Compte courant"_s);
+    const int resultat = Ouvrir(compte, [](TFicheCompte &f) {
+        Saisir(f, u"EditNumero"_s, u"707"_s);
+        Saisir(f, u"EditIntitule"_s, u"Autre"_s);
+        AjouterLigne(f, u"Don"_s, u"30"_s);
+        Selectionner(f, u"ListViewEcritures"_s, 0);
+        Cliquer(f, u"BoutonSupprimer"_s);
+        AvecEcriture(f, u"BoutonEditer"_s, [](TFicheEcriture &e) {
+            Saisir(e, u"EditMontant"_s, u"1"_s);
+            Cliquer(e, u"BoutonOk"_s);
+        });
+        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s), (QStringList{u"Subvention|03/09/2026||1.00"_s, u"Don|15/09/2026||30.00"_s}));
+        EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"31.00"_s);
+        Cliquer(f, u"BoutonAnnuler"_s);
+    });
+    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(compte->Numero(), u"706"_s);
+    EXPECT_EQ(compte->Intitule(), u"Cotisations"_s);
+    EXPECT_EQ(compte->Infos(), u"Compte courant"_s);
+    ASSERT_EQ(compte->NbEcritures(), 2);
+    EXPECT_EQ(compte->GetEcriture(0)->Libelle(), u"Cotisation Durand"_s);
+    EXPECT_EQ(compte->GetEcriture(1)->Montant(), 500);
+
+    // The next showing starts again from the account.
+    Ouvrir(compte, [](TFicheCompte &f) {
+        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s),
+                  (QStringList{u"Cotisation Durand|02/09/2026||120.00"_s, u"Subvention|03/09/2026||500.00"_s}));
+        EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"620.00"_s);
+    });
+}
+
+TEST_F(FicheCompte, OkEcritLeCompteEtSesLignes)
+{
+    TCompte *compte = Banc.Produit;
+    TLigneEcriture *sansDate = TBancCompta::AjouterLigne(*compte, u"Virement"_s, 10, 0);
+    sansDate->SetTypePaiement(TypePaiement::Virement);
+    sansDate->SetNumeroCheque(u"99"_s);
+    Banc.Produit->GetEcriture(0)->SetNumeroCheque(u"42"_s);
+    const int resultat = Ouvrir(compte, [](TFicheCompte &f) {
+        // No date shows "?", and a line not paid by cheque no cheque number.
+        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s),
+                  (QStringList{u"Cotisation Durand|02/09/2026|42|120.00"_s, u"Virement|?||10.00"_s}));
+        EXPECT_FALSE(Controle<QPushButton>(f, u"BoutonEditer"_s)->isEnabled());
+        Saisir(f, u"EditNumero"_s, QString());
+        EXPECT_FALSE(Controle<QPushButton>(f, u"BoutonOk"_s)->isEnabled());
+        Saisir(f, u"EditNumero"_s, u"7061"_s);
+        Saisir(f, u"EditIntitule"_s, u"Cotisations adultes"_s);
+        Controle<TMemo>(f, u"EditInfos"_s)->SetTexte(u"Saison\r\n2026"_s);
+        AjouterLigne(f, u"Don"_s, u"30"_s);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(compte->Numero(), u"7061"_s);
+    EXPECT_EQ(compte->Intitule(), u"Cotisations adultes"_s);
+    EXPECT_EQ(compte->Infos(), u"Saison\r\n2026"_s);
+    ASSERT_EQ(compte->NbEcritures(), 3);
+    EXPECT_EQ(compte->GetEcriture(2)->Libelle(), u"Don"_s);
+    EXPECT_EQ(compte->GetEcriture(2)->Compte(), compte);
+    EXPECT_EQ(compte->Total(), 160);
+}
+
+TEST_F(FicheCompte, ToucheEntreeEtMenuSurLaLigneChoisie)
+{
+    Ouvrir(Banc.Produit, [](TFicheCompte &f) {
+        auto *menuEditer = f.findChild<QAction *>(u"MenuEditer"_s);
+        ASSERT_NE(menuEditer, nullptr);
+        EXPECT_FALSE(menuEditer->isEnabled());
+        auto *liste = Controle<QTreeWidget>(f, u"ListViewEcritures"_s);
+        bool ouverte = false;
+        QTimer::singleShot(0, [&] {
+            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
+                ouverte = true;
+                e->done(2);
+            }
+        });
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ouverte); // no line chosen
+        Selectionner(f, u"ListViewEcritures"_s, 0);
+        EXPECT_TRUE(menuEditer->isEnabled());
+        QuandVisible<TFicheEcriture>([&](TFicheEcriture &e) {
+            ouverte = true;
+            Saisir(e, u"EditMontant"_s, u"125"_s);
+            Cliquer(e, u"BoutonOk"_s);
+        });
+        QTest::keyClick(liste, Qt::Key_Return);
+        EXPECT_TRUE(ouverte);
+        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s), QStringList{u"Cotisation Durand|02/09/2026||125.00"_s});
+        EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"125.00"_s);
+    });
+    // Not confirmed: the line in the account keeps its amount.
+    EXPECT_EQ(Banc.Produit->GetEcriture(0)->Montant(), 120);
+}
+
+TEST_F(FicheCompte, SupprimerLesLignesDemandeConfirmation)
+{
+    TCompte *compte = Banc.Produit;
+    TBancCompta::AjouterLigne(*compte, u"Licence de Martin Paul"_s, 40, EncoderDate(2026, 9, 4), true);
+    const struct {
+        const char *cas;
+        QString bouton;
+        std::vector<int> reponses;
+        std::vector<QString> questions;
+        int lignesRestantes;
+    } cas[] = {
+        {"line, No", u"BoutonSupprimer"_s, {Mb::IdNo}, {ConfirmerSuppression}, 2},
+        {"automatic line, Yes then No", u"BoutonSupprimer"_s, {Mb::IdYes, Mb::IdNo}, {ConfirmerSuppression, AvertirLigne}, 2},
+        {"automatic line, Yes twice", u"BoutonSupprimer"_s, {Mb::IdYes, Mb::IdYes}, {ConfirmerSuppression, AvertirLigne}, 1},
+        {"all, No", u"BoutonToutSupprimer"_s, {Mb::IdNo}, {ConfirmerToutSupprimer}, 2},
+        {"all, Yes then No", u"BoutonToutSupprimer"_s, {Mb::IdYes, Mb::IdNo}, {ConfirmerToutSupprimer, AvertirTout}, 2},
+        {"all, Yes twice", u"BoutonToutSupprimer"_s, {Mb::IdYes, Mb::IdYes}, {ConfirmerToutSupprimer, AvertirTout}, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        Banc.Messages.Effacer();
+        for (int r : c.reponses)
+            Banc.Messages.Repondre(r);
+        int lignes = -1;
+        Ouvrir(compte, [&](TFicheCompte &f) {
+            Selectionner(f, u"ListViewEcritures"_s, 1);
+            Cliquer(f, c.bouton);
+            lignes = int(Lignes(f, u"ListViewEcritures"_s).size());
+            Cliquer(f, u"BoutonOk"_s);
+        });
+        EXPECT_EQ(lignes, c.lignesRestantes);
+        EXPECT_EQ(compte->NbEcritures(), c.lignesRestantes);
+        EXPECT_EQ(Banc.Messages.Textes(), c.questions);
+        for (const TMessageVu &m : Banc.Messages.Messages()) {
+            EXPECT_EQ(m.Titre, u"Confirmation"_s);
+            EXPECT_EQ(m.Options, Mb::Confirmation);
+        }
+        while (compte->NbEcritures() < 2)
+            TBancCompta::AjouterLigne(*compte, u"Licence de Martin Paul"_s, 40, 0, true);
+    }
+}
+
+TEST_F(FicheCompte, UnNumeroDejaPrisEstRefuseDansLesDeuxListes)
+{
+    Banc.AjouterCompte(false, u"6a"_s, u"Divers"_s);
+    const struct {
+        const char *cas;
+        TCompte *compte; // nullptr: a new account
+        QString numero;
+        bool refuse;
+    } cas[] = {
+        {"new account, a charge number", nullptr, u"606"_s, true},
+        {"new account, a product number", nullptr, u"706"_s, true},
+        {"new account, letters in another case", nullptr, u"6A"_s, true},
+        {"new account, a free number", nullptr, u"708"_s, false},
+        {"a product account takes a charge number", Banc.Produit, u"606"_s, true},
+        {"an account keeps its own number", Banc.Produit, u"706"_s, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        Banc.Messages.Effacer();
+        TCompte nouveau(&Banc.Compta());
+        TCompte *compte = c.compte ? c.compte : &nouveau;
+        bool ouvert = false;
+        const int resultat = Ouvrir(compte, [&](TFicheCompte &f) {
+            Saisir(f, u"EditNumero"_s, c.numero);
+            Cliquer(f, u"BoutonOk"_s);
+            ouvert = f.isVisible();
+        });
+        EXPECT_EQ(ouvert, c.refuse);
+        EXPECT_EQ(resultat, c.refuse ? 2 : 1);
+        if (c.refuse) {
+            ASSERT_EQ(Banc.Messages.Messages().size(), 1u);
+            EXPECT_EQ(Banc.Messages.Messages()[0].Texte, u"Le compte \"%1\" existe déjà !"_s.arg(c.numero));
+            EXPECT_EQ(Banc.Messages.Messages()[0].Options, Mb::Erreur);
+        } else {
+            EXPECT_TRUE(Banc.Messages.Messages().empty());
+            EXPECT_EQ(compte->Numero(), c.numero);
+        }
+    }
+}
+
+TEST_F(FicheCompte, RenommerUnCompteAutomatiqueDemandeConfirmation)
+{
+    TCompte *compte = Banc.AjouterCompte(true, u"lic"_s, u"Licences"_s);
+    TBancCompta::AjouterLigne(*compte, u"Licence de Martin Paul"_s, 40, 0, true);
+    // A change of case alone is a rename too.
+    Banc.Messages.Repondre(Mb::IdNo);
+    EXPECT_EQ(Ouvrir(compte,
+                     [](TFicheCompte &f) {
+                         Saisir(f, u"EditNumero"_s, u"LIC"_s);
+                         Cliquer(f, u"BoutonOk"_s);
+                         EXPECT_TRUE(f.isVisible());
+                     }),
+              2);
+    EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{AvertirRenommer});
+    EXPECT_EQ(compte->Numero(), u"lic"_s);
+
+    Banc.Messages.Effacer();
+    EXPECT_EQ(Ouvrir(compte,
+                     [](TFicheCompte &f) {
+                         Saisir(f, u"EditNumero"_s, u"LIC"_s);
+                         Cliquer(f, u"BoutonOk"_s);
+                     }),
+              1);
+    EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{AvertirRenommer});
+    EXPECT_EQ(compte->Numero(), u"LIC"_s);
+
+    // Keeping the number asks nothing.
+    Banc.Messages.Effacer();
+    EXPECT_EQ(Ouvrir(compte, [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); }), 1);
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
+TEST_F(FicheCompte, LesMouvementsMontrentLesLignesNonConfirmees)
+{
+    TCompte *compte = Banc.Produit;
+    QString historique;
+    int pages = 0;
+    Ouvrir(compte, [&](TFicheCompte &f) {
+        Saisir(f, u"EditNumero"_s, u"7062"_s);
+        AjouterLigne(f, u"Don"_s, u"30"_s);
+        QuandVisible<TFicheImpressionCompta>([&](TFicheImpressionCompta &apercu) {
+            historique = apercu.TexteHistorique();
+            pages = apercu.NbPages();
+            EXPECT_EQ(apercu.TypeEdition(), TFicheImpressionCompta::EditionMouvements);
+            EXPECT_EQ(apercu.Comptabilite(), &Banc.Compta());
+            apercu.reject();
+        });
+        Cliquer(f, u"BoutonMouvements"_s);
+    });
+    EXPECT_EQ(historique, u" du compte 7062"_s);
+    EXPECT_GE(pages, 1);
+    // Cancelled afterwards: the account did not change.
+    EXPECT_EQ(compte->Numero(), u"706"_s);
+    EXPECT_EQ(compte->NbEcritures(), 1);
+}
+
+TEST_F(FicheCompte, CalculetteEtConvertisseur)
+{
+    TProgrammesEnregistres &p = Banc.Programmes;
+    p.Executables.insert(u"kcalc"_s, u"/usr/bin/kcalc"_s);
+    p.Executables.insert(u"xcalc"_s, u"/usr/bin/xcalc"_s);
+    Ouvrir(Banc.Produit, [&](TFicheCompte &f) {
+        Cliquer(f, u"BoutonValutorbex"_s);
+        p.FenetresOuvertes.append(u"TValutorbexMainFrame"_s);
+        Cliquer(f, u"BoutonValutorbex"_s);
+        Cliquer(f, u"BoutonCalculette"_s);
+        p.Executables.clear();
+        Cliquer(f, u"BoutonCalculette"_s);
+    });
+    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s}));
+    // The converter is started once, from Korvanel's folder; the first calculator found once;
+    // without any calculator nothing is started and nothing is said.
+    EXPECT_EQ(p.Demarres, (QStringList{u"/opt/korvanel/bin/Valutorbex "_s, u"/usr/bin/kcalc "_s}));
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
+} // namespace
