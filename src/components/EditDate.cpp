@@ -2,15 +2,11 @@
 
 #include "common/Utilitaires.h"
 
-TEditDate::TEditDate(QWidget *parent) : QLineEdit(parent)
-{
-    // Optional digits, so that a text set with blanks keeps every character in its place.
-    setInputMask(QStringLiteral("00/00/0000;_"));
-}
+TEditDate::TEditDate(QWidget *parent) : TEditMasque(MasqueDate, parent) {}
 
 void TEditDate::SetDate(double date)
 {
-    setText(date != 0 ? DateVersTexte(date) : QString());
+    SetTexte(DateOuVideVersTexte(date));
 }
 
 double TEditDate::Date() const

@@ -3,6 +3,7 @@
 #include "accounting/Comptabilite.h"
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
+#include "components/EditMasque.h"
 #include "components/EditMonetaire.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"
@@ -40,20 +41,14 @@ int TexteVersEntier(const QString &texte)
     return valeur;
 }
 
-QLineEdit *EditMasque(const QString &nom, const QString &masque, QWidget *parent)
+TEditMasque *EditMasque(const QString &nom, const QString &masque, QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TEditMasque(masque, parent);
     edit->setObjectName(nom);
-    edit->setInputMask(masque);
     return edit;
 }
 
 // The blanks of a masked text as the record keeps them, and back.
-QString TexteMasqueVersRecord(const QString &texte)
-{
-    return QString(texte).replace(QLatin1Char('_'), QLatin1Char(' '));
-}
-
 } // namespace
 
 // One of the four fees that can be posted: its field and button, the member's posted flag and
@@ -159,10 +154,10 @@ QWidget *TFicheAdherent::CreerEtatCivil()
     EditAdresse = new TMemo(onglet);
     EditAdresse->setObjectName(QStringLiteral("EditAdresse"));
     EditAdresse->setFixedHeight(50);
-    EditCodePostal = EditMasque(QStringLiteral("EditCodePostal"), QStringLiteral("00000;_"), onglet);
+    EditCodePostal = EditMasque(QStringLiteral("EditCodePostal"), MasqueCodePostal, onglet);
     EditVille = CreerEdit(QStringLiteral("EditVille"), onglet);
-    EditTel1 = EditMasque(QStringLiteral("EditTel1"), QStringLiteral("00-00-00-00-00;_"), onglet);
-    EditTel2 = EditMasque(QStringLiteral("EditTel2"), QStringLiteral("00-00-00-00-00;_"), onglet);
+    EditTel1 = EditMasque(QStringLiteral("EditTel1"), MasqueTelephone, onglet);
+    EditTel2 = EditMasque(QStringLiteral("EditTel2"), MasqueTelephone, onglet);
 
     connect(EditNom, &QLineEdit::textChanged, this, &TFicheAdherent::EditNomChange);
     connect(EditPrenom, &QLineEdit::textChanged, this, &TFicheAdherent::EditPrenomChange);
@@ -299,10 +294,10 @@ void TFicheAdherent::AfficherAdherent()
     EditDateNaissance->SetDate(a.DateNaissance());
     EditLieuNaissance->setText(a.LieuNaissance());
     EditAdresse->SetTexte(a.Adresse());
-    EditCodePostal->setText(a.CodePostal() != 0 ? QString::number(a.CodePostal()) : QString());
+    EditCodePostal->SetEntier(a.CodePostal());
     EditVille->setText(a.Ville());
-    EditTel1->setText(a.Tel1());
-    EditTel2->setText(a.Tel2());
+    EditTel1->SetTexte(a.Tel1());
+    EditTel2->SetTexte(a.Tel2());
     EditNumeroLicence->setText(a.NumeroLicence());
     EditDateDelivrance->SetDate(a.DateDelivrance());
     CheckCertificatMedical->setChecked(a.CertificatMedical());
@@ -346,13 +341,11 @@ void TFicheAdherent::EnregistrerAdherent(TAdherent &a, const TValeurs &valeurs)
     a.SetLieuNaissance(EditLieuNaissance->text());
     a.SetAdresse(EditAdresse->Texte());
     // An empty or partly typed postcode leaves the stored one.
-    bool ok = false;
-    const int codePostal = EditCodePostal->displayText().toInt(&ok, 10);
-    if (ok)
-        a.SetCodePostal(codePostal);
+    if (const std::optional<int> codePostal = EditCodePostal->Entier())
+        a.SetCodePostal(*codePostal);
     a.SetVille(EditVille->text());
-    a.SetTel1(TexteMasqueVersRecord(EditTel1->displayText()));
-    a.SetTel2(TexteMasqueVersRecord(EditTel2->displayText()));
+    a.SetTel1(EditTel1->Texte());
+    a.SetTel2(EditTel2->Texte());
     a.SetNumeroLicence(EditNumeroLicence->text());
     a.SetDateDelivrance(EditDateDelivrance->Date());
     a.SetCertificatMedical(CheckCertificatMedical->isChecked());

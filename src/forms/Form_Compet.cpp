@@ -2,6 +2,7 @@
 
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
+#include "components/EditDate.h"
 #include "forms/BoutonsDialogue.h"
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_Participant.h"
@@ -54,11 +55,10 @@ QStringList TextesParticipant(const TParticipantCompet &p)
     return {p.Nom(), p.Prenom(), p.Club()};
 }
 
-QLineEdit *EditDate(QWidget *parent, const QString &nom)
+TEditDate *EditDate(QWidget *parent, const QString &nom)
 {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new TEditDate(parent);
     edit->setObjectName(nom);
-    edit->setInputMask(QStringLiteral("00/00/0000;_"));
     return edit;
 }
 
@@ -367,8 +367,8 @@ void TFicheCompet::AfficherCompet()
     for (int i = 0; i < TCompet::NbCategories; ++i)
         FCopie->GetCategorie(i)->Copier(*FCompet->GetCategorie(i), FCopie.get());
     EditIntitule->setText(FCompet->Intitule());
-    EditDateDebut->setText(DateOuVideVersTexte(FCompet->DateDebut()));
-    EditDateFin->setText(DateOuVideVersTexte(FCompet->DateFin()));
+    EditDateDebut->SetDate(FCompet->DateDebut());
+    EditDateFin->SetDate(FCompet->DateFin());
     CheckOfficielle->setChecked(FCompet->Officielle());
     EditIntituleChange();
 }
@@ -377,8 +377,8 @@ void TFicheCompet::EnregistrerCompet(TCompet &compet) const
 {
     compet.SetIntitule(EditIntitule->text());
     // The masked edits show their blanks: an empty or impossible date reads as 0.
-    compet.SetDateDebut(TexteVersDate(EditDateDebut->displayText()));
-    compet.SetDateFin(TexteVersDate(EditDateFin->displayText()));
+    compet.SetDateDebut(EditDateDebut->Date());
+    compet.SetDateFin(EditDateFin->Date());
     compet.SetOfficielle(CheckOfficielle->isChecked());
 }
 

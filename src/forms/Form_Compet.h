@@ -20,6 +20,7 @@ class QRadioButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TEditDate;
 class TCategorieCompet;
 class TCompet;
 class TFicheImpressionCompet;
@@ -97,8 +98,8 @@ private:
     TFicheImpressionCompet &FFicheImpression;
 
     QLineEdit *EditIntitule;
-    QLineEdit *EditDateDebut;
-    QLineEdit *EditDateFin;
+    TEditDate *EditDateDebut;
+    TEditDate *EditDateFin;
     QCheckBox *CheckOfficielle;
     QWidget *PanneauCategorie;
     QComboBox *ComboBoxCategorie;
