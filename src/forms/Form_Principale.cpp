@@ -7,6 +7,7 @@
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Exercice.h"
+#include "forms/Controles.h"
 #include "forms/Form_Specialite.h"
 #include "platform/qt/Saisie1252.h"
 
@@ -35,36 +36,6 @@ int LargeurHistorique(const QWidget &liste, int colonne)
         return LargeursHistorique[colonne];
     const int date = liste.fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
     return qMax(LargeursHistorique[0], date + 16 + 24);
-}
-
-// How an account is named in the combo boxes: its number, and its title when it has one.
-QString TexteCompte(const TCompte &compte)
-{
-    if (compte.Intitule().isEmpty())
-        return compte.Numero();
-    return compte.Numero() + QStringLiteral(" - ") + compte.Intitule();
-}
-
-QLabel *Libelle(const QString &nom, const QString &texte, QWidget *parent)
-{
-    auto *label = new QLabel(texte, parent);
-    label->setObjectName(nom);
-    return label;
-}
-
-QGroupBox *Groupe(const QString &nom, const QString &titre, QWidget *parent)
-{
-    auto *groupe = new QGroupBox(titre, parent);
-    groupe->setObjectName(nom);
-    return groupe;
-}
-
-QPushButton *Bouton(const QString &nom, const QString &texte, const QString &bulle, QWidget *parent)
-{
-    auto *bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    return bouton;
 }
 
 QWidget *Onglet(const QString &nom)
@@ -102,9 +73,9 @@ void TFichePrincipale::CreerControles()
 QWidget *TFichePrincipale::CreerPageInfosGenerales()
 {
     PageInfosGenerales = Onglet(QStringLiteral("PageInfosGenerales"));
-    GroupBox2 = Groupe(QStringLiteral("GroupBox2"), QStringLiteral("Divers "), PageInfosGenerales);
-    Label1 = Libelle(QStringLiteral("Label1"), QStringLiteral("Exercice :"), GroupBox2);
-    Label2 = Libelle(QStringLiteral("Label2"), QStringLiteral("Commentaires :"), GroupBox2);
+    GroupBox2 = CreerGroupe(QStringLiteral("GroupBox2"), QStringLiteral("Divers "), PageInfosGenerales);
+    Label1 = CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Exercice :"), GroupBox2);
+    Label2 = CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Commentaires :"), GroupBox2);
     EditIntitule = new QLineEdit(GroupBox2);
     EditIntitule->setObjectName(QStringLiteral("EditIntitule"));
     EditIntitule->setToolTip(QStringLiteral("Année de l'exercice..."));
@@ -129,7 +100,7 @@ QWidget *TFichePrincipale::CreerPageInfosGenerales()
 QWidget *TFichePrincipale::CreerPageInfosBdD()
 {
     PageInfosBdD = Onglet(QStringLiteral("PageInfosBdD"));
-    GroupBox1 = Groupe(QStringLiteral("GroupBox1"), QStringLiteral("Spécialités correspondants "), PageInfosBdD);
+    GroupBox1 = CreerGroupe(QStringLiteral("GroupBox1"), QStringLiteral("Spécialités correspondants "), PageInfosBdD);
     ListBoxSpecialitesCorrespondants = new QListWidget(GroupBox1);
     ListBoxSpecialitesCorrespondants->setObjectName(QStringLiteral("ListBoxSpecialitesCorrespondants"));
     ListBoxSpecialitesCorrespondants->setToolTip(QStringLiteral("Liste des spécialisés correspondants"));
@@ -138,11 +109,11 @@ QWidget *TFichePrincipale::CreerPageInfosBdD()
             &TFichePrincipale::ListBoxSpecialitesCorrespondantsClick);
     connect(ListBoxSpecialitesCorrespondants, &QListWidget::itemDoubleClicked, this,
             &TFichePrincipale::BoutonRenommerSpecialiteClick);
-    BoutonAjouterSpecialite = Bouton(QStringLiteral("BoutonAjouterSpecialite"), QStringLiteral("&Ajouter"),
+    BoutonAjouterSpecialite = CreerBouton(QStringLiteral("BoutonAjouterSpecialite"), QStringLiteral("&Ajouter"),
                                      QStringLiteral("Ajouter une spécialité"), GroupBox1);
-    BoutonSupprimerSpecialite = Bouton(QStringLiteral("BoutonSupprimerSpecialite"), QStringLiteral("&Supprimer"),
+    BoutonSupprimerSpecialite = CreerBouton(QStringLiteral("BoutonSupprimerSpecialite"), QStringLiteral("&Supprimer"),
                                        QStringLiteral("Supprimer une spécialité"), GroupBox1);
-    BoutonRenommerSpecialite = Bouton(QStringLiteral("BoutonRenommerSpecialite"), QStringLiteral("&Renommer"),
+    BoutonRenommerSpecialite = CreerBouton(QStringLiteral("BoutonRenommerSpecialite"), QStringLiteral("&Renommer"),
                                       QStringLiteral("Editer une spécialité"), GroupBox1);
     connect(BoutonAjouterSpecialite, &QPushButton::clicked, this, &TFichePrincipale::BoutonAjouterSpecialiteClick);
     connect(BoutonSupprimerSpecialite, &QPushButton::clicked, this, &TFichePrincipale::BoutonSupprimerSpecialiteClick);
@@ -166,18 +137,18 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
 {
     PageInfosCompta = Onglet(QStringLiteral("PageInfosCompta"));
 
-    GroupBox3 = Groupe(QStringLiteral("GroupBox3"), QStringLiteral("Monnaie "), PageInfosCompta);
+    GroupBox3 = CreerGroupe(QStringLiteral("GroupBox3"), QStringLiteral("Monnaie "), PageInfosCompta);
     CheckBoxEuro = new QCheckBox(QStringLiteral("Montants en Euro"), GroupBox3);
     CheckBoxEuro->setObjectName(QStringLiteral("CheckBoxEuro"));
     CheckBoxEuro->setToolTip(QStringLiteral("Indique si les valeurs monétaires sont en Euros ou en Francs"));
     connect(CheckBoxEuro, &QCheckBox::clicked, this, &TFichePrincipale::CheckBoxEuroClick);
     (new QVBoxLayout(GroupBox3))->addWidget(CheckBoxEuro);
 
-    GroupBoxInfosCompte = Groupe(QStringLiteral("GroupBoxInfosCompte"), QStringLiteral("Infos compte "), PageInfosCompta);
+    GroupBoxInfosCompte = CreerGroupe(QStringLiteral("GroupBoxInfosCompte"), QStringLiteral("Infos compte "), PageInfosCompta);
     auto *compte = new QGridLayout(GroupBoxInfosCompte);
     const auto ligneCompte = [this, compte](int ligne, const QString &nomLabel, const QString &texte, auto *edit,
                                             const QString &nom, void (TFichePrincipale::*sortie)()) {
-        compte->addWidget(Libelle(nomLabel, texte, GroupBoxInfosCompte), ligne, 0);
+        compte->addWidget(CreerLibelle(nomLabel, texte, GroupBoxInfosCompte), ligne, 0);
         edit->setObjectName(nom);
         compte->addWidget(edit, ligne, 1);
         SurSortie(edit, this, sortie);
@@ -206,12 +177,12 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
     compte->setColumnStretch(1, 1);
 
     GroupBoxCompteEnrAutomatique =
-        Groupe(QStringLiteral("GroupBoxCompteEnrAutomatique"),
+        CreerGroupe(QStringLiteral("GroupBoxCompteEnrAutomatique"),
                QStringLiteral("Comptes par défaut pour les enregistrements automatiques "), PageInfosCompta);
     auto *automatiques = new QGridLayout(GroupBoxCompteEnrAutomatique);
     const auto ligneCombo = [this, automatiques](int ligne, const QString &nomLabel, const QString &texte,
                                                  const QString &nom, void (TFichePrincipale::*sortie)()) {
-        automatiques->addWidget(Libelle(nomLabel, texte, GroupBoxCompteEnrAutomatique), ligne, 0);
+        automatiques->addWidget(CreerLibelle(nomLabel, texte, GroupBoxCompteEnrAutomatique), ligne, 0);
         auto *combo = new QComboBox(GroupBoxCompteEnrAutomatique);
         combo->setObjectName(nom);
         combo->setEditable(false);
