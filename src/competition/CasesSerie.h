@@ -4,8 +4,8 @@
 // The drawing and the result editor both take their cells from here, so the editor lies
 // exactly over the cell it edits.
 
+#include "common/Arithmetique.h"
 #include "common/Utilitaires.h"
-#include "competition/Arithmetique.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // The drawing of a bracket on any canvas: the whole bracket, one of its pages, or one heat
 // enlarged to fill a page; each heat a ruled box of its lines.
 
+#include "common/Arithmetique.h"
 #include "common/Club.h"
 #include "common/Dessin.h"
-#include "competition/Arithmetique.h"
 #include "competition/CasesSerie.h"
 #include "competition/Compets.h"
 #include "competition/TableauCompet.h"

@@ -1,6 +1,6 @@
 #include "competition/TableauCompet.h"
 
-#include "competition/Arithmetique.h"
+#include "common/Arithmetique.h"
 #include "competition/CasesSerie.h"
 #include "competition/Compets.h"
 #include "preferences/Preferences.h"

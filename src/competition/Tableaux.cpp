@@ -1,6 +1,6 @@
 #include "competition/Tableaux.h"
 
-#include "competition/Arithmetique.h"
+#include "common/Arithmetique.h"
 
 namespace {
 

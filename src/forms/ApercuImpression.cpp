@@ -1,9 +1,9 @@
 #include "forms/ApercuImpression.h"
 
+#include "common/Arithmetique.h"
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "common/Utilitaires.h"
-#include "competition/Arithmetique.h"
 #include "document/Agenda.h"
 #include "forms/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"

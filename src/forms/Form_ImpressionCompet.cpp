@@ -1,8 +1,8 @@
 #include "forms/Form_ImpressionCompet.h"
 
+#include "common/Arithmetique.h"
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
-#include "competition/Arithmetique.h"
 #include "competition/Compets.h"
 #include "forms/BarreOutils.h"
 #include "forms/Form_SaisieCommentaire.h"

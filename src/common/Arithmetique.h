@@ -1,6 +1,6 @@
 #pragma once
-// Integer arithmetic of the bracket geometry: the grid values of an old season file are read
-// unchecked, so every sum and product that they enter raises an error instead of wrapping.
+// Checked integer arithmetic: a sum, product or rounding that leaves the 32-bit range raises an
+// error instead of wrapping (grid values of an old season file, for one, are read unchecked).
 
 #include <cmath>
 #include <limits>
