@@ -2,13 +2,12 @@
 
 #include <QFileDialog>
 
-namespace {
-
-QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde, const QString &titre)
+QString ChoisirFichier(QWidget *parent, const QString &titre, const QStringList &filtres, const QString &suffixe,
+                       const QString &nomInitial, bool sauvegarde)
 {
     QFileDialog dialogue(parent, titre);
-    dialogue.setNameFilters({QStringLiteral("Fichier Korvanel (*.kvl)"), QStringLiteral("Tous les fichiers (*)")});
-    dialogue.setDefaultSuffix(QStringLiteral("kvl"));
+    dialogue.setNameFilters(filtres);
+    dialogue.setDefaultSuffix(suffixe);
     if (sauvegarde) {
         // The overwrite question is the dialog's own.
         dialogue.setAcceptMode(QFileDialog::AcceptSave);
@@ -22,6 +21,15 @@ QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde, con
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return QString();
     return dialogue.selectedFiles().constFirst();
+}
+
+namespace {
+
+QString Choisir(QWidget *parent, const QString &nomInitial, bool sauvegarde, const QString &titre)
+{
+    return ChoisirFichier(parent, titre,
+                          {QStringLiteral("Fichier Korvanel (*.kvl)"), QStringLiteral("Tous les fichiers (*)")},
+                          QStringLiteral("kvl"), nomInitial, sauvegarde);
 }
 
 } // namespace

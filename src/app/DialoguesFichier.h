@@ -3,6 +3,7 @@
 // main window can be driven without a real dialog.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -19,3 +20,8 @@ struct TDialoguesFichier {
 TDialoguesFichier DialoguesFichierQt();
 // The choice of the season file to import from: "Importer un fichier Korvanel...".
 TChoixFichier DialogueImportQt();
+
+// A file chosen in the desktop's dialog, starting on `nomInitial`: an existing one to open, or
+// any name to save under; empty when the dialog is cancelled.
+QString ChoisirFichier(QWidget *parent, const QString &titre, const QStringList &filtres, const QString &suffixe,
+                       const QString &nomInitial, bool sauvegarde);

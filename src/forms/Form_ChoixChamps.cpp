@@ -1,11 +1,11 @@
 #include "forms/Form_ChoixChamps.h"
 
+#include "forms/BoutonsDialogue.h"
 #include "preferences/Preferences.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -82,21 +82,12 @@ TFicheChoixChamps::TFicheChoixChamps(QWidget *parent)
     }
     grille->setRowStretch(grille->rowCount(), 1);
 
-    BoutonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
-    BoutonOk->setDefault(true);
-    BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
-    BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheChoixChamps::BoutonOkClick);
-    connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(BoutonOk);
-    boutons->addWidget(BoutonAnnuler);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
+    BoutonOk = boutons.BoutonOk;
+    BoutonAnnuler = boutons.BoutonAnnuler;
     auto *disposition = new QVBoxLayout(this);
     disposition->addWidget(groupe);
-    disposition->addLayout(boutons);
+    disposition->addLayout(boutons.Ligne);
 
     AfficherPreferences();
 }

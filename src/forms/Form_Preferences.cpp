@@ -1,10 +1,10 @@
 #include "forms/Form_Preferences.h"
 
+#include "app/DialoguesFichier.h"
 #include "common/Utilitaires.h"
 #include "preferences/Preferences.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,16 +26,8 @@ constexpr int TailleApercu = 100;
 
 QString ChoisirBitmap(QWidget *parent, const QString &nomInitial)
 {
-    QFileDialog dialogue(parent, QStringLiteral("Logo du club"));
-    dialogue.setNameFilter(QStringLiteral("Fichier bitmap (*.bmp)"));
-    dialogue.setDefaultSuffix(QStringLiteral("bmp"));
-    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    if (!nomInitial.isEmpty())
-        dialogue.selectFile(nomInitial);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return QString();
-    return dialogue.selectedFiles().constFirst();
+    return ChoisirFichier(parent, QStringLiteral("Logo du club"), {QStringLiteral("Fichier bitmap (*.bmp)")},
+                          QStringLiteral("bmp"), nomInitial, false);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "forms/Form_SaisieCommentaire.h"
 
 #include "competition/ImpressionParticipants.h"
+#include "forms/BoutonsDialogue.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,22 +16,13 @@ TFicheSaisieCommentaire::TFicheSaisieCommentaire(QWidget *parent)
     EditCommentaire = new QLineEdit(this);
     EditCommentaire->setObjectName(QStringLiteral("EditCommentaire"));
     libelle->setBuddy(EditCommentaire);
-    BoutonOk = new QPushButton(QStringLiteral("&Ok"), this);
-    BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
-    BoutonOk->setDefault(true);
-    BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
-    BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheSaisieCommentaire::BoutonOkClick);
-    connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(BoutonOk);
-    boutons->addWidget(BoutonAnnuler);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
+    BoutonOk = boutons.BoutonOk;
+    BoutonAnnuler = boutons.BoutonAnnuler;
     auto *disposition = new QVBoxLayout(this);
     disposition->addWidget(libelle);
     disposition->addWidget(EditCommentaire);
-    disposition->addLayout(boutons);
+    disposition->addLayout(boutons.Ligne);
     resize(360, sizeHint().height());
 }
 
