@@ -1,5 +1,6 @@
 #include "forms/Form_Compet.h"
 
+#include "app/Palette.h"
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "components/EditDate.h"
@@ -423,7 +424,7 @@ void TFicheCompet::AjouterItemParticipant(TParticipantCompet *participant)
 {
     auto *ligne = new QTreeWidgetItem(TextesParticipant(*participant));
     ligne->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(participant)));
-    ligne->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+    ligne->setIcon(0, IconeAppli(QStringLiteral("adherent")));
     ligne->setFlags(ligne->flags() | Qt::ItemIsDragEnabled);
     ListViewParticipants->addTopLevelItem(ligne);
 }

@@ -31,19 +31,9 @@ QStringList TextesCompet(const TCompet &c)
     return {c.Intitule(), TexteDate(c.DateDebut()), TexteDate(c.DateFin())};
 }
 
-// The rows' picture, its green surround transparent.
-QIcon ImageCompet()
-{
-    QPixmap image = ImageAppli(QStringLiteral("competition"));
-    if (image.isNull())
-        return {};
-    image.setMask(image.createMaskFromColor(QColor(0, 255, 0)));
-    return QIcon(image.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
 } // namespace
 
-TFicheCompets::TFicheCompets(QWidget *parent) : TSousVue(parent), FImage(ImageCompet())
+TFicheCompets::TFicheCompets(QWidget *parent) : TSousVue(parent), FImage(IconeAppli(QStringLiteral("competition")))
 {
     setObjectName(QStringLiteral("FicheCompets"));
     Label1 = new QLabel(QStringLiteral("Liste des compétitions :"), this);
