@@ -558,6 +558,18 @@ void TFicheAdherent::Desenregistrer(const TPoste &poste)
     AfficherBouton(poste);
 }
 
+TLigneEcriture *TFicheAdherent::LignePostee(const TPoste &poste, const QString &nom, const QString &prenom) const
+{
+    const TExercice *exercice = TLienMain::ExerciceCourant();
+    if (!exercice)
+        return nullptr;
+    const TComptabilite &compta = exercice->Comptabilite();
+    TCompte *compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero((Adherent->*poste.Compte)()));
+    if (!compte)
+        return nullptr;
+    return compte->GetEcriture(compte->IndiceEcritureParLibelle(poste.Libelle.arg(nom, prenom)));
+}
+
 void TFicheAdherent::RenommerEcriture(const TPoste &poste)
 {
     if (!(Adherent->*poste.Enregistre)())
@@ -566,16 +578,7 @@ void TFicheAdherent::RenommerEcriture(const TPoste &poste)
     const QString prenom = EditPrenom->text();
     if (NomsEgaux(nom, Adherent->Nom()) && NomsEgaux(prenom, Adherent->Prenom()))
         return;
-    const TExercice *exercice = TLienMain::ExerciceCourant();
-    if (!exercice)
-        return;
-    const TComptabilite &compta = exercice->Comptabilite();
-    TCompte *compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero((Adherent->*poste.Compte)()));
-    if (!compte)
-        return;
-    TLigneEcriture *ligne =
-        compte->GetEcriture(compte->IndiceEcritureParLibelle(poste.Libelle.arg(Adherent->Nom(), Adherent->Prenom())));
-    if (ligne)
+    if (TLigneEcriture *ligne = LignePostee(poste, Adherent->Nom(), Adherent->Prenom()))
         ligne->SetLibelle(poste.Libelle.arg(nom, prenom));
 }
 
@@ -583,17 +586,8 @@ void TFicheAdherent::MettreAJourMontant(const TPoste &poste, double montant)
 {
     if (!(Adherent->*poste.Enregistre)() || montant == (Adherent->*poste.Montant)())
         return;
-    const TExercice *exercice = TLienMain::ExerciceCourant();
-    if (!exercice)
-        return;
-    const TComptabilite &compta = exercice->Comptabilite();
-    TCompte *compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero((Adherent->*poste.Compte)()));
-    if (!compte)
-        return;
     // The line already carries the names typed here.
-    TLigneEcriture *ligne = compte->GetEcriture(
-        compte->IndiceEcritureParLibelle(poste.Libelle.arg(EditNom->text(), EditPrenom->text())));
-    if (ligne)
+    if (TLigneEcriture *ligne = LignePostee(poste, EditNom->text(), EditPrenom->text()))
         ligne->SetMontant(montant);
 }
 

@@ -26,6 +26,7 @@ class TEditMonetaire;
 class TFicheEcriture;
 class TFicheImpressionAdherent;
 class TFicheListeComptes;
+class TLigneEcriture;
 class TMemo;
 
 class TFicheAdherent : public TFicheModale {
@@ -89,6 +90,8 @@ private:
     void Enregistrer(const TPoste &poste);
     void Desenregistrer(const TPoste &poste);
     void BoutonEnrComptaClick(int poste);
+    // The line of a posting in its account, found by the label made of these names.
+    TLigneEcriture *LignePostee(const TPoste &poste, const QString &nom, const QString &prenom) const;
     void RenommerEcriture(const TPoste &poste);
     void MettreAJourMontant(const TPoste &poste, double montant);
 
