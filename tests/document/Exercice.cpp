@@ -41,6 +41,15 @@ protected:
         return f.readAll();
     }
 
+    // The bytes of the example season as the program saves it.
+    QByteArray FichierExemple() const
+    {
+        TExercice source;
+        RemplirSaisonExemple(source);
+        EXPECT_TRUE(source.Enregistrer(Chemin("complet.kvl")));
+        return LireFichier(Chemin("complet.kvl"));
+    }
+
     static void AttendreVide(const TExercice &e)
     {
         EXPECT_TRUE(e.Intitule().isEmpty());
@@ -141,10 +150,7 @@ TEST_F(ExerciceFichier, FichierInexistant)
 
 TEST_F(ExerciceFichier, FichierCoupeAChaqueOctet)
 {
-    TExercice source;
-    RemplirSaisonExemple(source);
-    ASSERT_TRUE(source.Enregistrer(Chemin("complet.kvl")));
-    const QByteArray complet = LireFichier(Chemin("complet.kvl"));
+    const QByteArray complet = FichierExemple();
 
     TEnregistreurMessages messages;
     TExercice e;
@@ -160,10 +166,7 @@ TEST_F(ExerciceFichier, FichierCoupeAChaqueOctet)
 
 TEST_F(ExerciceFichier, MauvaisTagAChaquePosition)
 {
-    TExercice source;
-    RemplirSaisonExemple(source);
-    ASSERT_TRUE(source.Enregistrer(Chemin("complet.kvl")));
-    const QByteArray complet = LireFichier(Chemin("complet.kvl"));
+    const QByteArray complet = FichierExemple();
 
     TEnregistreurMessages messages;
     TExercice e;
