@@ -3,6 +3,7 @@
 #include "forms/Form_ImpressionAdherents.h"
 #include "Apercus.h"
 #include "preferences/Preferences.h"
+#include "support/DrapeauxVisu.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,32 +14,12 @@
 
 namespace {
 
-std::array<bool *, 16> Drapeaux()
-{
-    return {&VisuSexe,
-            &VisuDateNaissance,
-            &VisuLieuNaissance,
-            &VisuVille,
-            &VisuTel1,
-            &VisuTel2,
-            &VisuNumeroLicence,
-            &VisuDelivrance,
-            &VisuCertificatMedical,
-            &VisuLicenceCompet,
-            &VisuClassement,
-            &VisuLicenceDirigeant,
-            &VisuMontantLicence,
-            &VisuCautionCombinaison,
-            &VisuLocationCombinaison,
-            &VisuForfaitLecon};
-}
-
 // Sets every display flag for its lifetime, and then gives them back.
 class TDrapeauxVisu {
 public:
     explicit TDrapeauxVisu(bool valeur)
     {
-        for (bool *d : Drapeaux()) {
+        for (bool *d : DrapeauxVisu()) {
             FAvant.push_back(*d);
             *d = valeur;
         }
@@ -46,7 +27,7 @@ public:
     ~TDrapeauxVisu()
     {
         for (std::size_t i = 0; i < FAvant.size(); ++i)
-            *Drapeaux()[i] = FAvant[i];
+            *DrapeauxVisu()[i] = FAvant[i];
     }
 
 private:

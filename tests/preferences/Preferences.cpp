@@ -1,31 +1,22 @@
 #include "preferences/Preferences.h"
 #include "common/Registre.h"
+#include "support/DrapeauxVisu.h"
 #include "support/Enregistreur.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
 
-namespace {
-std::array<bool *, 16> Colonnes()
-{
-    return {&VisuSexe,           &VisuDateNaissance,    &VisuLieuNaissance,      &VisuVille,
-            &VisuTel1,           &VisuTel2,             &VisuNumeroLicence,      &VisuDelivrance,
-            &VisuCertificatMedical, &VisuLicenceCompet, &VisuClassement,         &VisuLicenceDirigeant,
-            &VisuMontantLicence, &VisuCautionCombinaison, &VisuLocationCombinaison, &VisuForfaitLecon};
-}
-} // namespace
-
 TEST(Preferences, PremierDemarrage)
 {
     TReglagesTemporaires reglages;
-    for (bool *b : Colonnes())
+    for (bool *b : DrapeauxVisu())
         *b = true;
     PrintSerieDemiA4 = true;
     ChargerPreferences();
     EXPECT_EQ(CouleurLycra, (std::array<QString, 5>{QStringLiteral("BLEU"), QStringLiteral("BLANC"), QStringLiteral("ROUGE"),
                                                      QStringLiteral("JAUNE"), QStringLiteral("NOIR")}));
     EXPECT_FALSE(PrintSerieDemiA4);
-    for (bool *b : Colonnes())
+    for (bool *b : DrapeauxVisu())
         EXPECT_FALSE(*b);
 }
 
