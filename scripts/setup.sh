@@ -7,6 +7,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-wine fonts-dejavu-core
+  qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
 )
 
 manquants=()

@@ -4,6 +4,7 @@
 #include "app/SousVue.h"
 #include "app/Splash.h"
 #include "common/Club.h"
+#include "common/Icones.h"
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "components/RecentList.h"
@@ -112,6 +113,8 @@ TMain::~TMain()
 void TMain::CreerControles()
 {
     setWindowTitle(QStringLiteral("Korvanel"));
+    // The dialogs, whose parent this window is, show it too.
+    setWindowIcon(IconeProgramme(TIcone::Korvanel));
 
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("Client"));
@@ -316,6 +319,10 @@ void TMain::EnregistrerAssociation()
     Association->SetPathToApp(programme);
     Association->SetShell(TXelAssociate::CommandeOuverture(programme));
     Association->SetTypeName(QStringLiteral("Fichiers Korvanel"));
+    Association->SetIcon(QStringLiteral("korvanel"), [](int taille) { return DessinerIcone(TIcone::Korvanel, taille); });
+    Association->SetIconeType([](int taille) { return DessinerIcone(TIcone::Saison, taille); });
+    Association->InstallerIcone(QStringLiteral("valutorbex"), QStringLiteral("apps"),
+                                [](int taille) { return DessinerIcone(TIcone::Valutorbex, taille); });
     // A folder that cannot be written leaves the season files unbound, and the start goes on.
     Association->RegisterType();
     const QStringList extensions = Association->GetAssociatedExtensions();

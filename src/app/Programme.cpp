@@ -41,6 +41,7 @@ int ExecuterKorvanel(int argc, char **argv)
         TApplication application(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Korvanel"));
         InitialisationUtilitaires(); // the application object resets the process locale
+        ChargerTraductionQt();
         InstallerBoiteMessageQt();
         InstallerDemandeMotDePasseQt();
 

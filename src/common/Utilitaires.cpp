@@ -1,8 +1,11 @@
 #include "common/Utilitaires.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +17,9 @@ constexpr int LongueurMaxMessage = 255;
 // Julian day number of 30/12/1899, day 0 of the program's dates.
 constexpr qint64 JourJulienOrigine = 2415019;
 constexpr qint64 MsParJour = 86400000;
+// Amounts show two decimals within the fifteen significant digits that a double holds.
+constexpr int Decimales = 2;
+constexpr int ChiffresSignificatifs = 15;
 
 // Without a window (a tool or a test that installed nothing), a message goes to the error
 // output and answers the first button.
@@ -154,7 +160,21 @@ double TexteVersReel(const QString &texte)
 
 QString ReelVersTexte(double valeur)
 {
-    QString texte = QString::number(valeur, 'f', 2);
+    if (!std::isfinite(valeur))
+        return QString::number(valeur, 'f', Decimales);
+    // The value rounded to the precision tells how many digits stand before the point.
+    const QString exposant = QString::number(valeur, 'e', ChiffresSignificatifs - 1);
+    const qsizetype e = exposant.indexOf(u'e');
+    const int avantLePoint = exposant.mid(e + 1).toInt() + 1;
+    if (avantLePoint > ChiffresSignificatifs)
+        return exposant.left(e) + QStringLiteral("E") + exposant.mid(e + 1);
+
+    const int decimales = qMin(Decimales, ChiffresSignificatifs - avantLePoint);
+    QString texte = QString::number(valeur, 'f', decimales);
+    // Beyond the precision the digits are noise: they show as zeros.
+    if (decimales == 0)
+        texte += u'.';
+    texte += QString(Decimales - decimales, u'0');
     // A negative amount that rounds to nothing is shown as plain zero.
     if (texte == QStringLiteral("-0.00"))
         texte.remove(0, 1);
@@ -222,4 +242,19 @@ void InitialisationUtilitaires()
 {
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
+}
+
+bool ChargerTraductionQt()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    const QString nom = QStringLiteral("TraductionQt");
+    if (!application || application->findChild<QTranslator *>(nom, Qt::FindDirectChildrenOnly))
+        return application != nullptr;
+    auto *traduction = new QTranslator(application);
+    traduction->setObjectName(nom);
+    if (!traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduction;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduction);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Free routines of the whole program: the message box, date, number and text conversions,
-// rectangles, system version tests and the start-up setting of the decimal separator.
+// rectangles, system version tests and the start-up settings of the decimal separator and of
+// Qt's own texts.
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,8 @@ private:
 };
 
 double TexteVersReel(const QString &texte); // throws EConvertError
+// Two decimals; past fifteen significant digits the digits are zeros, and a number with more
+// than fifteen digits before the point is written in exponent notation ("1.23456789012346E+20").
 QString ReelVersTexte(double valeur);
 double MinReel(double a, double b);
 
@@ -97,3 +100,7 @@ bool EstWindows2000OuPlus();
 
 // Sets "." as the decimal separator of every number conversion of the process.
 void InitialisationUtilitaires();
+// Qt's own texts (file and print dialogs, message-box buttons, edit menus) in French like every
+// text of the programs, whatever the user's locale; once the application object exists. Answers
+// whether the translation is in place.
+bool ChargerTraductionQt();

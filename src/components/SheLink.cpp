@@ -259,12 +259,8 @@ bool TShellLink::Resolve(const QString &path)
         return false;
     }
     FTarget = cible;
-    if (lien->IconIndex < 0 || lien->IconIndex > 0xFFFF) {
-        ErreurLien(QStringLiteral("Erreur de lecture du fichier lien"));
-        return false;
-    }
     FIconLocation = lien->IconLocation;
-    FIconNumber = quint16(lien->IconIndex);
+    FIconNumber = lien->IconIndex;
     FDescription = lien->Description;
     if (lien->ShowCommand > 0xFFFF) {
         ErreurLien(QStringLiteral("Erreur de lecture du fichier lien"));

@@ -21,7 +21,8 @@ public:
     QString Description() const { return FDescription; }
     QString Arguments() const { return FArguments; }
     QString IconLocation() const { return FIconLocation; }
-    quint16 IconNumber() const { return FIconNumber; }
+    // Signed: the system's own shortcuts name their icon by a negative resource number.
+    qint32 IconNumber() const { return FIconNumber; }
     quint16 ShowCmd() const { return FShowCmd; }
     quint16 HotKey() const { return FHotKey; }
 
@@ -38,7 +39,7 @@ private:
     QString FDescription;
     QString FArguments;
     QString FIconLocation;
-    quint16 FIconNumber = 0;
+    qint32 FIconNumber = 0;
     quint16 FShowCmd = 0;
     quint16 FHotKey = 0;
 };

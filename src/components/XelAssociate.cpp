@@ -1,7 +1,9 @@
 #include "components/XelAssociate.h"
 
+#include "common/Icones.h"
 #include "document/ComparaisonNoms.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -106,6 +110,7 @@ struct TTypeMime {
     QString Nom;
     QString Description;
     QStringList Motifs;
+    QString Icone;
 };
 
 // The types of a package of the MIME database, with their description in no particular
@@ -128,6 +133,9 @@ QList<TTypeMime> LirePaquet(const QString &chemin)
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"glob") {
                     type.Motifs.append(xml.attributes().value(QStringLiteral("pattern")).toString());
+                    xml.skipCurrentElement();
+                } else if (xml.name() == u"icon") {
+                    type.Icone = xml.attributes().value(QStringLiteral("name")).toString();
                     xml.skipCurrentElement();
                 } else if (xml.name() == u"comment" && !xml.attributes().hasAttribute(QStringLiteral("xml:lang"))) {
                     type.Description = xml.readElementText();
@@ -159,6 +167,10 @@ QByteArray EcrirePaquet(const QList<TTypeMime> &types)
         xml.writeAttribute(QStringLiteral("type"), type.Nom);
         if (!type.Description.isEmpty())
             xml.writeTextElement(QStringLiteral("comment"), type.Description);
+        if (!type.Icone.isEmpty()) {
+            xml.writeEmptyElement(QStringLiteral("icon"));
+            xml.writeAttribute(QStringLiteral("name"), type.Icone);
+        }
         for (const QString &motif : type.Motifs) {
             xml.writeEmptyElement(QStringLiteral("glob"));
             xml.writeAttribute(QStringLiteral("pattern"), motif);
@@ -296,17 +308,55 @@ QString TXelAssociate::StripDot(const QString &texte)
 
 QString TXelAssociate::CommandeOuverture(const QString &programme)
 {
-    // Quoted as an argument of an Exec line: the four characters that keep a meaning inside
-    // double quotes get a backslash, and a "%" is doubled so that it is no field code.
-    QString argument = QStringLiteral("\"");
+    // A "%" is doubled so that it is no field code. Quotes only where the entry's rules ask for
+    // them: some desktops' tools take the first word of the line as it stands, quotes included.
+    static const QString Reserves = QStringLiteral(" \t\n\"'\\><~|&;$*?#`");
+    const bool entreGuillemets = std::any_of(programme.begin(), programme.end(), [](QChar c) { return Reserves.contains(c); });
+    QString argument;
     for (QChar c : programme) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+        // Inside double quotes these four keep a meaning and get a backslash.
+        if (entreGuillemets && (c == u'"' || c == u'`' || c == u'$' || c == u'\\'))
             argument += u'\\';
         else if (c == u'%')
             argument += u'%';
         argument += c;
     }
-    return argument + QStringLiteral("\" %f");
+    if (entreGuillemets)
+        argument = u'"' + argument + u'"';
+    return argument + QStringLiteral(" %f");
+}
+
+void TXelAssociate::SetIcon(const QString &nom, TDessinIcone dessin)
+{
+    FIcon = nom;
+    FDessinIcone = std::move(dessin);
+}
+
+QString TXelAssociate::NomIconeType() const
+{
+    return TypeMime().replace(u'/', u'-');
+}
+
+bool TXelAssociate::InstallerIcone(const QString &nom, const QString &contexte, const TDessinIcone &dessin) const
+{
+    const QDir theme(QDir(FDossierDonnees).filePath(QStringLiteral("icons/hicolor")));
+    bool installee = false;
+    for (int taille : TaillesIcones()) {
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        if (!dessin(taille).save(&tampon, "PNG"))
+            return false;
+        const QString chemin = theme.filePath(QStringLiteral("%1x%1/%2/%3.png").arg(taille).arg(contexte, nom));
+        bool ecrit = false;
+        if (!EcrireSiDifferent(chemin, png, ecrit))
+            return false;
+        installee = installee || ecrit;
+    }
+    // The desktops look again at a theme whose folder changed.
+    if (installee)
+        utimensat(AT_FDCWD, QFile::encodeName(theme.path()).constData(), nullptr, 0);
+    return true;
 }
 
 QString TXelAssociate::IdentifiantBureau() const
@@ -337,6 +387,8 @@ bool TXelAssociate::EcrireEntree(const QStringList &types, bool &ecrit) const
     if (!FPathToApp.isEmpty())
         texte += QStringLiteral("TryExec=") + EchapperValeur(FPathToApp) + u'\n';
     texte += QStringLiteral("Exec=") + EchapperValeur(FShell) + u'\n';
+    if (!FIcon.isEmpty())
+        texte += QStringLiteral("Icon=") + EchapperValeur(FIcon) + u'\n';
     // Only a way to open the files, as the file managers offer it; no launcher of its own.
     texte += QStringLiteral("NoDisplay=true\n");
     texte += QStringLiteral("Terminal=false\n");
@@ -353,7 +405,9 @@ bool TXelAssociate::RegisterType()
         return false;
     if (ecrit)
         FLanceur(QStringLiteral("update-desktop-database"), {QDir(FDossierDonnees).filePath(QStringLiteral("applications"))});
-    return true;
+    if (FDessinIcone && !FIcon.isEmpty() && !InstallerIcone(FIcon, QStringLiteral("apps"), FDessinIcone))
+        return false;
+    return !FDessinIconeType || InstallerIcone(NomIconeType(), QStringLiteral("mimetypes"), FDessinIconeType);
 }
 
 bool TXelAssociate::Associate(const QString &extension)
@@ -376,12 +430,14 @@ bool TXelAssociate::Associate(const QString &extension)
             type = TypeMime();
         auto notre = std::find_if(types.begin(), types.end(), [&type](const TTypeMime &t) { return t.Nom == type; });
         if (notre == types.end() && type == TypeMime()) {
-            types.append({type, QString(), {}});
+            types.append({type, QString(), {}, QString()});
             notre = types.end() - 1;
         }
         if (notre != types.end()) {
             if (notre->Description.isEmpty())
                 notre->Description = FTypeName;
+            if (type == TypeMime())
+                notre->Icone = NomIconeType();
             if (type == TypeMime() && !notre->Motifs.contains(motif))
                 notre->Motifs.append(motif);
         }

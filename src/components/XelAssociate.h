@@ -9,13 +9,18 @@
 //   it, in their order, so the desktop goes back to them once the program's entry is gone.
 // The desktop's caches are refreshed by its own tools when the system has them; nothing needs
 // them. Nothing here goes through a shell.
+// - the icons of the program and of its type of file, in the user's icon theme (hicolor), at
+//   each of the theme's sizes; the entry and the type name them.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 // Runs a tool of the desktop with its arguments, when the system has it.
 using TLanceurOutils = std::function<void(const QString &programme, const QStringList &arguments)>;
+// Draws an icon as a square picture of the side asked.
+using TDessinIcone = std::function<QImage(int taille)>;
 
 class TXelAssociate {
 public:
@@ -35,6 +40,13 @@ public:
     QString TypeName() const { return FTypeName; }
     void SetTypeName(const QString &valeur) { FTypeName = valeur; }
 
+    // The program's icon: its name in the icon theme, which the entry shows, and its drawing.
+    QString Icon() const { return FIcon; }
+    void SetIcon(const QString &nom, TDessinIcone dessin);
+    // The drawing of the icon of our type's files, installed under the type's icon name.
+    void SetIconeType(TDessinIcone dessin) { FDessinIconeType = std::move(dessin); }
+    QString NomIconeType() const;
+
     QString DossierDonnees() const { return FDossierDonnees; }
     void SetDossierDonnees(const QString &dossier) { FDossierDonnees = dossier; }
     QString DossierConfiguration() const { return FDossierConfiguration; }
@@ -44,15 +56,19 @@ public:
     // ".KVL" for "KVL", ".KVL" and "X.KVL"; from the first "." on, so ".B.C" for "A.B.C".
     static QString GetExtension(const QString &texte);
     static QString StripDot(const QString &texte);
-    // The program, quoted as a desktop entry's argument, followed by the file's field code.
+    // The program as a desktop entry's argument, quoted only when it holds a character that
+    // the entry's rules reserve, followed by the file's field code.
     static QString CommandeOuverture(const QString &programme);
 
     QString IdentifiantBureau() const;
     QString TypeMime() const;
 
-    // Writes the desktop entry, keeping the types it opens. Answers false when a file could
-    // not be written.
+    // Writes the desktop entry, keeping the types it opens, and installs the program's icon and
+    // its type's. Answers false when a file could not be written.
     bool RegisterType();
+    // Installs an icon in the user's icon theme at each of its sizes; `contexte` is "apps" for
+    // a program, "mimetypes" for a type of file. Answers false when a file could not be written.
+    bool InstallerIcone(const QString &nom, const QString &contexte, const TDessinIcone &dessin) const;
     // Binds the extension to the program. Answers false when a file could not be written.
     bool Associate(const QString &extension);
     // The extensions (".kvl") of the types that a desktop entry of the user's opens with this
@@ -69,6 +85,9 @@ private:
     QString FPathToApp;
     QString FShell;
     QString FTypeName;
+    QString FIcon;
+    TDessinIcone FDessinIcone;
+    TDessinIcone FDessinIconeType;
     QString FDossierDonnees;
     QString FDossierConfiguration;
     TLanceurOutils FLanceur;

@@ -1,11 +1,13 @@
 #include "converter/Form_MainFrame.h"
 
+#include "common/Icones.h"
 #include "common/Utilitaires.h"
 #include "components/EditMonetaire.h"
 #include "platform/qt/FenetreNommee.h"
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,7 @@ TValutorbexMainFrame::TValutorbexMainFrame(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("ValutorbexMainFrame"));
     setWindowTitle(QStringLiteral("Convertisseur Francs <--> Euros"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(IconeProgramme(TIcone::Valutorbex));
 
     Label1 = new QLabel(QStringLiteral("Taux au 1ier Janvier 1999 : 6.55957"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -81,6 +84,13 @@ void TValutorbexMainFrame::EditEurosChange()
     Convertir(EditEuros, EditFrancs, [](double euros) { return euros * TauxEuro; });
 }
 
+void TValutorbexMainFrame::keyPressEvent(QKeyEvent *evenement)
+{
+    if (evenement->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(evenement);
+}
+
 void TValutorbexMainFrame::BoutonFermerClick()
 {
     close();
@@ -91,6 +101,7 @@ int ExecuterValutorbex(int argc, char **argv)
     InitialisationUtilitaires();
     QApplication application(argc, argv);
     InitialisationUtilitaires(); // the application object resets the process locale
+    ChargerTraductionQt();
     QApplication::setApplicationName(TitreApplication);
     InstallerAfficheurMessages([](const QString &texte, const QString &titre, int) {
         QMessageBox::critical(QApplication::activeWindow(), titre, texte);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class TEditMonetaire;
@@ -19,6 +20,10 @@ public:
     void EditFrancsChange();
     void EditEurosChange();
     void BoutonFermerClick();
+
+protected:
+    // Escape leaves the converter open: only Fermer, the close box and Alt+F4 end it.
+    void keyPressEvent(QKeyEvent *evenement) override;
 
 private:
     // Writes into `cible` the amount of `source` converted; nothing unless the user is typing in

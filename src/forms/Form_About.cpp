@@ -59,7 +59,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     URLSiteWeb->setText(AdresseSite);
 
     auto *textes = new QGridLayout;
-    textes->addWidget(LabelGras(QStringLiteral("Korvanel,  v1.0 pour Windows 95, 98, 2000 et NT 4.0"), panneau), 0, 0, 1, 2);
+    textes->addWidget(LabelGras(QStringLiteral("Korvanel,  v1.0 pour Linux"), panneau), 0, 0, 1, 2);
     textes->addWidget(LabelGras(QStringLiteral("Club :"), panneau), 1, 0);
     textes->addWidget(LabelNomClub, 1, 1);
     textes->addWidget(new QLabel(QStringLiteral("E-mail :"), panneau), 2, 0);

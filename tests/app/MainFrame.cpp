@@ -73,6 +73,9 @@ protected:
     {
         TLienAEcrire lien;
         lien.CheminLocal = cible;
+        // As the system writes its own: the icon named by a negative resource number.
+        lien.IconLocation = u"%SystemRoot%\\system32\\shell32.dll"_s;
+        lien.IconIndex = -101;
         return Ecrire(nom, OctetsLien(lien));
     }
 

@@ -79,7 +79,13 @@ TEST(Nombres, ReelVersTexteDeuxDecimales)
         double valeur;
         const char *texte;
     } cas[] = {{1234.5, "1234.50"}, {0, "0.00"}, {-7.125, "-7.13"}, {0.105, "0.10"}, {1e7, "10000000.00"},
-               {-0.001, "0.00"},   {2.675, "2.67"}, {0.125, "0.13"}};
+               {-0.001, "0.00"},   {2.675, "2.67"}, {0.125, "0.13"},
+               // Fifteen significant digits: zeros beyond them, the exponent past fifteen
+               // digits before the point, also when rounding adds the sixteenth.
+               {12345678901234.567, "12345678901234.60"}, {999999999999999.0, "999999999999999.00"},
+               {-123456789012345.6, "-123456789012346.00"}, {1e15, "1.00000000000000E+15"},
+               {999999999999999.9, "1.00000000000000E+15"}, {-1.5e20, "-1.50000000000000E+20"},
+               {12345678901234567890.0, "1.23456789012346E+19"}};
     for (const auto &c : cas)
         EXPECT_EQ(ReelVersTexte(c.valeur), QString::fromLatin1(c.texte)) << c.valeur;
     EXPECT_EQ(MinReel(2, -1), -1);

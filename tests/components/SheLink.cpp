@@ -39,21 +39,27 @@ TEST_F(SheLink, RaccourciValide)
     l.WorkingDir = Dossier.path();
     l.Arguments = QStringLiteral("/lecture");
     l.IconLocation = QStringLiteral("C:\\Korvanel\\Korvanel.exe");
-    l.IconIndex = 3;
     l.ShowCommand = 7;
     l.HotKey = 0x0641;
-    for (bool unicode : {true, false}) {
+    // The system's own shortcuts name their icon by a negative resource number.
+    const struct {
+        bool Unicode;
+        qint32 Icone;
+    } cas[] = {{true, 3}, {false, 3}, {true, -101}, {false, -1}};
+    for (const auto &c : cas) {
+        const bool unicode = c.Unicode;
         l.Unicode = unicode;
         l.CheminUnicode = unicode;
+        l.IconIndex = c.Icone;
         const QString raccourci = Ecrire(QStringLiteral("Saison.lnk"), OctetsLien(l));
-        ASSERT_TRUE(Lien.Resolve(raccourci)) << unicode;
+        ASSERT_TRUE(Lien.Resolve(raccourci)) << unicode << c.Icone;
         EXPECT_EQ(Lien.Path(), raccourci);
         EXPECT_EQ(Lien.Target(), saison);
         EXPECT_EQ(Lien.Description(), l.Description);
         EXPECT_EQ(Lien.WorkingDir(), l.WorkingDir);
         EXPECT_EQ(Lien.Arguments(), l.Arguments);
         EXPECT_EQ(Lien.IconLocation(), l.IconLocation);
-        EXPECT_EQ(Lien.IconNumber(), 3);
+        EXPECT_EQ(Lien.IconNumber(), c.Icone);
         EXPECT_EQ(Lien.ShowCmd(), 7);
         EXPECT_EQ(Lien.HotKey(), 0x0641);
     }
@@ -142,12 +148,15 @@ TEST_F(SheLink, ValeurIllisibleArreteLaLecture)
     EXPECT_EQ(Lien.Description(), u"Ancienne");
     EXPECT_EQ(Lien.Target(), *l.CheminLocal);
 
-    // An icon index outside 0..65535.
-    TLienAEcrire icone = l;
-    icone.IconIndex = -2;
-    icone.Description = QStringLiteral("Nouvelle");
-    EXPECT_FALSE(Lien.Resolve(Ecrire(QStringLiteral("icone.lnk"), OctetsLien(icone))));
-    EXPECT_EQ(Lien.Description(), u"Ancienne");
+    // A show command outside 0..65535: the description, read before it, is the new one; the
+    // arguments, read after, stay.
+    TLienAEcrire affichage = l;
+    affichage.ShowCommand = 0x10000;
+    affichage.Description = QStringLiteral("Nouvelle");
+    affichage.Arguments = QStringLiteral("-nouveaux");
+    EXPECT_FALSE(Lien.Resolve(Ecrire(QStringLiteral("affichage.lnk"), OctetsLien(affichage))));
+    EXPECT_EQ(Lien.Description(), u"Nouvelle");
+    EXPECT_TRUE(Lien.Arguments().isEmpty());
     EXPECT_EQ(Messages.Textes(), std::vector<QString>(2, QStringLiteral("Erreur de lecture du fichier lien")));
     EXPECT_EQ(Lien.Path(), Chemin(QStringLiteral("bon.lnk")));
 }

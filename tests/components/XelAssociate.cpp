@@ -7,7 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@ const QString PaquetNeuf = uR"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
   <mime-type type="application/x-korvanel">
     <comment>Fichiers Korvanel</comment>
+    <icon name="application-x-korvanel"/>
     <glob pattern="*.kvl"/>
   </mime-type>
 </mime-info>
@@ -64,6 +68,35 @@ std::map<std::string, std::string> Etat(const QString &dossier)
     return etat;
 }
 
+QImage Carre(int taille, Qt::GlobalColor couleur)
+{
+    QImage image(taille, taille, QImage::Format_ARGB32);
+    image.fill(couleur);
+    return image;
+}
+
+// The sizes of the pictures installed for an icon of the theme under `donnees`, each checked to
+// be the square PNG of its folder in the colour drawn.
+QList<int> TaillesInstallees(const QString &donnees, const QString &contexte, const QString &nom)
+{
+    QList<int> tailles;
+    QDirIterator it(QDir(donnees).filePath(u"icons/hicolor"_s), {nom + u".png"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QStringList parties = chemin.split(u'/');
+        EXPECT_EQ(parties[parties.size() - 2], contexte) << S(chemin);
+        const QImage image(chemin, "PNG");
+        EXPECT_EQ(parties[parties.size() - 3], u"%1x%1"_s.arg(image.width())) << S(chemin);
+        EXPECT_EQ(image.width(), image.height()) << S(chemin);
+        tailles.append(image.width());
+    }
+    std::sort(tailles.begin(), tailles.end());
+    return tailles;
+}
+
+const QList<int> TaillesTheme{16, 22, 24, 32, 48, 64, 128, 256};
+
 class Association : public ::testing::Test {
 protected:
     Association()
@@ -75,6 +108,8 @@ protected:
         });
         A.SetKeyName(u"Korvanel"_s);
         A.SetTypeName(u"Fichiers Korvanel"_s);
+        A.SetIcon(u"korvanel"_s, [](int taille) { return Carre(taille, Qt::blue); });
+        A.SetIconeType([](int taille) { return Carre(taille, Qt::white); });
         Programme(u"/opt/club/Korvanel"_s);
     }
 
@@ -124,7 +159,8 @@ TEST_F(Association, PremiereFoisSurUnBureauVierge)
                                                                 u"Type=Application\n"
                                                                 u"Name=Korvanel\n"
                                                                 u"TryExec=/opt/club/Korvanel\n"
-                                                                u"Exec=\"/opt/club/Korvanel\" %f\n"
+                                                                u"Exec=/opt/club/Korvanel %f\n"
+                                                                u"Icon=korvanel\n"
                                                                 u"NoDisplay=true\n"
                                                                 u"Terminal=false\n"
                                                                 u"MimeType=application/x-korvanel;\n"_s));
@@ -133,6 +169,10 @@ TEST_F(Association, PremiereFoisSurUnBureauVierge)
                                             Outil("update-mime-database", "share/mime"),
                                             Outil("update-desktop-database", "share/applications")}));
     EXPECT_EQ(S(A.GetAssociatedExtensions()), ".kvl");
+    EXPECT_EQ(TaillesInstallees(Donnees(), u"apps"_s, u"korvanel"_s), TaillesTheme);
+    EXPECT_EQ(TaillesInstallees(Donnees(), u"mimetypes"_s, u"application-x-korvanel"_s), TaillesTheme);
+    EXPECT_EQ(QImage(Dossier.filePath(u"share/icons/hicolor/16x16/mimetypes/application-x-korvanel.png"_s)).pixel(8, 8),
+              QColor(Qt::white).rgb());
 
     // Again: the files already say it all, and the desktop has nothing to refresh.
     const auto avant = Etat(Dossier.path());
@@ -145,11 +185,15 @@ TEST_F(Association, PremiereFoisSurUnBureauVierge)
 
 TEST_F(Association, LeCheminDuProgrammeEstUnSeulArgumentDeLaLigneExec)
 {
-    // Blanks, quotes, "$", "`", backslashes and "%" of the path stay the path's own.
+    // Blanks, quotes, "$", "`", backslashes and "%" of the path stay the path's own; quotes
+    // only where a character needs them.
     const struct {
         const char16_t *programme, *commande, *ligne;
     } cas[] = {
-        {u"/opt/club/Korvanel", uR"("/opt/club/Korvanel" %f)", uR"(Exec="/opt/club/Korvanel" %f)"},
+        {u"/opt/club/Korvanel", u"/opt/club/Korvanel %f", u"Exec=/opt/club/Korvanel %f"},
+        {u"/opt/Été/100%/Korvanel-1.0_b=2", u"/opt/Été/100%%/Korvanel-1.0_b=2 %f", u"Exec=/opt/Été/100%%/Korvanel-1.0_b=2 %f"},
+        {u"/home/jo/~surf/Korvanel", uR"("/home/jo/~surf/Korvanel" %f)", uR"(Exec="/home/jo/~surf/Korvanel" %f)"},
+        {u"/home/jo/surf;club/Korvanel", uR"("/home/jo/surf;club/Korvanel" %f)", uR"(Exec="/home/jo/surf;club/Korvanel" %f)"},
         {u"/home/jo/Surf Club/Korvanel", uR"("/home/jo/Surf Club/Korvanel" %f)",
          uR"(Exec="/home/jo/Surf Club/Korvanel" %f)"},
         {uR"(/home/jo/"Vagues" $HOME/a\b/Kor`van 100%)", uR"("/home/jo/\"Vagues\" \$HOME/a\\b/Kor\`van 100%%" %f)",
@@ -222,7 +266,7 @@ TEST_F(Association, LeProgrammeDeplaceSousLeMemeNomResteAssocie)
     EXPECT_EQ(S(A.GetAssociatedExtensions()), ".kvl");
     ASSERT_TRUE(A.RegisterType());
     const QString entree = Lire(u"share/applications/korvanel.desktop"_s);
-    EXPECT_TRUE(entree.contains(u"\nExec=\"/nouveau/dossier/Korvanel\" %f\n")) << S(entree);
+    EXPECT_TRUE(entree.contains(u"\nExec=/nouveau/dossier/Korvanel %f\n")) << S(entree);
     EXPECT_TRUE(entree.contains(u"\nMimeType=application/x-korvanel;\n"));
 
     // Another program's name finds nothing, and neither does an empty command.
@@ -261,6 +305,39 @@ TEST(EnregistrerAssociation, ALaPremiereOuverturePuisPlusRien)
     EXPECT_EQ(S(LireFichier(QDir(bureau.path()).filePath(u"share/mime/packages/korvanel.xml"_s))), S(PaquetNeuf));
     EXPECT_EQ(S(LireFichier(QDir(bureau.path()).filePath(u"config/mimeapps.list"_s))),
               "[Default Applications]\napplication/x-korvanel=korvanel.desktop;\n");
+
+    const QString donneesBureau = QDir(bureau.path()).filePath(u"share"_s);
+    EXPECT_TRUE(entree.contains(u"\nIcon=korvanel\n"));
+    EXPECT_EQ(TaillesInstallees(donneesBureau, u"apps"_s, u"korvanel"_s), TaillesTheme);
+    EXPECT_EQ(TaillesInstallees(donneesBureau, u"apps"_s, u"valutorbex"_s), TaillesTheme);
+    EXPECT_EQ(TaillesInstallees(donneesBureau, u"mimetypes"_s, u"application-x-korvanel"_s), TaillesTheme);
+
+    // The desktop's own tools read the entry as written, outside any particular desktop.
+    QProcess validation;
+    validation.setProcessChannelMode(QProcess::MergedChannels);
+    validation.start(u"desktop-file-validate"_s, {QDir(donneesBureau).filePath(u"applications/korvanel.desktop"_s)});
+    ASSERT_TRUE(validation.waitForFinished(10000));
+    EXPECT_EQ(validation.exitCode(), 0);
+    EXPECT_EQ(S(QString::fromUtf8(validation.readAll())), "");
+
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const QString &bureauCourant : {u"XDG_CURRENT_DESKTOP"_s, u"DESKTOP_SESSION"_s, u"KDE_FULL_SESSION"_s,
+                                        u"GNOME_DESKTOP_SESSION_ID"_s, u"XDG_SESSION_DESKTOP"_s})
+        environnement.remove(bureauCourant);
+    environnement.insert(u"HOME"_s, bureau.path());
+    environnement.insert(u"XDG_DATA_HOME"_s, donneesBureau);
+    environnement.insert(u"XDG_CONFIG_HOME"_s, QDir(bureau.path()).filePath(u"config"_s));
+    environnement.insert(u"XDG_DATA_DIRS"_s, u"/usr/share"_s);
+    environnement.insert(u"XDG_CONFIG_DIRS"_s, QDir(bureau.path()).filePath(u"etc"_s));
+    QProcess requete;
+    requete.setProcessEnvironment(environnement);
+    requete.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, u"application/x-korvanel"_s});
+    ASSERT_TRUE(requete.waitForFinished(10000));
+    EXPECT_EQ(S(QString::fromUtf8(requete.readAllStandardOutput()).trimmed()), "korvanel.desktop");
+    // The shared MIME database, rebuilt by its own tool, names the type's icon.
+    EXPECT_TRUE(LireFichier(QDir(donneesBureau).filePath(u"mime/icons"_s))
+                    .split(u'\n')
+                    .contains(u"application/x-korvanel:application-x-korvanel"));
 
     const auto avant = Etat(bureau.path());
     std::make_unique<TMain>().reset();

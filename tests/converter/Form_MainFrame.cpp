@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -44,6 +45,10 @@ TEST_F(Convertisseur, ConvertitDansLesDeuxSens)
         {"EditFrancs", "100", "EditEuros", "15.24"},   {"EditFrancs", "1000", "EditEuros", "152.45"},
         {"EditFrancs", "6.55957", "EditEuros", "1.00"}, {"EditEuros", "10", "EditFrancs", "65.60"},
         {"EditEuros", "1", "EditFrancs", "6.56"},       {"EditEuros", "0.5", "EditFrancs", "3.28"},
+        // Past fifteen digits before the point, the exponent notation rather than false digits.
+        {"EditEuros", "12345678901234567890", "EditFrancs", "8.09823449501712E+19"},
+        {"EditFrancs", "1000000000000000", "EditEuros", "152449017237410.00"},
+        {"EditFrancs", "1000000000000000000", "EditEuros", "1.52449017237410E+17"},
     };
     for (const auto &c : cas) {
         Taper(c.champ, c.tape);
@@ -88,6 +93,18 @@ TEST_F(Convertisseur, FermerTermineLaFenetre)
     EXPECT_FALSE(Fenetre.isVisible());
 }
 
+TEST_F(Convertisseur, EchapNeFermePas)
+{
+    Taper("EditFrancs", "100");
+    QTest::keyClick(Champ("EditFrancs"), Qt::Key_Escape);
+    QTest::keyClick(&Fenetre, Qt::Key_Escape);
+    EXPECT_TRUE(Fenetre.isVisible());
+    EXPECT_EQ(Champ("EditEuros")->text(), QStringLiteral("15.24"));
+    // The close box and Alt+F4 still end it.
+    Fenetre.close();
+    EXPECT_FALSE(Fenetre.isVisible());
+}
+
 TEST(FenetreNommee, LaPremiereFenetreOuverteEstAmeneeAuPremierPlan)
 {
     const QString classe = QStringLiteral("TFenetreDeTest");
@@ -108,4 +125,36 @@ TEST(FenetreNommee, LaPremiereFenetreOuverteEstAmeneeAuPremierPlan)
     EXPECT_TRUE(AmenerAuPremierPlan(classe));
     EXPECT_TRUE(QTest::qWaitFor([&] { return demandes == 1; }));
     EXPECT_TRUE(premiere.isVisible());
+}
+
+TEST(FenetreNommee, LaCopieRestanteReprendLeNom)
+{
+    const QString classe = QStringLiteral("TFenetreReprise");
+    auto premiere = std::make_unique<QWidget>();
+    new TFenetreNommee(classe, premiere.get());
+    // Two copies started by hand while the first one is open.
+    std::unique_ptr<QWidget> copies[2] = {std::make_unique<QWidget>(), std::make_unique<QWidget>()};
+    TFenetreNommee *nommees[2];
+    int demandes[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        nommees[i] = new TFenetreNommee(classe, copies[i].get());
+        QObject::connect(nommees[i], &TFenetreNommee::AmeneeAuPremierPlan, [&demandes, i] { ++demandes[i]; });
+        EXPECT_FALSE(nommees[i]->EstTrouvable());
+    }
+
+    // The first one closes: exactly one of the copies takes the name, and it is the one found.
+    premiere.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nommees[0]->EstTrouvable() || nommees[1]->EstTrouvable(); }));
+    QTest::qWait(100);
+    ASSERT_NE(nommees[0]->EstTrouvable(), nommees[1]->EstTrouvable());
+    const int survivante = nommees[0]->EstTrouvable() ? 0 : 1;
+    EXPECT_TRUE(AmenerAuPremierPlan(classe));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return demandes[survivante] == 1; }));
+    EXPECT_EQ(demandes[1 - survivante], 0);
+
+    // Then that one closes too, and the last copy is found.
+    copies[survivante].reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nommees[1 - survivante]->EstTrouvable(); }));
+    EXPECT_TRUE(AmenerAuPremierPlan(classe));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return demandes[1 - survivante] == 1; }));
 }

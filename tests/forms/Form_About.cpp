@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ TEST(AboutForm, LeNomDuClubEtLesLiens)
     });
     TAboutForm fiche;
     EXPECT_EQ(fiche.windowTitle(), u"A propos de Korvanel...");
+    const QList<QLabel *> labels = fiche.findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel *l) { return l->text() == u"Korvanel,  v1.0 pour Linux"; }));
     EXPECT_EQ(fiche.ShowModal(), 1);
     SetNomClub(QString());
     ASSERT_EQ(ouvertures.Urls().size(), 2u);

@@ -1,7 +1,9 @@
 #include "platform/qt/FenetreNommee.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QWidget>
 #include <unistd.h>
 
@@ -16,47 +18,64 @@ QString NomServeur(const QString &classe)
     return classe + QStringLiteral("-") + QString::number(getuid());
 }
 
-bool Joindre(const QString &classe, bool amenerAuPremierPlan)
-{
-    QLocalSocket socket;
-    socket.connectToServer(NomServeur(classe));
-    if (!socket.waitForConnected(AttenteMs))
-        return false;
-    if (amenerAuPremierPlan) {
-        socket.write(&Demande, 1);
-        socket.waitForBytesWritten(AttenteMs);
-    }
-    socket.disconnectFromServer();
-    return true;
-}
-
 } // namespace
 
 TFenetreNommee::TFenetreNommee(const QString &classe, QWidget *fenetre)
-    : QObject(fenetre), FFenetre(fenetre), FServeur(new QLocalServer(this))
+    : QObject(fenetre), FNom(NomServeur(classe)), FFenetre(fenetre), FServeur(new QLocalServer(this))
 {
-    const QString nom = NomServeur(classe);
-    if (Joindre(classe, false))
-        return;
-    // Nobody answers: a name left behind by a program that ended abruptly is taken back.
-    QLocalServer::removeServer(nom);
     FServeur->setSocketOptions(QLocalServer::UserAccessOption);
-    FServeur->listen(nom);
-    connect(FServeur, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *client = FServeur->nextPendingConnection()) {
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            const auto lire = [this, client] {
-                if (client->readAll().contains(Demande)) {
-                    FFenetre->showNormal();
-                    FFenetre->raise();
-                    FFenetre->activateWindow();
-                    emit AmeneeAuPremierPlan();
-                }
-            };
-            connect(client, &QLocalSocket::readyRead, this, lire);
-            lire(); // what came with the connection
-        }
-    });
+    connect(FServeur, &QLocalServer::newConnection, this, &TFenetreNommee::Servir);
+    PrendreLeNom();
+}
+
+void TFenetreNommee::PrendreLeNom()
+{
+    if (FVeille) {
+        FVeille->deleteLater();
+        FVeille = nullptr;
+    }
+    if (FServeur->isListening())
+        return;
+    // Copies that saw the same window go take the name one after the other, so that one of
+    // them listens and the others watch it.
+    QLockFile verrou(QDir(QDir::tempPath()).filePath(FNom + QStringLiteral(".lock")));
+    verrou.tryLock(4 * AttenteMs);
+
+    auto *veille = new QLocalSocket(this);
+    veille->connectToServer(FNom);
+    if (veille->waitForConnected(AttenteMs)) {
+        FVeille = veille;
+        // The watched window is gone when its end of the connection closes.
+        connect(
+            veille, &QLocalSocket::disconnected, this,
+            [this, veille] {
+                if (FVeille == veille)
+                    PrendreLeNom();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    delete veille;
+    // Nobody answers: a name left behind by a program that ended abruptly is taken back.
+    QLocalServer::removeServer(FNom);
+    FServeur->listen(FNom);
+}
+
+void TFenetreNommee::Servir()
+{
+    while (QLocalSocket *client = FServeur->nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        const auto lire = [this, client] {
+            if (client->readAll().contains(Demande)) {
+                FFenetre->showNormal();
+                FFenetre->raise();
+                FFenetre->activateWindow();
+                emit AmeneeAuPremierPlan();
+            }
+        };
+        connect(client, &QLocalSocket::readyRead, this, lire);
+        lire(); // what came with the connection
+    }
 }
 
 bool TFenetreNommee::EstTrouvable() const
@@ -66,5 +85,12 @@ bool TFenetreNommee::EstTrouvable() const
 
 bool AmenerAuPremierPlan(const QString &classe)
 {
-    return Joindre(classe, true);
+    QLocalSocket socket;
+    socket.connectToServer(NomServeur(classe));
+    if (!socket.waitForConnected(AttenteMs))
+        return false;
+    socket.write(&Demande, 1);
+    socket.waitForBytesWritten(AttenteMs);
+    socket.disconnectFromServer();
+    return true;
 }

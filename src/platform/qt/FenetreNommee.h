@@ -7,13 +7,16 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 class TFenetreNommee : public QObject {
     Q_OBJECT
 public:
     // A window of that class already listening keeps the name: a second copy of a program can
-    // run, and the first one stays the one that is found.
+    // run, and the first one stays the one that is found. The second copy watches the first
+    // and takes the name over when the first one goes, so that a window of the class stays
+    // findable as long as one is open.
     TFenetreNommee(const QString &classe, QWidget *fenetre);
     bool EstTrouvable() const;
 
@@ -21,8 +24,15 @@ signals:
     void AmeneeAuPremierPlan();
 
 private:
+    // Listens under the class's name unless a window of the class answers there; then watches
+    // that one.
+    void PrendreLeNom();
+    void Servir();
+
+    QString FNom;
     QWidget *FFenetre;
     QLocalServer *FServeur;
+    QLocalSocket *FVeille = nullptr;
 };
 
 // Brings forward the window of that class if one is open; answers whether there was one.
