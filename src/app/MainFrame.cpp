@@ -364,8 +364,15 @@ void TMain::CreerPages()
     FicheCompta = new TFicheCompta(FClient);
     FicheCompets = new TFicheCompets(FClient);
     FPages = {FichePrincipale, FicheBDD, FicheCompta, FicheCompets};
-    for (TSousVue *page : FPages)
-        page->SetExercice(FExercice.get());
+    // The designed size was measured with another system's fonts: the window never gets smaller
+    // than what its pages' layouts and the page buttons need here.
+    QSize page;
+    for (TSousVue *p : FPages) {
+        p->SetExercice(FExercice.get());
+        page = page.expandedTo(p->minimumSizeHint());
+    }
+    const int boutons = FBoutonsPages.back()->geometry().bottom() + 1 + FBoutonsPages.front()->y();
+    FClient->setMinimumSize(LargeurPanneau + page.width(), HauteurDock + qMax(page.height(), boutons) + HauteurStatus);
     DisposerPages();
     RafraichirPages();
 }

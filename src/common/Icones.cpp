@@ -80,8 +80,8 @@ void DessinerPiece(QPainter &p, const QPointF &centre, qreal rayon, const QColor
 
 void DessinerConvertisseur(QPainter &p)
 {
-    DessinerPiece(p, QPointF(92, 100), 78, QColor(0xE3, 0xF2, 0xFD), QColor(0x64, 0x8F, 0xB5), QStringLiteral("F"));
-    DessinerPiece(p, QPointF(164, 158), 84, QColor(0xFF, 0xF1, 0x76), QColor(0xF9, 0xA8, 0x25), QString(QChar(0x20AC)));
+    DessinerPiece(p, QPointF(80, 84), 70, QColor(0xE3, 0xF2, 0xFD), QColor(0x64, 0x8F, 0xB5), QStringLiteral("F"));
+    DessinerPiece(p, QPointF(170, 166), 80, QColor(0xFF, 0xF1, 0x76), QColor(0xF9, 0xA8, 0x25), QString(QChar(0x20AC)));
 }
 
 void DessinerSaison(QPainter &p)

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
 #include <stdexcept>
 
 namespace {
@@ -39,12 +40,25 @@ TListViewTriable::TListViewTriable(QWidget *parent) : QTreeWidget(parent)
     connect(header(), &QHeaderView::sectionClicked, this, &TListViewTriable::ColumnClick);
 }
 
-void TListViewTriable::DefinirColonnes(const QStringList &titres, const QList<int> &largeurs)
+int LargeurColonne(const QTreeView &liste, int colonne, int largeur, const QStringList &textesUsuels)
+{
+    // As the rows draw a text: a margin on each side (and a pixel for the rounding of the text's
+    // layout), and the picture with its own margins before the first column's text.
+    const int marge = 2 * (liste.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &liste) + 1) + 1;
+    const int image = colonne == 0 ? liste.iconSize().width() + marge : 0;
+    int besoin = qMax(largeur, liste.header()->sectionSizeHint(colonne));
+    for (const QString &texte : textesUsuels)
+        besoin = qMax(besoin, liste.fontMetrics().horizontalAdvance(texte) + marge + image);
+    return besoin;
+}
+
+void TListViewTriable::DefinirColonnes(const QStringList &titres, const QList<int> &largeurs,
+                                       const QList<QStringList> &textesUsuels)
 {
     setColumnCount(int(titres.size()));
     setHeaderLabels(titres);
     for (int i = 0; i < largeurs.size() && i < titres.size(); ++i)
-        setColumnWidth(i, largeurs[i]);
+        setColumnWidth(i, LargeurColonne(*this, i, largeurs[i], textesUsuels.value(i)));
     FTriCroissant.assign(std::size_t(titres.size()), true);
     FColonneTri = 0;
 }

@@ -9,6 +9,11 @@
 #include <functional>
 #include <vector>
 
+// The width of a list's column on this system's font: the designed `largeur`, widened to what
+// the column's title needs and to the widest of `textesUsuels`, the texts it usually shows (a
+// full date, "Compétition"), beside the row's picture in the first column.
+int LargeurColonne(const QTreeView &liste, int colonne, int largeur, const QStringList &textesUsuels = {});
+
 class TListViewTriable : public QTreeWidget {
     Q_OBJECT
 public:
@@ -17,8 +22,10 @@ public:
 
     explicit TListViewTriable(QWidget *parent = nullptr);
 
-    // Sets the columns; every direction becomes ascending and the first column the current one.
-    void DefinirColonnes(const QStringList &titres, const QList<int> &largeurs);
+    // Sets the columns, each at least as wide as LargeurColonne with the column's usual texts;
+    // every direction becomes ascending and the first column the current one.
+    void DefinirColonnes(const QStringList &titres, const QList<int> &largeurs,
+                         const QList<QStringList> &textesUsuels = {});
     void SetComparaison(TComparaison comparaison) { FComparaison = std::move(comparaison); }
     // The caption of a row (its first column) can be edited in place; nothing reads it back.
     void SetEditionLibelles(bool edition);

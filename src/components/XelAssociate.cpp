@@ -342,12 +342,16 @@ bool TXelAssociate::InstallerIcone(const QString &nom, const QString &contexte, 
     const QDir theme(QDir(FDossierDonnees).filePath(QStringLiteral("icons/hicolor")));
     bool installee = false;
     for (int taille : TaillesIcones()) {
+        const QString chemin = theme.filePath(QStringLiteral("%1x%1/%2/%3.png").arg(taille).arg(contexte, nom));
+        // A picture in place is kept: drawing and compressing them all at every start would
+        // cost more than the rest of the association.
+        if (QFileInfo::exists(chemin))
+            continue;
         QByteArray png;
         QBuffer tampon(&png);
         tampon.open(QIODevice::WriteOnly);
         if (!dessin(taille).save(&tampon, "PNG"))
             return false;
-        const QString chemin = theme.filePath(QStringLiteral("%1x%1/%2/%3.png").arg(taille).arg(contexte, nom));
         bool ecrit = false;
         if (!EcrireSiDifferent(chemin, png, ecrit))
             return false;

@@ -66,8 +66,9 @@ public:
     // Writes the desktop entry, keeping the types it opens, and installs the program's icon and
     // its type's. Answers false when a file could not be written.
     bool RegisterType();
-    // Installs an icon in the user's icon theme at each of its sizes; `contexte` is "apps" for
-    // a program, "mimetypes" for a type of file. Answers false when a file could not be written.
+    // Installs an icon in the user's icon theme at each of its sizes where it has no picture
+    // yet; `contexte` is "apps" for a program, "mimetypes" for a type of file. Answers false
+    // when a file could not be written.
     bool InstallerIcone(const QString &nom, const QString &contexte, const TDessinIcone &dessin) const;
     // Binds the extension to the program. Answers false when a file could not be written.
     bool Associate(const QString &extension);

@@ -1,6 +1,7 @@
 #include "forms/Controles.h"
 
 #include "accounting/Compte.h"
+#include "components/ListViewTriable.h"
 #include "platform/qt/Saisie1252.h"
 
 #include <QGroupBox>
@@ -61,7 +62,7 @@ void FaireAffichageTotal(QLineEdit *edit)
 }
 
 QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, const QList<int> &largeurs,
-                                int droite, QWidget *parent)
+                                int droite, QWidget *parent, const QList<QStringList> &textesUsuels)
 {
     auto *liste = new QTreeWidget(parent);
     liste->setObjectName(nom);
@@ -78,7 +79,7 @@ QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, c
     if (droite >= 0 && droite < titres.size())
         liste->headerItem()->setTextAlignment(droite, Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < largeurs.size(); ++i)
-        liste->setColumnWidth(i, largeurs[i]);
+        liste->setColumnWidth(i, LargeurColonne(*liste, i, largeurs[i], textesUsuels.value(i)));
     // The selection keeps its colour when the list loses the focus.
     QPalette p = liste->palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));

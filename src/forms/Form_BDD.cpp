@@ -85,7 +85,7 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
     ListViewAdherents = FAdherents.Liste;
     LabelInfosAdherents = FAdherents.Infos;
     ListViewAdherents->DefinirColonnes({QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Licence")},
-                                       {160, 160, 70});
+                                       {160, 160, 70}, {{}, {}, QStringList(TypesLicence.begin(), TypesLicence.end())});
     ListViewAdherents->SetComparaison(&TFicheBDD::ListViewAdherentsCompare);
     connect(ListViewAdherents, &TListViewTriable::ColumnClick, this, &TFicheBDD::ListViewAdherentsColumnClick);
     connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::ListViewAdherentsChange);

@@ -43,8 +43,9 @@ TFicheCompets::TFicheCompets(QWidget *parent) : TSousVue(parent), FImage(IconeAp
     ListView = new TListViewTriable(this);
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->setIconSize(QSize(16, 16));
+    const QStringList dates{DateVersTexte(EncoderDate(2000, 12, 28))};
     ListView->DefinirColonnes({QStringLiteral("Intitulé"), QStringLiteral("Date début"), QStringLiteral("Date fin")},
-                              {160, 80, 80});
+                              {160, 80, 80}, {{}, dates, dates});
     ListView->SetComparaison([this](const QTreeWidgetItem &l1, const QTreeWidgetItem &l2, int colonne) {
         return ListViewCompare(l1, l2, colonne);
     });

@@ -3,6 +3,7 @@
 #include "accounting/Comptabilite.h"
 #include "app/Palette.h"
 #include "common/Utilitaires.h"
+#include "components/ListViewTriable.h"
 #include "document/Agenda.h"
 #include "document/Exercice.h"
 #include "forms/Controles.h"
@@ -251,7 +252,7 @@ void TFicheCompta::FormShow()
     for (auto &cote : FCotes)
         for (int i = 0; i < 3; ++i)
             if (cote->Liste->columnWidth(i) == 0)
-                cote->Liste->setColumnWidth(i, LargeursColonnes[i]);
+                cote->Liste->setColumnWidth(i, LargeurColonne(*cote->Liste, i, LargeursColonnes[i]));
     ActualiserComptes();
 }
 

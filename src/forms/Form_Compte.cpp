@@ -69,7 +69,7 @@ TFicheCompte::TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta
     ListViewEcritures = CreerListeColonnes(
         QStringLiteral("ListViewEcritures"),
         {QStringLiteral("Libellé"), QStringLiteral("Date"), QStringLiteral("N° chèque"), QStringLiteral("Montant")},
-        {150, 70, 100, 70}, 3, PanneauEcritures);
+        {150, 70, 100, 70}, 3, PanneauEcritures, {{}, {DateVersTexte(EncoderDate(2000, 12, 28))}});
     connect(ListViewEcritures, &QTreeWidget::itemSelectionChanged, this, &TFicheCompte::ListViewEcrituresChange);
     connect(ListViewEcritures, &QTreeWidget::itemDoubleClicked, this, &TFicheCompte::BoutonEditerClick);
     SurTouchesListe(ListViewEcritures, [this] { BoutonEditerClick(); }, [this] { BoutonSupprimerClick(); });

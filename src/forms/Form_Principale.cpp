@@ -30,12 +30,10 @@ constexpr int LargeursHistorique[] = {130, 250, 120};
 
 // The designed widths, the date's widened when this system's font needs more for a whole date
 // and time beside the picture.
-int LargeurHistorique(const QWidget &liste, int colonne)
+int LargeurHistorique(const QTreeView &liste, int colonne)
 {
-    if (colonne != 0)
-        return LargeursHistorique[colonne];
-    const int date = liste.fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00"));
-    return qMax(LargeursHistorique[0], date + 16 + 24);
+    const QStringList dates{DateHeureVersTexte(EncoderDateHeure(2000, 12, 28, 20, 48, 58))};
+    return LargeurColonne(liste, colonne, LargeursHistorique[colonne], colonne == 0 ? dates : QStringList());
 }
 
 QWidget *Onglet(const QString &nom)
@@ -59,7 +57,6 @@ void TFichePrincipale::CreerControles()
 {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setTabPosition(QTabWidget::South);
     PageControl->addTab(CreerPageInfosGenerales(), QStringLiteral("Infos générales"));
     PageControl->addTab(CreerPageInfosBdD(), QStringLiteral("Infos base de données"));
     PageControl->addTab(CreerPageInfosCompta(), QStringLiteral("Infos comptabilité"));
@@ -145,12 +142,14 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
     (new QVBoxLayout(GroupBox3))->addWidget(CheckBoxEuro);
 
     GroupBoxInfosCompte = CreerGroupe(QStringLiteral("GroupBoxInfosCompte"), QStringLiteral("Infos compte "), PageInfosCompta);
+    // Two fields a row, so that the tab fits the window's designed height with this system's
+    // fonts; they read in their order, left to right and row by row.
     auto *compte = new QGridLayout(GroupBoxInfosCompte);
-    const auto ligneCompte = [this, compte](int ligne, const QString &nomLabel, const QString &texte, auto *edit,
+    const auto ligneCompte = [this, compte](int rang, const QString &nomLabel, const QString &texte, auto *edit,
                                             const QString &nom, void (TFichePrincipale::*sortie)()) {
-        compte->addWidget(CreerLibelle(nomLabel, texte, GroupBoxInfosCompte), ligne, 0);
+        compte->addWidget(CreerLibelle(nomLabel, texte, GroupBoxInfosCompte), rang / 2, 2 * (rang % 2));
         edit->setObjectName(nom);
-        compte->addWidget(edit, ligne, 1);
+        compte->addWidget(edit, rang / 2, 2 * (rang % 2) + 1);
         SurSortie(edit, this, sortie);
         return edit;
     };
@@ -175,18 +174,22 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
                              new TEditMonetaire(GroupBoxInfosCompte), QStringLiteral("EditCleRIB"),
                              &TFichePrincipale::EditCleRIBExit);
     compte->setColumnStretch(1, 1);
+    compte->setColumnStretch(3, 1);
 
     GroupBoxCompteEnrAutomatique =
         CreerGroupe(QStringLiteral("GroupBoxCompteEnrAutomatique"),
                QStringLiteral("Comptes par défaut pour les enregistrements automatiques "), PageInfosCompta);
     auto *automatiques = new QGridLayout(GroupBoxCompteEnrAutomatique);
-    const auto ligneCombo = [this, automatiques](int ligne, const QString &nomLabel, const QString &texte,
+    const auto ligneCombo = [this, automatiques](int rang, const QString &nomLabel, const QString &texte,
                                                  const QString &nom, void (TFichePrincipale::*sortie)()) {
-        automatiques->addWidget(CreerLibelle(nomLabel, texte, GroupBoxCompteEnrAutomatique), ligne, 0);
+        automatiques->addWidget(CreerLibelle(nomLabel, texte, GroupBoxCompteEnrAutomatique), rang / 2, 2 * (rang % 2));
         auto *combo = new QComboBox(GroupBoxCompteEnrAutomatique);
         combo->setObjectName(nom);
         combo->setEditable(false);
-        automatiques->addWidget(combo, ligne, 1);
+        // The accounts' texts may be long: the combo takes the room the row gives it.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+        automatiques->addWidget(combo, rang / 2, 2 * (rang % 2) + 1);
         SurSortie(combo, this, sortie);
         return combo;
     };
@@ -202,6 +205,7 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
         ligneCombo(3, QStringLiteral("Label12"), QStringLiteral("Forfait leçon :"),
                    QStringLiteral("ComboCompteForfaitLecon"), &TFichePrincipale::ComboCompteForfaitLeconExit);
     automatiques->setColumnStretch(1, 1);
+    automatiques->setColumnStretch(3, 1);
 
     auto *onglet = new QVBoxLayout(PageInfosCompta);
     onglet->addWidget(GroupBox3);

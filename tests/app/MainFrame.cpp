@@ -502,7 +502,10 @@ TEST_F(Main, PagesEtLeursRectangles)
         for (const TSousVue *page : m->Pages())
             EXPECT_EQ(page->geometry(), attendu) << client.width() << "x" << client.height();
     }
-    EXPECT_EQ(m->centralWidget()->width(), 500);
+    // Smaller than the pages' fields need on this system's fonts, the window stops at that.
+    const QSize minimum = m->centralWidget()->minimumSize();
+    EXPECT_GT(minimum.width(), 500);
+    EXPECT_EQ(m->centralWidget()->size(), minimum.expandedTo(QSize(500, 320)));
 }
 
 TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)

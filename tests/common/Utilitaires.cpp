@@ -1,8 +1,16 @@
 #include "common/Utilitaires.h"
 #include "support/Enregistreur.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(Messages, TexteEtTitreCoupesA255Caracteres)
 {
@@ -139,4 +147,35 @@ TEST(Systeme, VersionsDeWindows)
     // The running system answers as a current NT system: no gradient caption.
     EXPECT_TRUE(EstWindows2000OuPlus());
     EXPECT_FALSE(EstWindows98OuPlus());
+}
+
+TEST(Demarrage, LesTextesDeQtSontEnFrancais)
+{
+    ASSERT_TRUE(ChargerTraductionQt());
+    // Twice at start-up is once.
+    ASSERT_TRUE(ChargerTraductionQt());
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator *>().size(), 1);
+
+    QLineEdit edit;
+    edit.setText(QStringLiteral("Club Surf Ocean"));
+    edit.selectAll();
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList textes;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            textes.append(action->text().section(u'\t', 0, 0));
+    EXPECT_EQ(textes.join(u" | ").toStdString(), "&Annuler | &Rétablir | Co&uper | Cop&ier | Co&ller | Supprimer | Tout sélectionner");
+
+    QFileDialog dialogue(nullptr, QString(), QString(), QStringLiteral("Exercices (*.kvl)"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    const QDialogButtonBox *boutons = dialogue.findChild<QDialogButtonBox *>();
+    ASSERT_NE(boutons, nullptr);
+    EXPECT_EQ(boutons->button(QDialogButtonBox::Open)->text().toStdString(), "&Ouvrir");
+    EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text().toStdString(), "Annuler");
+
+    for (QTranslator *traduction : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(traduction);
+        delete traduction;
+    }
 }
