@@ -465,9 +465,15 @@ void TFichePublipostage::BoutonWordClick()
 
 int TFichePublipostage::CodeMotCle(const QString &mot)
 {
-    for (const TMotCle &cle : MotsCles)
-        if (NomsEgaux(mot, QString::fromUtf16(cle.Mot)))
-            return cle.Code;
+    static const std::vector<std::pair<int, QString>> cles = [] {
+        std::vector<std::pair<int, QString>> c;
+        for (const TMotCle &cle : MotsCles)
+            c.emplace_back(cle.Code, QString::fromUtf16(cle.Mot));
+        return c;
+    }();
+    for (const auto &[code, cle] : cles)
+        if (NomsEgaux(mot, cle))
+            return code;
     return 0;
 }
 
