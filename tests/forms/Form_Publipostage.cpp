@@ -10,6 +10,7 @@
 #include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Saisons.h"
 #include "support/TraitementScripte.h"
 
 #include <QComboBox>
@@ -108,13 +109,6 @@ protected:
             f.findChild<QPushButton *>(u"BoutonOk"_s)->click();
         });
         Bouton(u"BoutonCriteres"_s)->click();
-    }
-    QStringList Historique() const
-    {
-        QStringList lignes;
-        for (int i = 0; i < Exercice.Agenda().NbLignes(); ++i)
-            lignes.append(Exercice.Agenda().GetLigne(i)->Intitule());
-        return lignes;
     }
 
     TReglagesTemporaires Reglages;
@@ -223,7 +217,7 @@ TEST_F(Publipostage, UnePasseSurLeTraitementDeTexte)
         }
         EXPECT_EQ(Exercice.Agenda().NbLignes(), historique + (c.Historique ? 1 : 0));
         if (c.Historique) {
-            EXPECT_EQ(Historique().last(), u"Lancement d'un publipostage avec le fichier \"%1\""_s.arg(Lettre));
+            EXPECT_EQ(Historique(Exercice).last(), u"Lancement d'un publipostage avec le fichier \"%1\""_s.arg(Lettre));
         }
         if (c.Erreur.isEmpty()) {
             EXPECT_TRUE(Messages.Messages().empty());
