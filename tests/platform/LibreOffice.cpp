@@ -9,16 +9,19 @@
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_Publipostage.h"
 #include "platform/LienMain.h"
+#include "platform/OuvertureUrl.h"
 #include "support/Enregistreur.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
@@ -243,6 +246,94 @@ TEST_F(LibreOffice, SansImprimanteParDefautLaPasseEchoueAvecLErreur)
                                    u"BoutonLancerPublipostageClick : aucune imprimante par défaut n'est définie.\n"
                                    u"Contacter l'auteur."_s});
     EXPECT_EQ(Contenu(Temporaire), QStringList());
+}
+
+// Programs that behave as LibreOffice can go wrong: each failure is the word processor's error,
+// never a success, and the run's folder goes all the same.
+TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
+{
+    const QString minimal =
+        u"<?xml version=\"1.0\"?><office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>"_s;
+    struct TCas {
+        const char *Nom;
+        QString Script; // empty: no program at all
+        bool Imprimer;
+        QString Erreur;
+    };
+    const TCas cas[] = {
+        {"introuvable", {}, false, u"impossible de démarrer LibreOffice Writer : le programme est introuvable."_s},
+        {"qui ne répond plus", u"echo $$ > \"$0.pid\"; exec sleep 30"_s, false, u"LibreOffice Writer ne répond pas."_s},
+        {"qui échoue", u"exit 3"_s, false, u"LibreOffice Writer s'est arrêté sur une erreur (code 3)."_s},
+        {"qui ne convertit rien", u"exit 0"_s, false, u"LibreOffice Writer n'a pas pu lire le document"_s},
+        {"qui n'imprime rien et répond que tout va bien",
+         u"while [ $# -gt 0 ]; do case \"$1\" in --outdir) shift; sortie=\"$1\";; --convert-to) convertir=1;; esac; "
+         u"shift; done\n[ -n \"$convertir\" ] && printf '%s' '"_s + minimal + u"' > \"$sortie/lettre.fodt\"\nexit 0"_s,
+         true, u"LibreOffice Writer n'a rien imprimé."_s},
+    };
+    QTemporaryDir dossier;
+    const QString lettre = QDir(dossier.path()).filePath(u"lettre.odt"_s);
+    QFile(lettre).open(QIODevice::WriteOnly);
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QString temporaire = QDir(dossier.path()).filePath(u"tmp"_s);
+        QDir().mkpath(temporaire);
+        TOptionsLibreOffice options;
+        options.Programme = QDir(dossier.path()).filePath(u"soffice"_s);
+        options.DossierTemporaire = temporaire;
+        options.DossierImpression = QDir(dossier.path()).filePath(u"pdf"_s);
+        options.DelaiMs = 500;
+        QFile::remove(options.Programme);
+        if (!c.Script.isEmpty()) {
+            QFile programme(options.Programme);
+            programme.open(QIODevice::WriteOnly);
+            programme.write((u"#!/bin/sh\n"_s + c.Script + u'\n').toUtf8());
+            programme.close();
+            programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // The program's events go on while it waits.
+        int ticks = 0;
+        QTimer minuterie;
+        QObject::connect(&minuterie, &QTimer::timeout, [&ticks] { ++ticks; });
+        minuterie.start(50);
+        QElapsedTimer chrono;
+        chrono.start();
+        QString erreur;
+        try {
+            auto application = DemarrageLibreOffice(options)(false);
+            TDocumentTexte &document = application->Open(lettre);
+            if (c.Imprimer)
+                document.PrintOut(u"DUPONT Jean"_s);
+        } catch (const EErreurTraitementTexte &e) {
+            erreur = e.Message();
+        }
+        EXPECT_TRUE(erreur.startsWith(c.Erreur)) << erreur.toStdString();
+        EXPECT_LT(chrono.elapsed(), 10000);
+        if (c.Script.contains(u"sleep")) {
+            EXPECT_GE(ticks, 5);
+            // Ended, not left running behind the program.
+            const QString pid = QString::fromLatin1(Octets(options.Programme + u".pid"_s)).trimmed();
+            ASSERT_FALSE(pid.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(u"/proc/"_s + pid));
+        }
+        EXPECT_EQ(Contenu(temporaire), QStringList());
+    }
+}
+
+// Without LibreOffice, the open button hands the document to the desktop's application for it.
+TEST(LibreOfficeEnPanne, SansLibreOfficeLeBureauOuvreLeDocument)
+{
+    std::vector<QUrl> ouvertes;
+    InstallerOuvreurUrl([&ouvertes](const QUrl &url) {
+        ouvertes.push_back(url);
+        return true;
+    });
+    TOptionsLibreOffice options;
+    options.Programme = u"/nulle-part/soffice"_s;
+    auto application = DemarrageLibreOffice(options)(true);
+    application->SetVisible(true);
+    application->Open(u"/club/-lettre.docx"_s);
+    InstallerOuvreurUrl({});
+    EXPECT_EQ(ouvertes, std::vector<QUrl>{QUrl::fromLocalFile(u"/club/-lettre.docx"_s)});
 }
 
 } // namespace
