@@ -27,7 +27,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace {
 
@@ -144,7 +143,8 @@ TListViewTriable *CreerListe(const QString &nom, const QStringList &titres, cons
 TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheCriteresRequete &criteres,
                                        QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FichePublipostage"), QStringLiteral("Publipostage...")),
-      FProgression(progression), FCriteres(criteres), FChoixFichier(ChoisirDocument)
+      FProgression(progression), FCriteres(criteres), FChoixFichier(ChoisirDocument),
+      FImage(IconeAppli(QStringLiteral("adherent")))
 {
     Label1 = CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Liste des adhérents :"), this);
     ListViewAdherents = CreerListe(QStringLiteral("ListViewAdherents"),
@@ -289,13 +289,13 @@ void TFichePublipostage::FormClose()
 void TFichePublipostage::AjouterItemAdherent(const TAdherent &adherent)
 {
     ListViewAdherents->AjouterLigne({adherent.Nom(), adherent.Prenom(), adherent.GetTypeLicence()}, &adherent)
-        ->setIcon(0, IconeAppli(QStringLiteral("adherent")));
+        ->setIcon(0, FImage);
 }
 
 void TFichePublipostage::AjouterItemCorrespondant(const TCorrespondant &correspondant)
 {
     ListViewCorrespondants->AjouterLigne({correspondant.Nom(), correspondant.Specialite()}, &correspondant)
-        ->setIcon(0, IconeAppli(QStringLiteral("adherent")));
+        ->setIcon(0, FImage);
 }
 
 void TFichePublipostage::TrierAdherents(int colonne)

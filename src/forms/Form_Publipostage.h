@@ -8,6 +8,7 @@
 #include "platform/TraitementTexte.h"
 #include "platform/qt/FicheModale.h"
 
+#include <QIcon>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -98,6 +99,7 @@ private:
     TFicheCriteresRequete &FCriteres;
     TExercice *FExercice = nullptr;
     TChoixFichier FChoixFichier;
+    QIcon FImage; // of every row of both lists
     bool FEnCours = false;
 
     QLabel *Label1;
