@@ -259,6 +259,7 @@ TEST_F(Publipostage, RienAImprimer)
     Montrer(Lettre);
     Selectionner(Adherents(), {u"ABADIE"_s});
     CriteresLicenceNonPayee();
+    EXPECT_EQ(Criteres(), u"Les adhérents qui n'ont pas payé la licence"_s);
     Bouton(u"BoutonLancerPublipostage"_s)->click();
     EXPECT_EQ(Messages.Textes(),
               std::vector<QString>{u"Il n'y a rien à imprimer ! Aucun adhérent ne correspond aux critères choisis !"_s});
