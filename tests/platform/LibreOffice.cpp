@@ -281,7 +281,7 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
         options.Programme = QDir(dossier.path()).filePath(u"soffice"_s);
         options.DossierTemporaire = temporaire;
         options.DossierImpression = QDir(dossier.path()).filePath(u"pdf"_s);
-        options.DelaiMs = 500;
+        options.DelaiMs = 2000;
         QFile::remove(options.Programme);
         if (!c.Script.isEmpty()) {
             QFile programme(options.Programme);
