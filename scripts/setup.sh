@@ -8,24 +8,46 @@ PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
+  fonts-crosextra-carlito fonts-crosextra-caladea
+)
+# Installed without their recommends: LibreOffice Writer alone, for the mail merge (never the
+# -nogui variant, which cannot print and would replace the user's own Writer).
+PAQUETS_SANS_RECOMMANDES=(
+  libreoffice-writer
 )
 
+installe() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 manquants=()
 for p in "${PAQUETS[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+  installe "$p" || manquants+=("$p")
+done
+manquants_sans_recommandes=()
+for p in "${PAQUETS_SANS_RECOMMANDES[@]}"; do
+  installe "$p" || manquants_sans_recommandes+=("$p")
 done
 
-if [ ${#manquants[@]} -gt 0 ]; then
+if [ ${#manquants[@]} -gt 0 ] || [ ${#manquants_sans_recommandes[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     SUDO=()
   elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
     SUDO=(sudo)
   else
+    ligne="sudo apt-get update"
+    [ ${#manquants[@]} -gt 0 ] && ligne+=" && sudo apt-get install -y ${manquants[*]}"
+    [ ${#manquants_sans_recommandes[@]} -gt 0 ] &&
+      ligne+=" && sudo apt-get install -y --no-install-recommends ${manquants_sans_recommandes[*]}"
     echo "Paquets manquants. Lancez :"
-    echo "  sudo apt-get update && sudo apt-get install -y ${manquants[*]}"
+    echo "  $ligne"
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
   "${SUDO[@]}" apt-get update -qq
-  "${SUDO[@]}" apt-get install -y -qq "${manquants[@]}"
+  if [ ${#manquants[@]} -gt 0 ]; then
+    "${SUDO[@]}" apt-get install -y -qq "${manquants[@]}"
+  fi
+  if [ ${#manquants_sans_recommandes[@]} -gt 0 ]; then
+    "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${manquants_sans_recommandes[@]}"
+  fi
 fi

@@ -25,6 +25,7 @@
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_ProtectionDocument.h"
+#include "forms/Form_Publipostage.h"
 #include "forms/Form_SaisieCommentaire.h"
 #include "forms/Form_TableauCompet.h"
 
@@ -58,6 +59,7 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheMouvementsCompta(new TFicheMouvementsCompta(*FicheImpressionCompta, proprietaire)),
       FicheDepotsBancaires(new TFicheDepotsBancaires(*FicheImpressionCompta, proprietaire)),
       FicheListeComptes(new TFicheListeComptes(proprietaire)),
-      FicheAdherent(new TFicheAdherent(*FicheEcriture, *FicheListeComptes, *FicheImpressionAdherent, proprietaire))
+      FicheAdherent(new TFicheAdherent(*FicheEcriture, *FicheListeComptes, *FicheImpressionAdherent, proprietaire)),
+      FichePublipostage(new TFichePublipostage(*FichePrintProgress, *FicheCriteresRequete, proprietaire))
 {
 }

@@ -28,6 +28,7 @@ class TFicheParticipant;
 class TFichePlaceParticipant;
 class TFichePreferences;
 class TFichePrintProgress;
+class TFichePublipostage;
 class TFicheProtectionDocument;
 class TFicheSaisieCommentaire;
 class TFicheTableauCompet;
@@ -62,4 +63,5 @@ struct TFenetres {
     TFicheDepotsBancaires *FicheDepotsBancaires;
     TFicheListeComptes *FicheListeComptes;
     TFicheAdherent *FicheAdherent;
+    TFichePublipostage *FichePublipostage;
 };

@@ -25,6 +25,7 @@
 #include "forms/Form_Preferences.h"
 #include "forms/Form_Principale.h"
 #include "forms/Form_ProtectionDocument.h"
+#include "forms/Form_Publipostage.h"
 #include "platform/LienMain.h"
 #include "platform/Sons.h"
 #include "platform/qt/PositionFenetre.h"
@@ -201,10 +202,6 @@ void TMain::CreerMenus()
         action->setShortcut(raccourci);
         return action;
     };
-    // A command whose window the program does not have yet is shown, but cannot be chosen.
-    const auto indisponible = [&commande](QMenu *menu, const QString &nom, const QString &texte) {
-        commande(menu, nom, texte)->setEnabled(false);
-    };
     const auto sousMenu = [](QMenu *menu, const QString &nom, const QString &texte) {
         QMenu *sous = menu->addMenu(texte);
         sous->setObjectName(nom);
@@ -240,7 +237,8 @@ void TMain::CreerMenus()
     QMenu *edition = menuBar()->addMenu(QStringLiteral("&Edition"));
     edition->setObjectName(QStringLiteral("MenuEdition"));
     QMenu *baseDeDonnees = sousMenu(edition, QStringLiteral("MenuEditionBdD"), QStringLiteral("&Base de données"));
-    indisponible(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage..."));
+    connect(commande(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage...")),
+            &QAction::triggered, this, &TMain::MenuPublipostageClick);
     QMenu *comptabilite =
         sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
     connect(commande(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable...")),
@@ -660,6 +658,12 @@ bool TMain::MenuSauverExerciceSousClick()
     const bool ecrit = FExercice->Enregistrer(FNomFichier);
     RecentFileList->AddFile(FNomFichier);
     return ecrit;
+}
+
+void TMain::MenuPublipostageClick()
+{
+    FFenetres->FichePublipostage->SetExercice(FExercice.get());
+    FFenetres->FichePublipostage->ShowModal();
 }
 
 void TMain::MenuImprimerComptabiliteClick()

@@ -82,6 +82,7 @@ public:
     void RecentFileListMenuClick(TRecentFileList *sender, const QString &filename);
     void MenuImprimerComptabiliteClick();
     void MenuMouvementsComptaClick();
+    void MenuPublipostageClick();
     void MenuDepotsBancairesClick();
 
     void BoutonPrincipalClick();

@@ -5,9 +5,11 @@
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
+#include "forms/Form_Publipostage.h"
 #include "platform/LienMain.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
+#include "support/QuandVisible.h"
 #include "support/Raccourci.h"
 
 #include <QAction>
@@ -19,10 +21,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 #include <deque>
 #include <functional>
@@ -178,10 +182,7 @@ TEST_F(Main, DemarreSurUnExerciceNeuf)
     EXPECT_EQ(m->findChild<TSplashForm *>(), nullptr);
     EXPECT_FALSE(timer->isActive());
 
-    // Commands whose windows the program does not have cannot be chosen.
-    for (const QString &nom : {u"MenuPublipostage"_s})
-        EXPECT_FALSE(Commande(*m, nom)->isEnabled()) << nom.toStdString();
-    for (const QString &nom : {u"MenuNouvelExercice"_s, u"MenuOuvrirExercice"_s, u"MenuSauverExercice1"_s,
+    for (const QString &nom : {u"MenuPublipostage"_s, u"MenuNouvelExercice"_s, u"MenuOuvrirExercice"_s, u"MenuSauverExercice1"_s,
                                u"MenuSauverExerciceSous"_s, u"MenuQuitter"_s, u"BoutonNouveau"_s, u"BoutonOuvrir"_s,
                                u"BoutonEnregistrer"_s, u"MenuImprimerComptabilite"_s, u"MenuMouvementsCompta"_s,
                                u"MenuDepotsBancaires"_s, u"MenuProtection"_s,
@@ -423,6 +424,23 @@ TEST_F(Main, MotDePasse)
             EXPECT_TRUE(Recents(*m).isEmpty()) << c.Nom;
         }
     }
+}
+
+TEST_F(Main, LePublipostageSOuvreSurLeDocumentCourant)
+{
+    auto m = Creer();
+    auto adherent = std::make_unique<TAdherent>(&m->Exercice()->Adherents());
+    adherent->SetNom(u"ABADIE"_s);
+    m->Exercice()->Adherents().AjouterAdherent(std::move(adherent));
+    QuandVisible<TFichePublipostage>([&m](TFichePublipostage &fiche) {
+        EXPECT_EQ(fiche.Exercice(), m->Exercice());
+        const auto *liste = fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s);
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        EXPECT_EQ(liste->topLevelItem(0)->text(0), u"ABADIE"_s);
+        fiche.findChild<QPushButton *>(u"BoutonFermer"_s)->click();
+    });
+    Declencher(*m, u"MenuPublipostage"_s);
+    EXPECT_EQ(FenetreVisible<TFichePublipostage>(), nullptr);
 }
 
 TEST_F(Main, FichiersDeposesEtFichiersRecentsAbsents)

@@ -11,6 +11,7 @@
 #include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Saisons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,14 +78,7 @@ protected:
             if (Liste()->topLevelItem(i)->text(0) == intitule)
                 Liste()->setCurrentItem(Liste()->topLevelItem(i));
     }
-    // The history entries, oldest first.
-    QStringList Historique() const
-    {
-        QStringList l;
-        for (int i = 0; i < Exercice.Agenda().NbLignes(); ++i)
-            l << Exercice.Agenda().GetLigne(i)->Intitule();
-        return l;
-    }
+    QStringList Historique() const { return ::Historique(Exercice); }
 
     TEnregistreurMessages Messages;
     TReglagesTemporaires Reglages;

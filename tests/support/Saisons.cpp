@@ -57,3 +57,11 @@ void RemplirSaisonExemple(TExercice &e)
     h->SetUtilisateur(QStringLiteral("secretaire"));
     e.Agenda().AjouterLigne(std::move(h));
 }
+
+QStringList Historique(const TExercice &exercice)
+{
+    QStringList lignes;
+    for (int i = 0; i < exercice.Agenda().NbLignes(); ++i)
+        lignes.append(exercice.Agenda().GetLigne(i)->Intitule());
+    return lignes;
+}

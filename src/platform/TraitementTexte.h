@@ -1,0 +1,57 @@
+#pragma once
+// The word processor as the mail merge drives it: an application that opens documents, a
+// document whose text is a numbered list of words that can be read and rewritten, printed and
+// closed without saving. Every call may fail with one error, whatever the word processor's
+// own reason; its message says what failed.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class EErreurTraitementTexte : public std::runtime_error {
+public:
+    explicit EErreurTraitementTexte(const QString &message);
+    QString Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+// The words of a document's content, numbered from 1. A word is its text with the plain
+// blanks that follow it.
+class TMotsTexte {
+public:
+    virtual ~TMotsTexte() = default;
+    virtual int Count() = 0;
+    // The text of word `item` (Item(item).Text), and its rewriting.
+    virtual QString Text(int item) = 0;
+    virtual void SetText(int item, const QString &texte) = 0;
+};
+
+class TDocumentTexte {
+public:
+    virtual ~TDocumentTexte() = default;
+    // Content.Words.
+    virtual TMotsTexte &Words() = 0;
+    // Prints the document as it stands; `titre` names the print job.
+    virtual void PrintOut(const QString &titre) = 0;
+    // Closes the document without saving it; the document object is gone afterwards.
+    virtual void Close() = 0;
+};
+
+class TApplicationTexte {
+public:
+    virtual ~TApplicationTexte() = default;
+    virtual void SetVisible(bool visible) = 0;
+    // Documents.Open: the document stays the application's until it is closed.
+    virtual TDocumentTexte &Open(const QString &fichier) = 0;
+    // Non-zero while a print is still under way.
+    virtual int BackgroundPrintingStatus() = 0;
+    // Ends the application without saving anything; never fails.
+    virtual void Quit() = 0;
+};
+
+// Starts a word processor of its own (`rattacher` false) or reaches the one the user works
+// with (`rattacher` true); throws EErreurTraitementTexte when it cannot.
+using TDemarrageTraitementTexte = std::function<std::unique_ptr<TApplicationTexte>(bool rattacher)>;

@@ -1,0 +1,31 @@
+#pragma once
+// The word processor of this system, LibreOffice Writer, behind the mail merge's layer.
+//
+// A merge run gets a LibreOffice of its own: headless, on a private profile in a temporary
+// folder, so that a Writer the user has open is never disturbed and no stale lock carries over.
+// The document (.odt, .doc, .docx...) is converted once to flat OpenDocument and its text read
+// into our own model; each printed copy is written out and printed by LibreOffice on the
+// default printer. The folder, with the converted document and every copy, goes at Quit or when
+// the application object is destroyed. Every wait on LibreOffice lets the program's events
+// run, up to a time limit.
+//
+// The open button's application is the user's own LibreOffice, started detached on the
+// document, or without LibreOffice the desktop's application for the file.
+
+#include "platform/TraitementTexte.h"
+
+#include <QString>
+
+struct TOptionsLibreOffice {
+    // The program; empty: "soffice" on the PATH.
+    QString Programme;
+    // Empty: copies go to the default printer. Else each copy is printed to a PDF file of its
+    // name in this folder.
+    QString DossierImpression;
+    // Where the run's own folder is made; empty: the system's temporary folder.
+    QString DossierTemporaire;
+    // The longest wait on one LibreOffice command.
+    int DelaiMs = 60000;
+};
+
+TDemarrageTraitementTexte DemarrageLibreOffice(TOptionsLibreOffice options = {});

@@ -1,0 +1,339 @@
+// The mail merge through the LibreOffice Writer that the scripts install: a letter written as
+// .docx, filled for two members and printed to PDF files, read back as text.
+
+#include "platform/qt/LibreOffice.h"
+
+#include "common/Utilitaires.h"
+#include "document/Exercice.h"
+#include "forms/Form_CriteresRequete.h"
+#include "forms/Form_PrintProgress.h"
+#include "forms/Form_Publipostage.h"
+#include "platform/LienMain.h"
+#include "platform/OuvertureUrl.h"
+#include "support/Enregistreur.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A letter with the club's logo, a keyword split over two formattings (bold, then italic), an
+// address block, and a table.
+QByteArray LettreFodt()
+{
+    QImage logo(48, 48, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    logo.save(&tampon, "PNG");
+    const QString xml = uR"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.3"
+ office:mimetype="application/vnd.oasis.opendocument.text">
+ <office:font-face-decls>
+  <style:font-face style:name="Carlito" svg:font-family="Carlito"/>
+ </office:font-face-decls>
+ <office:styles>
+  <style:style style:name="Standard" style:family="paragraph">
+   <style:text-properties style:font-name="Carlito" fo:font-size="12pt"/>
+  </style:style>
+ </office:styles>
+ <office:automatic-styles>
+  <style:style style:name="Gras" style:family="text"><style:text-properties fo:font-weight="bold"/></style:style>
+  <style:style style:name="Italique" style:family="text"><style:text-properties fo:font-style="italic"/></style:style>
+ </office:automatic-styles>
+ <office:body>
+  <office:text>
+   <text:p text:style-name="Standard"><draw:frame draw:name="Logo" text:anchor-type="as-char" svg:width="1.5cm" svg:height="1.5cm"><draw:image><office:binary-data>%1</office:binary-data></draw:image></draw:frame> Club de surf de la Côte</text:p>
+   <text:p text:style-name="Standard">NomAdhérent <text:span text:style-name="Gras">Prénom</text:span><text:span text:style-name="Italique">Adhérent</text:span></text:p>
+   <text:p text:style-name="Standard">AdresseAdhérent</text:p>
+   <text:p text:style-name="Standard">CodePostalAdhérent VilleAdhérent</text:p>
+   <table:table table:name="Cotisations">
+    <table:table-column table:number-columns-repeated="2"/>
+    <table:table-row>
+     <table:table-cell office:value-type="string"><text:p>Licence</text:p></table:table-cell>
+     <table:table-cell office:value-type="string"><text:p>MontantLicenceAdhérent euros</text:p></table:table-cell>
+    </table:table-row>
+   </table:table>
+   <text:p text:style-name="Standard">Cher PrénomAdhérent, votre licence NumeroLicenceAdhérent est prête. NomCorrespondant</text:p>
+  </office:text>
+ </office:body>
+</office:document>
+)"_s.arg(QString::fromLatin1(png.toBase64()));
+    return xml.toUtf8();
+}
+
+QString Soffice()
+{
+    return QStandardPaths::findExecutable(u"soffice"_s);
+}
+
+// Runs a program to its end; answers its output.
+QString Executer(const QString &programme, const QStringList &arguments)
+{
+    QProcess processus;
+    processus.start(programme, arguments);
+    EXPECT_TRUE(processus.waitForFinished(120000)) << programme.toStdString();
+    EXPECT_EQ(processus.exitCode(), 0) << programme.toStdString();
+    return QString::fromUtf8(processus.readAllStandardOutput());
+}
+
+QStringList Contenu(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QByteArray Octets(const QString &fichier)
+{
+    QFile f(fichier);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class LibreOffice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Without the word processor the scripts install, the merge cannot work: that fails.
+        ASSERT_FALSE(Soffice().isEmpty()) << "LibreOffice Writer (soffice) is not installed";
+        Temporaire = QDir(Dossier.path()).filePath(u"tmp"_s);
+        Impression = QDir(Dossier.path()).filePath(u"pdf"_s);
+        QDir().mkpath(Temporaire);
+        // The letter as the secretary has it: written as .docx, in a folder whose name looks
+        // like an option.
+        const QString source = QDir(Dossier.path()).filePath(u"-lettres"_s);
+        QDir().mkpath(source);
+        const QString fodt = QDir(source).filePath(u"lettre.fodt"_s);
+        QFile f(fodt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(LettreFodt());
+        f.close();
+        const QString profil = QDir(Dossier.path()).filePath(u"profil-test"_s);
+        Executer(Soffice(), {u"-env:UserInstallation="_s + QUrl::fromLocalFile(profil).toString(QUrl::FullyEncoded),
+                             u"--headless"_s, u"--convert-to"_s, u"docx"_s, u"--outdir"_s, source, fodt});
+        Lettre = QDir(source).filePath(u"lettre.docx"_s);
+        ASSERT_TRUE(QFileInfo(Lettre).isFile());
+
+        TLienMain::SetExerciceCourant(&Exercice);
+        Ajouter(u"DUPONT"_s, u"Jean"_s, u"1 rue du Port\r\nBP 12"_s, 64200, u"Biarritz"_s, u"A-1234"_s, 150);
+        Ajouter(u"ETCHEVERRY"_s, u"Maïté"_s, u"Villa Itsasoa"_s, 64500, u"Saint-Jean-de-Luz"_s, u"B-77"_s, 95.5);
+        Fiche.SetExercice(&Exercice);
+    }
+    void TearDown() override
+    {
+        TFichePublipostage::InstallerDemarrage(std::move(FAvant));
+        TLienMain::SetExerciceCourant(nullptr);
+    }
+
+    void Ajouter(const QString &nom, const QString &prenom, const QString &adresse, int codePostal,
+                 const QString &ville, const QString &licence, double montant)
+    {
+        auto a = std::make_unique<TAdherent>(&Exercice.Adherents());
+        a->SetNom(nom);
+        a->SetPrenom(prenom);
+        a->SetAdresse(adresse);
+        a->SetCodePostal(codePostal);
+        a->SetVille(ville);
+        a->SetNumeroLicence(licence);
+        a->SetMontantLicence(montant);
+        Exercice.Adherents().AjouterAdherent(std::move(a));
+    }
+
+    // Runs the merge from the dialog on every member.
+    void Lancer(TOptionsLibreOffice options)
+    {
+        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
+        Fiche.show();
+        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(Lettre);
+        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
+        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
+        Fiche.hide();
+    }
+
+    QTemporaryDir Dossier;
+    QString Temporaire;
+    QString Impression;
+    QString Lettre;
+    TReglagesTemporaires Reglages;
+    TEnregistreurMessages Messages;
+    TExercice Exercice;
+    TFichePrintProgress Progression;
+    TFicheCriteresRequete Criteres;
+    TFichePublipostage Fiche{Progression, Criteres};
+    TDemarrageTraitementTexte FAvant;
+};
+
+TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
+{
+    const QByteArray avant = Octets(Lettre);
+    TOptionsLibreOffice options;
+    options.DossierImpression = Impression;
+    options.DossierTemporaire = Temporaire;
+    Lancer(options);
+
+    EXPECT_TRUE(Messages.Messages().empty()) << (Messages.Messages().empty() ? std::string() : Messages.Messages()[0].Texte.toStdString());
+    EXPECT_EQ(Contenu(Impression), (QStringList{u"DUPONT Jean.pdf"_s, u"ETCHEVERRY Maïté.pdf"_s}));
+    struct TCopie {
+        QString Fichier;
+        QStringList Lignes;
+    };
+    const TCopie copies[] = {
+        {u"DUPONT Jean.pdf"_s,
+         {u"Club de surf de la Côte"_s, u"DUPONT Jean"_s, u"1 rue du Port"_s, u"BP 12"_s, u"64200 Biarritz"_s,
+          u"Licence 150.00 euros"_s, u"Cher Jean, votre licence A-1234 est prête. NomCorrespondant"_s}},
+        {u"ETCHEVERRY Maïté.pdf"_s,
+         {u"ETCHEVERRY Maïté"_s, u"Villa Itsasoa"_s, u"64500 Saint-Jean-de-Luz"_s, u"Licence 95.50 euros"_s,
+          u"Cher Maïté, votre licence B-77 est prête. NomCorrespondant"_s}},
+    };
+    for (const TCopie &copie : copies) {
+        SCOPED_TRACE(copie.Fichier.toStdString());
+        const QString texte = Executer(u"pdftotext"_s, {u"-layout"_s, QDir(Impression).filePath(copie.Fichier), u"-"_s});
+        QStringList lignes;
+        for (const QString &ligne : texte.split(u'\n'))
+            lignes.append(ligne.simplified());
+        // Line by line: the two lines of an address stay two lines.
+        for (const QString &attendue : copie.Lignes)
+            EXPECT_TRUE(lignes.contains(attendue)) << attendue.toStdString() << "\n" << texte.toStdString();
+        EXPECT_FALSE(texte.contains(u"Adhérent"_s)) << texte.toStdString();
+        const QString fichier = QDir(Impression).filePath(copie.Fichier);
+        // The first name takes the bold of the keyword's first letter, the only bold of the letter.
+        EXPECT_TRUE(Executer(u"pdffonts"_s, {fichier}).contains(u"Bold"_s));
+        // The logo is still there.
+        EXPECT_EQ(Executer(u"pdfimages"_s, {u"-list"_s, fichier}).trimmed().split(u'\n').size(), 3);
+    }
+    EXPECT_EQ(Octets(Lettre), avant);
+    // The run's profile, converted letter and copies are gone.
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+}
+
+TEST_F(LibreOffice, SansImprimanteParDefautLaPasseEchoueAvecLErreur)
+{
+    // A machine without any printer: the print system answers nothing.
+    const QByteArray serveur = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QDir(Dossier.path()).filePath(u"aucun-serveur"_s).toLocal8Bit());
+    TOptionsLibreOffice options; // printing on the default printer
+    options.DossierTemporaire = Temporaire;
+    Lancer(options);
+    if (serveur.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", serveur);
+
+    EXPECT_EQ(Messages.Textes(),
+              std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
+                                   u"BoutonLancerPublipostageClick : aucune imprimante par défaut n'est définie.\n"
+                                   u"Contacter l'auteur."_s});
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+}
+
+// Programs that behave as LibreOffice can go wrong: each failure is the word processor's error,
+// never a success, and the run's folder goes all the same.
+TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
+{
+    const QString minimal =
+        u"<?xml version=\"1.0\"?><office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>"_s;
+    struct TCas {
+        const char *Nom;
+        QString Script; // empty: no program at all
+        bool Imprimer;
+        QString Erreur;
+    };
+    const TCas cas[] = {
+        {"introuvable", {}, false, u"impossible de démarrer LibreOffice Writer : le programme est introuvable."_s},
+        {"qui ne répond plus", u"echo $$ > \"$0.pid\"; exec sleep 30"_s, false, u"LibreOffice Writer ne répond pas."_s},
+        {"qui échoue", u"exit 3"_s, false, u"LibreOffice Writer s'est arrêté sur une erreur (code 3)."_s},
+        {"qui ne convertit rien", u"exit 0"_s, false, u"LibreOffice Writer n'a pas pu lire le document"_s},
+        {"qui n'imprime rien et répond que tout va bien",
+         u"while [ $# -gt 0 ]; do case \"$1\" in --outdir) shift; sortie=\"$1\";; --convert-to) convertir=1;; esac; "
+         u"shift; done\n[ -n \"$convertir\" ] && printf '%s' '"_s + minimal + u"' > \"$sortie/lettre.fodt\"\nexit 0"_s,
+         true, u"LibreOffice Writer n'a rien imprimé."_s},
+    };
+    QTemporaryDir dossier;
+    const QString lettre = QDir(dossier.path()).filePath(u"lettre.odt"_s);
+    QFile(lettre).open(QIODevice::WriteOnly);
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QString temporaire = QDir(dossier.path()).filePath(u"tmp"_s);
+        QDir().mkpath(temporaire);
+        TOptionsLibreOffice options;
+        options.Programme = QDir(dossier.path()).filePath(u"soffice"_s);
+        options.DossierTemporaire = temporaire;
+        options.DossierImpression = QDir(dossier.path()).filePath(u"pdf"_s);
+        options.DelaiMs = 2000;
+        QFile::remove(options.Programme);
+        if (!c.Script.isEmpty()) {
+            QFile programme(options.Programme);
+            programme.open(QIODevice::WriteOnly);
+            programme.write((u"#!/bin/sh\n"_s + c.Script + u'\n').toUtf8());
+            programme.close();
+            programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        // The program's events go on while it waits.
+        int ticks = 0;
+        QTimer minuterie;
+        QObject::connect(&minuterie, &QTimer::timeout, [&ticks] { ++ticks; });
+        minuterie.start(50);
+        QElapsedTimer chrono;
+        chrono.start();
+        QString erreur;
+        try {
+            auto application = DemarrageLibreOffice(options)(false);
+            TDocumentTexte &document = application->Open(lettre);
+            if (c.Imprimer)
+                document.PrintOut(u"DUPONT Jean"_s);
+        } catch (const EErreurTraitementTexte &e) {
+            erreur = e.Message();
+        }
+        EXPECT_TRUE(erreur.startsWith(c.Erreur)) << erreur.toStdString();
+        EXPECT_LT(chrono.elapsed(), 10000);
+        if (c.Script.contains(u"sleep")) {
+            EXPECT_GE(ticks, 5);
+            // Ended, not left running behind the program.
+            const QString pid = QString::fromLatin1(Octets(options.Programme + u".pid"_s)).trimmed();
+            ASSERT_FALSE(pid.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(u"/proc/"_s + pid));
+        }
+        EXPECT_EQ(Contenu(temporaire), QStringList());
+    }
+}
+
+// Without LibreOffice, the open button hands the document to the desktop's application for it.
+TEST(LibreOfficeEnPanne, SansLibreOfficeLeBureauOuvreLeDocument)
+{
+    std::vector<QUrl> ouvertes;
+    InstallerOuvreurUrl([&ouvertes](const QUrl &url) {
+        ouvertes.push_back(url);
+        return true;
+    });
+    TOptionsLibreOffice options;
+    options.Programme = u"/nulle-part/soffice"_s;
+    auto application = DemarrageLibreOffice(options)(true);
+    application->SetVisible(true);
+    application->Open(u"/club/-lettre.docx"_s);
+    InstallerOuvreurUrl({});
+    EXPECT_EQ(ouvertes, std::vector<QUrl>{QUrl::fromLocalFile(u"/club/-lettre.docx"_s)});
+}
+
+} // namespace
