@@ -30,6 +30,7 @@
 #include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_Preferences.h"
 #include "forms/Form_PrintProgress.h"
+#include "forms/Form_Publipostage.h"
 #include "forms/Form_Protection.h"
 #include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_SaisieCommentaire.h"
@@ -74,9 +75,11 @@ void Verifier(const QWidget &fenetre, std::set<std::string> &defauts)
             continue;
         const auto *label = qobject_cast<const QLabel *>(w);
         if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) || (label && !label->text().isEmpty())) {
-            if (w->height() < w->sizeHint().height())
+            // A wrapped label needs the height of its lines at the width it was given.
+            const int hauteur = label && label->wordWrap() ? label->heightForWidth(w->width()) : w->sizeHint().height();
+            if (w->height() < hauteur)
                 defauts.insert(Nom(fenetre, *w) + " haut de " + std::to_string(w->height()) + " pour "
-                               + std::to_string(w->sizeHint().height()));
+                               + std::to_string(hauteur));
             if (label && !label->wordWrap() && w->width() < w->minimumSizeHint().width())
                 defauts.insert(Nom(fenetre, *w) + " \"" + label->text().toStdString() + "\" large de "
                                + std::to_string(w->width()) + " pour " + std::to_string(w->minimumSizeHint().width()));
@@ -232,6 +235,7 @@ TEST(TaillesFenetres, ChaqueDialogueALaTailleOuIlSOuvre)
         f.FicheDepotsBancaires,
         f.FicheListeComptes,
         f.FicheAdherent,
+        f.FichePublipostage,
         &protection,
         main.findChild<TFicheSpecialite *>(),
     };
