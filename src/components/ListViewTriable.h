@@ -59,8 +59,6 @@ private:
     bool FEditionLibelles = false;
 };
 
-// The two comparisons of sortable lists. Dates as numbers: -1, 0 or 1.
+// The comparisons of sortable lists: dates as numbers (-1, 0 or 1), and texts with the
+// program's one order of texts, ComparerTextes of the common routines.
 int ComparerDates(double date1, double date2);
-// Texts under the user's language, letter case counting (a before A before b); on a system
-// without a language of its own, French, the language of the program.
-int ComparerTextes(const QString &texte1, const QString &texte2);
