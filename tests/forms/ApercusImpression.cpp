@@ -3,6 +3,7 @@
 
 #include "Apercus.h"
 #include "competition/Compets.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
@@ -141,6 +142,10 @@ TEST(Apercus, FenetreEtBoutons)
             ASSERT_NE(bouton, nullptr) << nom.toStdString();
             EXPECT_EQ(bouton->toolTip(), bulle);
         }
+        // A printer of the program's drawing, not the floppy disk that reads as saving.
+        const QImage imprimer = Bouton(*apercu, QStringLiteral("BoutonPrint"))->icon().pixmap(16).toImage();
+        EXPECT_EQ(imprimer, IconeImprimante().pixmap(16).toImage());
+        EXPECT_NE(imprimer, apercu->style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage());
         EXPECT_FALSE(apercu->ImprimanteChoisie());
     }
 }

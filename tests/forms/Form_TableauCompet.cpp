@@ -6,6 +6,7 @@
 #include "common/Dessin.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"
@@ -159,6 +160,7 @@ TEST_F(FenetreTableau, Fenetre)
                    {"BoutonAide", "Aide..."}};
     for (const auto &b : boutons)
         EXPECT_EQ(Action(QString::fromUtf8(b.nom))->toolTip(), QString::fromUtf8(b.bulle)) << b.nom;
+    EXPECT_EQ(Action(QStringLiteral("BoutonPrint"))->icon().pixmap(16).toImage(), IconeImprimante().pixmap(16).toImage());
     // Without a bracket there are no scroll bars and the commands on it do nothing.
     EXPECT_EQ(Vue()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     Action(QStringLiteral("BoutonPrint"))->trigger();
