@@ -204,6 +204,12 @@ TEST(Apercus, UneCopieSurLImprimanteParDefautPuisLHistorique)
         // The printer gets the preview's pages, with what only printing adds.
         EXPECT_EQ(TImprimantesPdf::NbPages(travail), c.Pages);
         EXPECT_TRUE(TImprimantesPdf::TextePage(travail, 1).contains(c.TexteImprime));
+        // A4 portrait sheets, although the printer came with Letter paper.
+        for (int page = 1; page <= c.Pages; ++page) {
+            const TPagePdf feuille = TImprimantesPdf::LirePage(travail, page);
+            EXPECT_NEAR(feuille.Largeur, LargeurPageA4, 1) << page;
+            EXPECT_NEAR(feuille.Hauteur, HauteurPageA4, 1) << page;
+        }
         EXPECT_EQ(banc.Historique(), QStringList{c.Historique});
         const TLigneAgenda *entree = banc.Exercice.Agenda().GetLigne(banc.Exercice.Agenda().NbLignes() - 1);
         EXPECT_EQ(entree->Utilisateur(), QStringLiteral("tresorier"));

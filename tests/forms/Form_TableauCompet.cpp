@@ -293,6 +293,10 @@ TEST_F(FenetreTableau, LaFinaleAgrandieAvecSaCategorie)
     EXPECT_TRUE(texte.contains(QStringLiteral("FINALE")));
     EXPECT_FALSE(texte.contains(QStringLiteral("1/2 FINALE")));
     EXPECT_EQ(Pdf.Imprimes()[0].Orientation, Tableau().SeriePaysage() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // An A4 sheet in that orientation, although the printer came with Letter paper.
+    const TPagePdf feuille = TImprimantesPdf::LirePage(Pdf.Imprimes()[0], 1);
+    EXPECT_NEAR(feuille.Largeur, Tableau().SeriePaysage() ? HauteurPageA4 : LargeurPageA4, 1);
+    EXPECT_NEAR(feuille.Hauteur, Tableau().SeriePaysage() ? LargeurPageA4 : HauteurPageA4, 1);
 }
 
 TEST_F(FenetreTableau, UneTacheParCopieDerriereLaProgression)
