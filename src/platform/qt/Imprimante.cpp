@@ -103,11 +103,16 @@ void TImprimante::SetOrientation(QPageLayout::Orientation orientation)
     FOrientation = orientation;
 }
 
+void TImprimante::MettreEnPage()
+{
+    MettreEnPageA4(FImprimante, FOrientation);
+}
+
 TCanevas &TImprimante::Commencer()
 {
     if (TravailEnCours())
         Abandonner();
-    MettreEnPageA4(FImprimante, FOrientation);
+    MettreEnPage();
     SystemeImpression().DebutTravail(FImprimante);
     FPeintre = std::make_unique<QPainter>();
     if (!FPeintre->begin(&FImprimante)) {

@@ -70,7 +70,10 @@ public:
     void SetTitre(const QString &titre);
     void SetOrientation(QPageLayout::Orientation orientation);
 
-    // A new job on an A4 page (MettreEnPageA4); its canvas lasts until the job is ended or aborted.
+    // The A4 page of the jobs to come (MettreEnPageA4) on the printer in use: a print run asks
+    // for it before it starts, so that a printer without A4 is reported before anything else.
+    void MettreEnPage();
+    // A new job on that page; its canvas lasts until the job is ended or aborted.
     TCanevas &Commencer();
     // The job goes to the printer.
     void Terminer();
