@@ -4,6 +4,8 @@
 // then turns the direction round, so the next click on it sorts the other way. Each row carries
 // the record it shows, and the owner compares the records, never the texts shown.
 
+#include "common/Utilitaires.h" // ComparerTextes, the order of the texts in the lists
+
 #include <QString>
 #include <QTreeWidget>
 #include <functional>
