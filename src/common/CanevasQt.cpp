@@ -4,7 +4,16 @@
 
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <algorithm>
+
+namespace {
+
+// The stroke that thickens a bold text's outlines, as a fraction of the font's size: a stem of
+// Tahoma grows by about half, and the letters keep their spacing.
+constexpr double EpaisseurGras = 0.04;
+
+} // namespace
 
 TCanevasQt::TCanevasQt(QPainter &peintre) : FPeintre(peintre), FBase(peintre.transform())
 {
@@ -49,9 +58,22 @@ void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
     // Placed by its device point and scaled without a flip, so y upwards does not mirror it.
     FPeintre.translate(VersDevice({x, y}));
     FPeintre.scale(reduction * EchelleX(), reduction * EchelleY());
-    FPeintre.setFont(TMetriquesTexte::FonteReference(police));
+    const QFont fonte = TMetriquesTexte::FonteReference(police);
+    const QPointF ligneDeBase(0, TMetriquesTexte::Ascendante(police) / reduction);
+    FPeintre.setFont(fonte);
     FPeintre.setPen(QColor(Qt::black));
-    FPeintre.drawText(QPointF(0, TMetriquesTexte::Ascendante(police) / reduction), texte);
+    // Drawn as text, so that a PDF keeps its words.
+    FPeintre.drawText(ligneDeBase, texte);
+    if (police.Gras) {
+        // The bold made from the regular face is lost at this size, and the bold face draws
+        // hardly heavier: the outlines are thickened instead, which leaves every advance as
+        // the texts are measured.
+        QPainterPath contours;
+        contours.addText(ligneDeBase, fonte, texte);
+        FPeintre.setRenderHint(QPainter::Antialiasing);
+        FPeintre.strokePath(contours, QPen(QColor(Qt::black), EpaisseurGras * TMetriquesTexte::TailleReference,
+                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
     FPeintre.restore();
 }
 

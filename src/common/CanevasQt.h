@@ -1,8 +1,9 @@
 #pragma once
 // The canvas over a QPainter: a widget being painted, a printer between the start and the end
 // of its job, or an image. In the 0.1 mm mapping it uses the device's resolution; texts and
-// pictures stay upright although y grows upwards. A new page reaches a paged device (a
-// printer, a PDF writer) and does nothing elsewhere.
+// pictures stay upright although y grows upwards. Bold texts have their outlines thickened, so
+// that they read as bold at every size and resolution while keeping their measured widths. A
+// new page reaches a paged device (a printer, a PDF writer) and does nothing elsewhere.
 
 #include "common/Canevas.h"
 

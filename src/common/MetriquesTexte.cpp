@@ -14,8 +14,9 @@ namespace {
 const QString FamilleDeRepli = QStringLiteral("DejaVu Sans");
 
 // Files that stand in for a family the system lacks, by family name in lower case. Only the
-// regular face of fonts-wine's Tahoma: its bold face draws hardly bolder than the regular one
-// on wider spacing, whereas the bold made from the regular face reads as bold.
+// regular face of fonts-wine's Tahoma: its bold face draws hardly bolder than the regular one,
+// on wider spacing. A bold text is measured on the regular face, and the canvas thickens its
+// outlines when it draws it.
 const QHash<QString, QStringList> &Substituts()
 {
     static const QHash<QString, QStringList> substituts = {

@@ -1,5 +1,6 @@
 #include "common/Utilitaires.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLibraryInfo>
@@ -189,6 +190,22 @@ double MinReel(double a, double b)
 QString BooleenVersOuiNon(bool valeur)
 {
     return valeur ? QStringLiteral("Oui") : QStringLiteral("Non");
+}
+
+int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensitivity casse)
+{
+    static const auto ordre = [](Qt::CaseSensitivity c) {
+        QLocale langue = QLocale::system();
+        if (langue.language() == QLocale::C)
+            langue = QLocale(QLocale::French, QLocale::France);
+        QCollator collation(langue);
+        collation.setCaseSensitivity(c);
+        return collation;
+    };
+    static const QCollator sensible = ordre(Qt::CaseSensitive);
+    static const QCollator insensible = ordre(Qt::CaseInsensitive);
+    const int r = (casse == Qt::CaseSensitive ? sensible : insensible).compare(texte1, texte2);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
 int TexteVersLignes(const QString &texte, QStringList &lignes)

@@ -67,6 +67,12 @@ double MinReel(double a, double b);
 QString BooleenVersOuiNon(bool valeur);
 int TexteVersLignes(const QString &texte, QStringList &lignes);
 
+// The order of texts wherever the program sorts them, on screen and on paper: -1, 0 or 1 under
+// the user's language (É and Ç among the E and the C, Œ as OE); on a system without a language
+// of its own, French, the language of the program. Letter case counts only between texts that
+// differ in nothing else (a before A before b), unless it is ignored.
+int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensitivity casse = Qt::CaseSensitive);
+
 // A rectangle as the drawing routines give it: right and bottom are edges, not last cells, and
 // in the drawing units y grows upwards, so a rectangle on a page has bottom < top.
 struct TRect {

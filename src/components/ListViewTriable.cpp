@@ -1,6 +1,5 @@
 #include "components/ListViewTriable.h"
 
-#include <QCollator>
 #include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
@@ -129,18 +128,4 @@ int ComparerDates(double date1, double date2)
     if (date1 == date2)
         return 0;
     return date1 < date2 ? -1 : 1;
-}
-
-int ComparerTextes(const QString &texte1, const QString &texte2)
-{
-    static const QCollator collation = [] {
-        QLocale langue = QLocale::system();
-        if (langue.language() == QLocale::C)
-            langue = QLocale(QLocale::French, QLocale::France);
-        QCollator c(langue);
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    const int r = collation.compare(texte1, texte2);
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }

@@ -4,6 +4,8 @@
 // then turns the direction round, so the next click on it sorts the other way. Each row carries
 // the record it shows, and the owner compares the records, never the texts shown.
 
+#include "common/Utilitaires.h" // ComparerTextes, the order of the texts in the lists
+
 #include <QString>
 #include <QTreeWidget>
 #include <functional>
@@ -66,8 +68,6 @@ private:
     bool FEditionLibelles = false;
 };
 
-// The two comparisons of sortable lists. Dates as numbers: -1, 0 or 1.
+// The comparisons of sortable lists: dates as numbers (-1, 0 or 1), and texts with the
+// program's one order of texts, ComparerTextes of the common routines.
 int ComparerDates(double date1, double date2);
-// Texts under the user's language, letter case counting (a before A before b); on a system
-// without a language of its own, French, the language of the program.
-int ComparerTextes(const QString &texte1, const QString &texte2);

@@ -52,10 +52,7 @@ TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QSt
 
     const TBarreOutils barre = CreerBarreOutils(this);
     Toolbar = barre.Toolbar;
-    Bouton(QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
-           QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
-    Bouton(QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
-           [this] { BoutonPrintClick(); });
+    AjouterCommandesImpression(Toolbar, [this] { BoutonPrintSetupClick(); }, [this] { BoutonPrintClick(); });
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -83,17 +80,11 @@ int TApercuImpression::ShowModal()
     return exec() == QDialog::Accepted ? 1 : 2;
 }
 
-void TApercuImpression::Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
-                               std::function<void()> commande)
-{
-    AjouterCommande(Toolbar, nom, bulle, image, std::move(commande));
-}
-
 void TApercuImpression::AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
                                       std::function<void()> commande)
 {
     Toolbar->addSeparator();
-    Bouton(nom, bulle, image, std::move(commande));
+    AjouterCommande(Toolbar, nom, bulle, image, std::move(commande));
 }
 
 void TApercuImpression::DimensionnerSurface(int nbPages)

@@ -73,8 +73,6 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    void Bouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image, std::function<void()> commande);
-
     TFichePrintProgress &FProgression;
     const TGenrePages FGenrePages;
     QToolBar *Toolbar;

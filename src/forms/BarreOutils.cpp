@@ -3,6 +3,9 @@
 #include "common/Utilitaires.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -38,7 +41,13 @@ TBarreOutils CreerBarreOutils(QWidget *fenetre)
 QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
                          std::function<void()> commande)
 {
-    QAction *action = barre->addAction(barre->style()->standardIcon(image), bulle);
+    return AjouterCommande(barre, nom, bulle, barre->style()->standardIcon(image), std::move(commande));
+}
+
+QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bulle, const QIcon &image,
+                         std::function<void()> commande)
+{
+    QAction *action = barre->addAction(image, bulle);
     action->setObjectName(nom);
     action->setToolTip(bulle);
     QObject::connect(action, &QAction::triggered, barre, [commande = std::move(commande)] {
@@ -49,6 +58,56 @@ QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bul
         }
     });
     return action;
+}
+
+void AjouterCommandesImpression(QToolBar *barre, std::function<void()> configurer, std::function<void()> imprimer)
+{
+    AjouterCommande(barre, QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
+                    QStyle::SP_FileDialogDetailedView, std::move(configurer));
+    AjouterCommande(barre, QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), IconeImprimante(),
+                    std::move(imprimer));
+}
+
+namespace {
+
+// The printer on a grid of 16 x 16, scaled to the picture's size.
+QPixmap DessinImprimante(int taille)
+{
+    QPixmap image(taille, taille);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.scale(taille / 16.0, taille / 16.0);
+    QPen trait(QColor(51, 51, 51), 1);
+    trait.setJoinStyle(Qt::MiterJoin);
+    peintre.setPen(trait);
+    // The blank sheet going in at the back.
+    peintre.setBrush(Qt::white);
+    peintre.drawRect(QRectF(4.5, 0.5, 7, 6));
+    // The body, with its green light.
+    peintre.setBrush(QColor(192, 192, 192));
+    peintre.drawRoundedRect(QRectF(0.5, 5.5, 15, 7), 1.5, 1.5);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QColor(0, 204, 0));
+    peintre.drawRect(QRectF(12, 7, 2, 1.5));
+    // The printed sheet coming out at the front, with two lines of text.
+    peintre.setPen(trait);
+    peintre.setBrush(Qt::white);
+    peintre.drawRect(QRectF(3.5, 9.5, 9, 6));
+    peintre.setPen(QPen(QColor(102, 102, 102), 1));
+    peintre.drawLine(QPointF(5, 11.5), QPointF(11, 11.5));
+    peintre.drawLine(QPointF(5, 13.5), QPointF(9, 13.5));
+    return image;
+}
+
+} // namespace
+
+QIcon IconeImprimante()
+{
+    QIcon icone;
+    for (const int taille : {16, 24, 32, 48})
+        icone.addPixmap(DessinImprimante(taille));
+    return icone;
 }
 
 QImage ImageEcran(int largeur, int hauteur)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QIcon;
 class QImage;
 class QToolBar;
 class QWidget;
@@ -20,8 +21,18 @@ struct TBarreOutils {
 };
 TBarreOutils CreerBarreOutils(QWidget *fenetre);
 
+QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bulle, const QIcon &image,
+                         std::function<void()> commande);
 QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bulle, QStyle::StandardPixmap image,
                          std::function<void()> commande);
+
+// The first two buttons of every window that prints: BoutonPrintSetup, which opens the print
+// dialog, and BoutonPrint, with the printer picture.
+void AjouterCommandesImpression(QToolBar *barre, std::function<void()> configurer, std::function<void()> imprimer);
+
+// The picture of the print buttons: a printer with its sheet, drawn here at every size a tool
+// bar asks for, since the desktop's icons offer none that reads as printing rather than saving.
+QIcon IconeImprimante();
 
 // A white picture of that many screen pixels at the screen's resolution, so that what a window
 // shows draws on it at the size it has on screen.

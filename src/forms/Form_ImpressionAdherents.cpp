@@ -5,7 +5,6 @@
 #include "forms/Form_ChoixChamps.h"
 #include "preferences/Preferences.h"
 
-#include <QCollator>
 #include <algorithm>
 #include <functional>
 
@@ -83,11 +82,10 @@ void TFicheImpressionAdherents::RemplirLignes()
         if (adherent.CorrespondA(*FCriteres))
             FLignes.append(LigneAdherent(adherent));
     }
-    // In the user's order of the letters, without regard to case.
-    QCollator ordre;
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(FLignes.begin(), FLignes.end(),
-                     [&ordre](const QString &a, const QString &b) { return ordre.compare(a, b) < 0; });
+    // In the program's order of texts, as the database page lists them, without regard to case.
+    std::stable_sort(FLignes.begin(), FLignes.end(), [](const QString &a, const QString &b) {
+        return ComparerTextes(a, b, Qt::CaseInsensitive) < 0;
+    });
     FLignes.prepend(FCriteres->Description);
 }
 

@@ -117,6 +117,7 @@ int ImprimerCopies(TFichePrintProgress &fiche, TImprimante &imprimante, const QS
                    const std::function<void(TCanevas &)> &dessiner)
 {
     const int copies = imprimante.Copies();
+    imprimante.MettreEnPage();
     TAffichageProgression affichage(fiche);
     fiche.DefinirIntervalle(1, copies);
     int imprimees = 0;

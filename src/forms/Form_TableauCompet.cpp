@@ -112,10 +112,7 @@ TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression, TFich
 
     const TBarreOutils barre = CreerBarreOutils(this);
     Toolbar = barre.Toolbar;
-    AjouterCommande(Toolbar, QStringLiteral("BoutonPrintSetup"), QStringLiteral("Configuration de l'imprimante..."),
-                    QStyle::SP_FileDialogDetailedView, [this] { BoutonPrintSetupClick(); });
-    AjouterCommande(Toolbar, QStringLiteral("BoutonPrint"), QStringLiteral("Imprimer"), QStyle::SP_DialogSaveButton,
-                    [this] { BoutonPrintClick(); });
+    AjouterCommandesImpression(Toolbar, [this] { BoutonPrintSetupClick(); }, [this] { BoutonPrintClick(); });
     Toolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
     AjouterCommande(Toolbar, QStringLiteral("BoutonCopier"),
                     QStringLiteral("Copie le tableau dans le presse papier..."), QStyle::SP_FileDialogContentsView,

@@ -47,6 +47,25 @@ bool Encre(const QImage &image, int x, int y)
     return qGray(image.pixel(x, y)) < 128;
 }
 
+// The dark pixels of the rows from `haut` to `bas` (excluded), and the columns they span.
+struct TEncre {
+    int Pixels = 0;
+    int Gauche = -1;
+    int Droite = -1;
+};
+TEncre EncreEntre(const QImage &image, int haut, int bas)
+{
+    TEncre encre;
+    for (int y = std::max(0, haut); y < std::min(bas, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Encre(image, x, y)) {
+                ++encre.Pixels;
+                encre.Gauche = encre.Gauche < 0 ? x : std::min(encre.Gauche, x);
+                encre.Droite = std::max(encre.Droite, x);
+            }
+    return encre;
+}
+
 } // namespace
 
 TEST(MetriquesTexte, TahomaOuSesRemplacants)
@@ -363,4 +382,58 @@ TEST(CanevasQt, PagesEtEuroDansUnPdf)
     EXPECT_TRUE(pdf.TextePage(1).contains(QStringLiteral("Première page 12.00 €")));
     EXPECT_FALSE(pdf.TextePage(1).contains(QStringLiteral("Deuxième")));
     EXPECT_TRUE(pdf.TextePage(2).contains(QStringLiteral("Deuxième page")));
+}
+
+// The texts that the print-outs set in bold (titles, table headers, totals, heat titles) must
+// read as bold wherever they are drawn, at the widths that the layouts measure.
+TEST(CanevasQt, LeGrasSeVoitSansChangerLesLargeurs)
+{
+    const QString texte = QStringLiteral("TOTAL CHARGES - 1/2 FINALE - Catégorie Open");
+    const int hauteurs[] = {45, 60};
+    // A line of each style: regular from y = -100, bold from y = -300.
+    auto dessiner = [&](TCanevas &c, int hauteur) {
+        c.SetModeMapping(MM_LOMETRIC);
+        c.SetPolice(Tahoma(hauteur));
+        c.EcrireTexte(100, -100, texte);
+        c.SetPolice(Tahoma(hauteur, true));
+        c.EcrireTexte(100, -300, texte);
+    };
+    auto verifier = [&](const QImage &image, double pixelsParDixieme, int hauteur) {
+        const int milieu = int(250 * pixelsParDixieme);
+        const TEncre regulier = EncreEntre(image, 0, milieu);
+        const TEncre gras = EncreEntre(image, milieu, image.height());
+        ASSERT_GT(regulier.Pixels, 0);
+        EXPECT_GE(double(gras.Pixels) / regulier.Pixels, 1.25);
+        // The same advances: the bold line ends where the regular one does, give or take its stroke.
+        TCanevasMm mesure;
+        mesure.SetPolice(Tahoma(hauteur, true));
+        const double largeur = mesure.TailleTexte(texte).Cx * pixelsParDixieme;
+        EXPECT_LE(gras.Droite, 100 * pixelsParDixieme + largeur + 0.1 * hauteur * pixelsParDixieme);
+        EXPECT_NEAR(gras.Droite, regulier.Droite, 0.05 * hauteur * pixelsParDixieme + 2);
+    };
+    for (const int hauteur : hauteurs) {
+        SCOPED_TRACE(hauteur);
+        // The screen and a 300 dpi picture.
+        for (const double dpi : {96.0, 300.0}) {
+            SCOPED_TRACE(dpi);
+            const double pixelsParDixieme = dpi / 254.0;
+            QImage image(int(2100 * pixelsParDixieme), int(450 * pixelsParDixieme), QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            {
+                QPainter peintre(&image);
+                TCanevasQt c(peintre);
+                dessiner(c, hauteur);
+            }
+            verifier(image, pixelsParDixieme, hauteur);
+        }
+        // Paper: the PDF page seen at 300 dpi, its words still text.
+        TImpressionPdf pdf;
+        pdf.Imprimer([&](TCanevas &c) { dessiner(c, hauteur); });
+        EXPECT_EQ(pdf.TextePage(1).count(QStringLiteral("TOTAL CHARGES")), 2);
+        const QImage page = TImpressionPdf::ImagePage(pdf.Fichier(), 1, 300);
+        ASSERT_FALSE(page.isNull());
+        verifier(page.copy(0, 0, page.width(), int(450 * 300 / 254.0)), 300 / 254.0, hauteur);
+    }
 }

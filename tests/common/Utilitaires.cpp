@@ -122,6 +122,32 @@ TEST(Textes, TexteVersLignes)
     EXPECT_EQ(BooleenVersOuiNon(false), QStringLiteral("Non"));
 }
 
+TEST(Textes, OrdreFrancais)
+{
+    struct TCas {
+        const char16_t *Premier;
+        const char16_t *Second;
+        Qt::CaseSensitivity Casse;
+        int Attendu;
+    };
+    const TCas cas[] = {
+        {u"Étchebarne", u"Zubiri", Qt::CaseSensitive, -1},
+        {u"Çelik", u"Cordier", Qt::CaseSensitive, -1}, // Ç among the C
+        {u"Œillet", u"Ozanne", Qt::CaseSensitive, -1}, // Œ as OE
+        {u"Œillet", u"Nadal", Qt::CaseSensitive, 1},
+        {u"martin", u"Martin", Qt::CaseSensitive, -1}, // case only between otherwise equal texts
+        {u"Martin", u"marty", Qt::CaseSensitive, -1},
+        {u"martin", u"Martin", Qt::CaseInsensitive, 0},
+    };
+    for (const TCas &c : cas) {
+        const QString premier = QString::fromUtf16(c.Premier);
+        const QString second = QString::fromUtf16(c.Second);
+        SCOPED_TRACE((premier + QStringLiteral(" / ") + second).toStdString());
+        EXPECT_EQ(ComparerTextes(premier, second, c.Casse), c.Attendu);
+        EXPECT_EQ(ComparerTextes(second, premier, c.Casse), -c.Attendu);
+    }
+}
+
 TEST(Rectangles, LargeurEtHauteurAbsolues)
 {
     const TRect r{150, -150, 1950, -450};

@@ -3,6 +3,7 @@
 
 #include "Apercus.h"
 #include "competition/Compets.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
@@ -141,6 +142,10 @@ TEST(Apercus, FenetreEtBoutons)
             ASSERT_NE(bouton, nullptr) << nom.toStdString();
             EXPECT_EQ(bouton->toolTip(), bulle);
         }
+        // A printer of the program's drawing, not the floppy disk that reads as saving.
+        const QImage imprimer = Bouton(*apercu, QStringLiteral("BoutonPrint"))->icon().pixmap(16).toImage();
+        EXPECT_EQ(imprimer, IconeImprimante().pixmap(16).toImage());
+        EXPECT_NE(imprimer, apercu->style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage());
         EXPECT_FALSE(apercu->ImprimanteChoisie());
     }
 }
@@ -199,6 +204,12 @@ TEST(Apercus, UneCopieSurLImprimanteParDefautPuisLHistorique)
         // The printer gets the preview's pages, with what only printing adds.
         EXPECT_EQ(TImprimantesPdf::NbPages(travail), c.Pages);
         EXPECT_TRUE(TImprimantesPdf::TextePage(travail, 1).contains(c.TexteImprime));
+        // A4 portrait sheets, although the printer came with Letter paper.
+        for (int page = 1; page <= c.Pages; ++page) {
+            const TPagePdf feuille = TImprimantesPdf::LirePage(travail, page);
+            EXPECT_NEAR(feuille.Largeur, LargeurPageA4, 1) << page;
+            EXPECT_NEAR(feuille.Hauteur, HauteurPageA4, 1) << page;
+        }
         EXPECT_EQ(banc.Historique(), QStringList{c.Historique});
         const TLigneAgenda *entree = banc.Exercice.Agenda().GetLigne(banc.Exercice.Agenda().NbLignes() - 1);
         EXPECT_EQ(entree->Utilisateur(), QStringLiteral("tresorier"));

@@ -82,7 +82,7 @@ TEST(LigneAdherent, LeNomPuisChaqueChampChoisiDansSonOrdre)
                              " - Location combinaison : 30.25 - Forfait leçon : 0.00"));
 }
 
-TEST(RemplirLignes, CriteresEnTeteEtMembresTriesSansEgardALaCasse)
+TEST(RemplirLignes, CriteresEnTeteEtMembresDansLOrdreFrancaisSansEgardALaCasse)
 {
     TBancApercus banc;
     TDrapeauxVisu aucun(false);
@@ -92,6 +92,11 @@ TEST(RemplirLignes, CriteresEnTeteEtMembresTriesSansEgardALaCasse)
     adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Payé"), QStringLiteral("Déjà"), 30));
     adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Dupont"), QStringLiteral("anne")));
     adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Abadie"), QStringLiteral("Luc")));
+    // Accented capitals and ligatures among their letters, as on the database page.
+    adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Œillet"), QStringLiteral("Rose")));
+    adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Étchebarne"), QStringLiteral("Iñaki")));
+    adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Zubiri"), QStringLiteral("Peio")));
+    adherents.AjouterAdherent(Membre(adherents, QStringLiteral("Çelik"), QStringLiteral("Deniz")));
     TCriteresRequete impayes;
     impayes.TypeCritere = 1; // licence not paid
     impayes.Description = QStringLiteral("Licences impayées");
@@ -100,9 +105,11 @@ TEST(RemplirLignes, CriteresEnTeteEtMembresTriesSansEgardALaCasse)
     apercu.SetAdherents(&adherents);
     apercu.SetCriteres(&impayes);
     apercu.RemplirLignes();
-    EXPECT_EQ(apercu.Lignes(), (QStringList{QStringLiteral("Licences impayées"), QStringLiteral("Abadie Luc"),
-                                            QStringLiteral("Dupont anne"), QStringLiteral("dupont Zoé"),
-                                            QStringLiteral("MARTIN Paul")}));
+    EXPECT_EQ(apercu.Lignes(),
+              (QStringList{QStringLiteral("Licences impayées"), QStringLiteral("Abadie Luc"), QStringLiteral("Çelik Deniz"),
+                           QStringLiteral("Dupont anne"), QStringLiteral("dupont Zoé"),
+                           QStringLiteral("Étchebarne Iñaki"), QStringLiteral("MARTIN Paul"),
+                           QStringLiteral("Œillet Rose"), QStringLiteral("Zubiri Peio")}));
 
     // The criteria head the list even when nobody meets them; without them there is only an error.
     impayes.Relance = 4;

@@ -6,6 +6,7 @@
 #include "common/Dessin.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
+#include "forms/BarreOutils.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"
@@ -159,6 +160,7 @@ TEST_F(FenetreTableau, Fenetre)
                    {"BoutonAide", "Aide..."}};
     for (const auto &b : boutons)
         EXPECT_EQ(Action(QString::fromUtf8(b.nom))->toolTip(), QString::fromUtf8(b.bulle)) << b.nom;
+    EXPECT_EQ(Action(QStringLiteral("BoutonPrint"))->icon().pixmap(16).toImage(), IconeImprimante().pixmap(16).toImage());
     // Without a bracket there are no scroll bars and the commands on it do nothing.
     EXPECT_EQ(Vue()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     Action(QStringLiteral("BoutonPrint"))->trigger();
@@ -291,6 +293,10 @@ TEST_F(FenetreTableau, LaFinaleAgrandieAvecSaCategorie)
     EXPECT_TRUE(texte.contains(QStringLiteral("FINALE")));
     EXPECT_FALSE(texte.contains(QStringLiteral("1/2 FINALE")));
     EXPECT_EQ(Pdf.Imprimes()[0].Orientation, Tableau().SeriePaysage() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // An A4 sheet in that orientation, although the printer came with Letter paper.
+    const TPagePdf feuille = TImprimantesPdf::LirePage(Pdf.Imprimes()[0], 1);
+    EXPECT_NEAR(feuille.Largeur, Tableau().SeriePaysage() ? HauteurPageA4 : LargeurPageA4, 1);
+    EXPECT_NEAR(feuille.Hauteur, Tableau().SeriePaysage() ? LargeurPageA4 : HauteurPageA4, 1);
 }
 
 TEST_F(FenetreTableau, UneTacheParCopieDerriereLaProgression)

@@ -1,16 +1,48 @@
 #pragma once
-// A printout printed through the Qt canvas on a PDF printer (A4, portrait unless asked, no
-// margins, so the page is the whole 2100 x 2970), then read back with poppler's pdfinfo and
-// pdftotext.
+// A printout printed through the Qt canvas on a PDF printer that comes as printers do, with
+// their own paper and margins (DefautsImprimante), and gets the program's page set-up, as
+// every print job does: A4 in the asked orientation, the whole sheet, so that the page is
+// 2100 x 2970. Then read back with poppler's pdfinfo and pdftotext.
 
 #include "common/CanevasQt.h"
+#include "platform/qt/Imprimante.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
+
+// What a printer offers before the program sets its page: Letter paper, margins of its own.
+inline void DefautsImprimante(QPrinter &imprimante)
+{
+    imprimante.setFullPage(false);
+    imprimante.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                         QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+}
+
+// One page of a PDF file as pdftotext -bbox reads it, in 0.1 mm from the paper's top-left corner.
+struct TPagePdf {
+    struct TMot {
+        QString Texte;
+        double Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+    };
+    double Largeur = 0;
+    double Hauteur = 0;
+    std::vector<TMot> Mots;
+
+    // The first word of that text, or nothing.
+    const TMot *Mot(const QString &texte) const
+    {
+        for (const TMot &m : Mots)
+            if (m.Texte == texte)
+                return &m;
+        return nullptr;
+    }
+};
 
 class TImpressionPdf {
 public:
@@ -21,9 +53,8 @@ public:
         QPrinter imprimante(QPrinter::HighResolution);
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(Fichier());
-        imprimante.setPageSize(QPageSize(QPageSize::A4));
-        imprimante.setPageOrientation(orientation);
-        imprimante.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        DefautsImprimante(imprimante);
+        MettreEnPageA4(imprimante, orientation);
         QPainter peintre(&imprimante);
         TCanevasQt canevas(peintre);
         dessiner(canevas);
@@ -50,6 +81,50 @@ public:
         return Lancer(QStringLiteral("pdftotext"),
                       {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-layout"), fichier,
                        QStringLiteral("-")});
+    }
+
+    // The paper and the words of one page (from 1).
+    static TPagePdf LirePage(const QString &fichier, int page)
+    {
+        const QString n = QString::number(page);
+        const QString html = Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                                  QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
+        constexpr double DixiemesParPoint = 254.0 / 72.0;
+        TPagePdf resultat;
+        const QRegularExpression papier(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        const QRegularExpressionMatch p = papier.match(html);
+        if (p.hasMatch()) {
+            resultat.Largeur = p.captured(1).toDouble() * DixiemesParPoint;
+            resultat.Hauteur = p.captured(2).toDouble() * DixiemesParPoint;
+        }
+        const QRegularExpression mot(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        for (auto it = mot.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QString texte = m.captured(5);
+            texte.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            resultat.Mots.push_back({texte, m.captured(1).toDouble() * DixiemesParPoint,
+                                     m.captured(2).toDouble() * DixiemesParPoint,
+                                     m.captured(3).toDouble() * DixiemesParPoint,
+                                     m.captured(4).toDouble() * DixiemesParPoint});
+        }
+        return resultat;
+    }
+    TPagePdf LirePage(int page) const { return LirePage(Fichier(), page); }
+
+    // One page (from 1) as poppler renders it on paper, in grey at that resolution.
+    static QImage ImagePage(const QString &fichier, int page, int dpi)
+    {
+        const QString n = QString::number(page);
+        const QString racine = fichier + QStringLiteral("-page");
+        Lancer(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-r"),
+                                            QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), fichier, racine});
+        return QImage(racine + QStringLiteral(".png"));
     }
 
 private:

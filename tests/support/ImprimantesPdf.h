@@ -1,7 +1,9 @@
 #pragma once
 // The printers of the windows that print, replaced for the lifetime of the object: each print
-// job is written as a PDF file of its own in a folder of the test's (A4, no margins, so a page
-// is the whole 2100 x 2970) and recorded; the print dialog is answered without being shown.
+// job is written as a PDF file of its own in a folder of the test's and recorded; the print
+// dialog is answered without being shown. The printers come with their own paper and margins
+// (Letter, DefautsImprimante), as the system's do: the page of a job is what the program's own
+// set-up makes of them.
 
 #include "platform/qt/Imprimante.h"
 #include "support/ImpressionPdf.h"
@@ -17,7 +19,7 @@ public:
     struct TTravail {
         QString Fichier;
         QString Titre;
-        QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+        QPageLayout::Orientation Orientation = QPageLayout::Portrait; // as the job starts
         int CopiesImprimante = 0; // the printer's own copy count during the job
         QString Imprimante;       // "défaut" or "dialogue": where the printer was chosen last
         bool Imprime = false;     // ended, not aborted
@@ -93,13 +95,13 @@ public:
     {
         return TImpressionPdf::TextePage(travail.Fichier, page);
     }
+    static TPagePdf LirePage(const TTravail &travail, int page) { return TImpressionPdf::LirePage(travail.Fichier, page); }
 
 private:
     void Preparer(QPrinter &imprimante, const QString &origine)
     {
         imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setPageSize(QPageSize(QPageSize::A4));
-        imprimante.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        DefautsImprimante(imprimante);
         FImprimante = origine;
     }
 

@@ -47,6 +47,25 @@ void InstallerSystemeImpression(TSystemeImpression *systeme)
 
 EImprimante::EImprimante() : std::runtime_error("Aucune imprimante par défaut n'est installée.") {}
 
+EPapierA4::EPapierA4()
+    : std::runtime_error("L'imprimante choisie n'accepte pas le papier A4 : rien n'a été imprimé. "
+                         "Choisissez une autre imprimante dans la configuration de l'imprimante.")
+{
+}
+
+void MettreEnPageA4(QPrinter &imprimante, QPageLayout::Orientation orientation)
+{
+    const QPageSize a4(QPageSize::A4);
+    // The whole sheet first: a printer refuses margins smaller than its own otherwise.
+    imprimante.setFullPage(true);
+    imprimante.setPageSize(a4);
+    imprimante.setPageOrientation(orientation);
+    imprimante.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const QPageLayout page = imprimante.pageLayout();
+    if (!page.pageSize().isEquivalentTo(a4) || page.orientation() != orientation)
+        throw EPapierA4();
+}
+
 TImprimante::TImprimante() : FImprimante(QPrinter::HighResolution)
 {
     FImprimante.setCopyCount(1);
@@ -81,13 +100,19 @@ void TImprimante::SetTitre(const QString &titre)
 
 void TImprimante::SetOrientation(QPageLayout::Orientation orientation)
 {
-    FImprimante.setPageOrientation(orientation);
+    FOrientation = orientation;
+}
+
+void TImprimante::MettreEnPage()
+{
+    MettreEnPageA4(FImprimante, FOrientation);
 }
 
 TCanevas &TImprimante::Commencer()
 {
     if (TravailEnCours())
         Abandonner();
+    MettreEnPage();
     SystemeImpression().DebutTravail(FImprimante);
     FPeintre = std::make_unique<QPainter>();
     if (!FPeintre->begin(&FImprimante)) {

@@ -42,6 +42,18 @@ public:
     EImprimante();
 };
 
+// The chosen printer cannot take A4 paper: nothing is printed rather than rows cut off.
+class EPapierA4 : public std::runtime_error {
+public:
+    EPapierA4();
+};
+
+// The page of every print job, set on the printer as the system or the print dialog hands it
+// over, whatever paper and margins it comes with: A4 in the print-out's orientation, the whole
+// sheet, the drawing's origin at the paper's corner, where the print-outs' coordinates start.
+// Throws EPapierA4 when the printer keeps another paper.
+void MettreEnPageA4(QPrinter &imprimante, QPageLayout::Orientation orientation);
+
 class TImprimante {
 public:
     TImprimante();
@@ -58,7 +70,10 @@ public:
     void SetTitre(const QString &titre);
     void SetOrientation(QPageLayout::Orientation orientation);
 
-    // A new job; its canvas lasts until the job is ended or aborted.
+    // The A4 page of the jobs to come (MettreEnPageA4) on the printer in use: a print run asks
+    // for it before it starts, so that a printer without A4 is reported before anything else.
+    void MettreEnPage();
+    // A new job on that page; its canvas lasts until the job is ended or aborted.
     TCanevas &Commencer();
     // The job goes to the printer.
     void Terminer();
@@ -70,6 +85,7 @@ private:
     void Fermer(bool imprime);
 
     QPrinter FImprimante;
+    QPageLayout::Orientation FOrientation = QPageLayout::Portrait;
     int FCopies = 1;
     std::unique_ptr<QPainter> FPeintre;
     std::unique_ptr<TCanevasQt> FCanevas;

@@ -1,0 +1,140 @@
+// The page of every print job: whatever paper and margins a printer comes with, an A4 sheet in
+// the print-out's orientation with the drawing's origin at the paper's corner, read back from
+// the PDF that the job writes.
+
+#include "platform/qt/Imprimante.h"
+#include "common/CanevasQt.h"
+#include "support/ImprimantesPdf.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Precision = 5; // 0.5 mm: a page set from the margins is off by 35 and more
+// pdftotext puts the top of a word of Tahoma 50 by the font's own ascent, 1 mm below the top
+// of the line that the canvas places.
+constexpr double HautDuMot = 10;
+
+// A word at the top-left of the content column and one near the bottom of an A4 page, below
+// the end of a Letter sheet; on a landscape page, near its right edge too.
+void DessinerReperes(TCanevas &canevas, QPageLayout::Orientation orientation)
+{
+    canevas.SetModeMapping(MM_LOMETRIC);
+    TPolice police;
+    police.Hauteur = 50;
+    canevas.SetPolice(police);
+    canevas.EcrireTexte(150, -150, QStringLiteral("Haut"));
+    if (orientation == QPageLayout::Portrait)
+        canevas.EcrireTexte(1800, -2850, QStringLiteral("Bas"));
+    else
+        canevas.EcrireTexte(2700, -1980, QStringLiteral("Bas"));
+}
+
+void VerifierPageA4(const TPagePdf &page, QPageLayout::Orientation orientation)
+{
+    const bool portrait = orientation == QPageLayout::Portrait;
+    EXPECT_NEAR(page.Largeur, portrait ? 2100 : 2970, 1);
+    EXPECT_NEAR(page.Hauteur, portrait ? 2970 : 2100, 1);
+    const TPagePdf::TMot *haut = page.Mot(QStringLiteral("Haut"));
+    const TPagePdf::TMot *bas = page.Mot(QStringLiteral("Bas"));
+    ASSERT_NE(haut, nullptr);
+    ASSERT_NE(bas, nullptr);
+    EXPECT_NEAR(haut->Gauche, 150, Precision);
+    EXPECT_NEAR(haut->Haut, 150 + HautDuMot, Precision);
+    EXPECT_NEAR(bas->Gauche, portrait ? 1800 : 2700, Precision);
+    EXPECT_NEAR(bas->Haut, (portrait ? 2850 : 1980) + HautDuMot, Precision);
+}
+
+// A printer as the system hands one over: Letter paper, margins that it does not print in
+// (below which it refuses margins, unless it is told to use the whole sheet), and only the
+// papers it holds.
+class TImprimanteMaterielle : public QPrinter {
+public:
+    TImprimanteMaterielle(const QString &fichier, const QList<QPageSize::PageSizeId> &papiers)
+        : QPrinter(QPrinter::HighResolution), FPapiers(papiers)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(fichier);
+        QPrinter::setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, Marges,
+                                            QPageLayout::Millimeter, Marges));
+    }
+
+    bool setPageSize(const QPageSize &taille) override
+    {
+        if (!FPapiers.contains(taille.id()))
+            return false;
+        QPageLayout page = pageLayout();
+        page.setPageSize(taille, Marges);
+        return QPrinter::setPageLayout(page);
+    }
+
+    bool setPageLayout(const QPageLayout &page) override
+    {
+        return FPapiers.contains(page.pageSize().id()) && QPrinter::setPageLayout(page);
+    }
+
+private:
+    inline static const QMarginsF Marges{4.23, 4.23, 4.23, 4.23};
+    QList<QPageSize::PageSizeId> FPapiers;
+};
+
+} // namespace
+
+TEST(MettreEnPageA4, ChaqueTravailSurA4AuCoinDuPapier)
+{
+    struct TCas {
+        const char *Nom;
+        bool Dialogue; // the printer confirmed in the print dialog, else the default printer
+        QPageLayout::Orientation Orientation;
+    };
+    const TCas cas[] = {
+        {"imprimante par défaut, portrait", false, QPageLayout::Portrait},
+        {"imprimante du dialogue, paysage", true, QPageLayout::Landscape},
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TImprimantesPdf pdf;
+        pdf.CopiesSaisies = 1;
+        TImprimante imprimante;
+        if (c.Dialogue)
+            ASSERT_TRUE(imprimante.Configurer(nullptr));
+        else
+            imprimante.ChoisirImprimanteParDefaut();
+        imprimante.SetOrientation(c.Orientation);
+        DessinerReperes(imprimante.Commencer(), c.Orientation);
+        imprimante.Terminer();
+        ASSERT_EQ(pdf.Imprimes().size(), 1u);
+        EXPECT_EQ(TImprimantesPdf::NbPages(pdf.Imprimes()[0]), 1);
+        VerifierPageA4(TImprimantesPdf::LirePage(pdf.Imprimes()[0], 1), c.Orientation);
+    }
+}
+
+TEST(MettreEnPageA4, ImprimanteAMargesMaterielles)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("marges.pdf"));
+    {
+        TImprimanteMaterielle imprimante(fichier, {QPageSize::Letter, QPageSize::A4});
+        MettreEnPageA4(imprimante, QPageLayout::Portrait);
+        QPainter peintre(&imprimante);
+        TCanevasQt canevas(peintre);
+        DessinerReperes(canevas, QPageLayout::Portrait);
+    }
+    VerifierPageA4(TImpressionPdf::LirePage(fichier, 1), QPageLayout::Portrait);
+}
+
+TEST(MettreEnPageA4, ImprimanteSansA4Refusee)
+{
+    QTemporaryDir dossier;
+    TImprimanteMaterielle imprimante(dossier.filePath(QStringLiteral("lettre.pdf")), {QPageSize::Letter});
+    try {
+        MettreEnPageA4(imprimante, QPageLayout::Portrait);
+        ADD_FAILURE() << "une imprimante sans A4 doit être refusée";
+    } catch (const EPapierA4 &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("L'imprimante choisie n'accepte pas le papier A4 : rien n'a été imprimé. "
+                                 "Choisissez une autre imprimante dans la configuration de l'imprimante."));
+    }
+}
