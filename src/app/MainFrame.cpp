@@ -9,7 +9,7 @@
 #include "components/RecentList.h"
 #include "components/XelAssociate.h"
 #include "components/newstat.h"
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
 #include "forms/Form_About.h"
 #include "forms/Form_Adherent.h"

@@ -6,8 +6,8 @@
 
 #include "common/Utilitaires.h"
 #include "competition/SaisieCompet.h"
-#include "document/Conteneur.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "components/XelAssociate.h"
 
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Adherents.h"
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
 #include "forms/Controles.h"
 #include "forms/Form_Ecriture.h"
