@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
-#include "app/Palette.h"
-#include "app/SousVue.h"
+#include "widgets/Palette.h"
+#include "widgets/SousVue.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Registre.h"
@@ -26,7 +26,7 @@
 #include "forms/Form_ProtectionDocument.h"
 #include "platform/LienMain.h"
 #include "platform/Sons.h"
-#include "platform/qt/PositionFenetre.h"
+#include "widgets/PositionFenetre.h"
 
 #include <QAction>
 #include <QApplication>

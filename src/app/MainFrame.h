@@ -3,7 +3,7 @@
 // bar, and the document commands. It owns the one season document of the process, which it
 // empties and reloads in place and never replaces.
 
-#include "app/DialoguesFichier.h"
+#include "widgets/DialoguesFichier.h"
 #include "app/Fenetres.h"
 #include "components/SheLink.h"
 

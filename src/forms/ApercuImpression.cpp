@@ -5,7 +5,7 @@
 #include "common/Dessin.h"
 #include "common/Utilitaires.h"
 #include "document/Agenda.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"
 
 #include <QAction>

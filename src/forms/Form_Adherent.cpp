@@ -10,7 +10,7 @@
 #include "document/Adherents.h"
 #include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ListeComptes.h"

@@ -1,7 +1,7 @@
 #include "forms/Form_BDD.h"
 
 #include "app/Fenetres.h"
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"

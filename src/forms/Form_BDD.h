@@ -3,7 +3,7 @@
 // own with a status line of counts, the one place where single members and contacts are added,
 // edited and deleted (each operation journalled), and the member query.
 
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 
 #include <QIcon>
 #include <QList>

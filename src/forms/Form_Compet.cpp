@@ -1,15 +1,15 @@
 #include "forms/Form_Compet.h"
 
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "components/EditDate.h"
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_Participant.h"
 #include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_TableauCompet.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Saisie1252.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // participants in seeding order and the kind of bracket. Participants and brackets are edited
 // on a working copy of the six categories, which goes back into the competition only on OK.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <QPoint>
 #include <array>

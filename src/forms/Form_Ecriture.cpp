@@ -1,14 +1,14 @@
 #include "forms/Form_Ecriture.h"
 
 #include "accounting/Compte.h"
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
 #include "components/EditMonetaire.h"
-#include "forms/BoutonsDialogue.h"
-#include "forms/Controles.h"
-#include "platform/qt/Champs.h"
-#include "platform/qt/RadioGroup.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
+#include "widgets/Champs.h"
+#include "widgets/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
-#include "forms/BoutonsDialogue.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Saisie1252.h"
 
 #include <QFormLayout>
 #include <QLabel>

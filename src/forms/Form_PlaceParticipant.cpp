@@ -1,6 +1,6 @@
 #include "forms/Form_PlaceParticipant.h"
 
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

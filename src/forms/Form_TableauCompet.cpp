@@ -5,7 +5,7 @@
 #include "common/Utilitaires.h"
 #include "competition/TableauCompet.h"
 #include "components/EditCompet.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"

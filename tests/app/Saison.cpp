@@ -2,7 +2,7 @@
 // the season saved, a new one started, and the file opened again.
 
 #include "app/MainFrame.h"
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "forms/Form_Adherent.h"

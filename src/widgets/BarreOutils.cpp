@@ -1,4 +1,4 @@
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 
 #include "common/Utilitaires.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Saisie1252.h"
 
 #include "records/Codec1252.h"
 

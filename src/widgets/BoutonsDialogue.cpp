@@ -1,4 +1,4 @@
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
