@@ -78,7 +78,8 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     CreerControles();
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
-    FicheBDD->SetFenetres(*FFenetres);
+    FicheBDD->SetFenetres(FFenetres->FicheCorrespondant, FFenetres->FicheCriteresRequete,
+                          FFenetres->FicheImpressionAdherents);
     FicheBDD->SetOuvertureFicheAdherent([fiche = FFenetres->FicheAdherent](TAdherent &adherent, bool nouveau) {
         fiche->SetNouveau(nouveau);
         fiche->SetAdherent(&adherent);

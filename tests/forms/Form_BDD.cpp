@@ -67,7 +67,8 @@ protected:
     {
         TLienMain::SetExerciceCourant(&Exercice);
         Page.SetExercice(&Exercice);
-        Page.SetFenetres(Fenetres);
+        Page.SetFenetres(Fenetres.FicheCorrespondant, Fenetres.FicheCriteresRequete,
+                         Fenetres.FicheImpressionAdherents);
         Page.SetOuvertureFicheAdherent([this](TAdherent &adherent, bool nouveau) {
             OuverturesFiche.push_back({&adherent, nouveau});
             return FicheAdherent ? FicheAdherent(adherent) : 2;
