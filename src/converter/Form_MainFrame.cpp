@@ -1,8 +1,8 @@
 #include "converter/Form_MainFrame.h"
 
 #include "common/Utilitaires.h"
-#include "components/EditMonetaire.h"
-#include "platform/qt/FenetreNommee.h"
+#include "partage/EditMonetaire.h"
+#include "partage/FenetreNommee.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 
 #include "common/SaisieMonetaire.h"
 
