@@ -7,6 +7,7 @@
 #include "document/Agenda.h"
 #include "widgets/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QAction>
 #include <QPaintEvent>
@@ -115,7 +116,7 @@ void TApercuImpression::showEvent(QShowEvent *evenement)
     QDialog::showEvent(evenement);
     // Only when the window opens, not when the desktop shows it again after a minimise.
     if (!evenement->spontaneous() && FGenrePages == TGenrePages::Comptees)
-        FormShow();
+        ExecuterGestionnaire([this] { FormShow(); });
 }
 
 void TApercuImpression::FormShow()

@@ -9,6 +9,7 @@
 #include "forms/Form_Participant.h"
 #include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_TableauCompet.h"
+#include "widgets/Gestionnaires.h"
 #include "widgets/Saisie1252.h"
 
 #include <QButtonGroup>
@@ -31,7 +32,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <exception>
 
 namespace {
 
@@ -141,15 +141,6 @@ TFicheCompet::TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParti
 
 TFicheCompet::~TFicheCompet() = default;
 
-void TFicheCompet::Executer(void (TFicheCompet::*commande)())
-{
-    try {
-        (this->*commande)();
-    } catch (const std::exception &e) {
-        AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
-    }
-}
-
 void TFicheCompet::CreerControles()
 {
     const auto bouton = [this](QWidget *parent, const QString &nom, const QString &texte, const QString &bulle,
@@ -158,7 +149,7 @@ void TFicheCompet::CreerControles()
         b->setObjectName(nom);
         b->setToolTip(bulle);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, commande] { Executer(commande); });
+        ConnecterGestionnaire(b, &QPushButton::clicked, this, commande);
         return b;
     };
     const auto label = [](QWidget *parent, const QString &nom, const QString &texte) {
@@ -201,8 +192,8 @@ void TFicheCompet::CreerControles()
         MettreAJourBoutons();
         AfficherPlace();
     });
-    connect(ListViewParticipants, &QTreeWidget::itemDoubleClicked, this,
-            [this] { Executer(&TFicheCompet::BoutonEditerParticipantClick); });
+    ConnecterGestionnaire(ListViewParticipants, &QTreeWidget::itemDoubleClicked, this,
+                          &TFicheCompet::BoutonEditerParticipantClick);
 
     BoutonAjouterParticipant =
         bouton(PanneauCategorie, QStringLiteral("BoutonAjouterParticipant"), QStringLiteral("&Ajouter"),
@@ -236,9 +227,9 @@ void TFicheCompet::CreerControles()
         groupeRadios->addButton(radio);
         radios->addWidget(radio, int(i % 3), int(i / 3));
         RadiosTableau[i] = radio;
-        connect(radio, &QRadioButton::toggled, this, [this](bool coche) {
+        ConnecterGestionnaire(radio, &QRadioButton::toggled, this, [this](bool coche) {
             if (coche && !FAffichageCategorie)
-                Executer(&TFicheCompet::RadioTypeTableauClick);
+                RadioTypeTableauClick();
         });
     }
     RadiosTableau[0]->setChecked(true);
@@ -286,7 +277,7 @@ void TFicheCompet::CreerControles()
     const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
     BoutonOk = boutons.BoutonOk;
     disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, [this] { Executer(&TFicheCompet::BoutonOkClick); });
+    ConnecterGestionnaire(BoutonOk, &QPushButton::clicked, this, &TFicheCompet::BoutonOkClick);
 
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(entete);
@@ -299,7 +290,7 @@ void TFicheCompet::CreerControles()
     const auto menu = [this](QMenu *m, const QString &nom, const QString &texte, void (TFicheCompet::*commande)()) {
         QAction *action = m->addAction(texte);
         action->setObjectName(nom);
-        connect(action, &QAction::triggered, this, [this, commande] { Executer(commande); });
+        ConnecterGestionnaire(action, &QAction::triggered, this, commande);
         return action;
     };
     menu(PopupMenuParticipant, QStringLiteral("MenuAjouterParticipant"), QStringLiteral("&Ajouter"),

@@ -89,8 +89,6 @@ private:
     int LigneSelectionnee() const;
     bool PresDuHaut(QPoint position) const;
     bool PresDuBas(QPoint position) const;
-    // Runs a command of the sheet; an error that no one expects is shown in the error box.
-    void Executer(void (TFicheCompet::*commande)());
 
     TFicheParticipant &FFicheParticipant;
     TFichePlaceParticipant &FFichePlace;

@@ -1,6 +1,6 @@
 #include "widgets/BarreOutils.h"
 
-#include "common/Utilitaires.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -9,7 +9,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <exception>
 
 void PeindreEnBlanc(QWidget &fenetre)
 {
@@ -41,13 +40,7 @@ QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bul
     QAction *action = barre->addAction(barre->style()->standardIcon(image), bulle);
     action->setObjectName(nom);
     action->setToolTip(bulle);
-    QObject::connect(action, &QAction::triggered, barre, [commande = std::move(commande)] {
-        try {
-            commande();
-        } catch (const std::exception &e) {
-            AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
-        }
-    });
+    ConnecterGestionnaire(action, &QAction::triggered, barre, std::move(commande));
     return action;
 }
 
