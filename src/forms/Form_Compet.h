@@ -12,6 +12,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -67,7 +69,16 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
+    // The sheet is built panel by panel: the header of the competition, the category panel
+    // with its participants and bracket type, then the pop-up menus.
     void CreerControles();
+    QGridLayout *CreerEntete();
+    void CreerPanneauCategorie();
+    QGroupBox *CreerGroupeTableau();
+    void CreerMenus();
+    // A button of the category panel running `commande`.
+    QPushButton *CreerBoutonCommande(const QString &nom, const QString &texte, const QString &bulle,
+                                     void (TFicheCompet::*commande)());
     void FormShow();
     void RemplirCategories();
     void AfficherCompet();

@@ -37,11 +37,9 @@ TFicheEcriture::TFicheEcriture(QWidget *parent)
     EditNumeroCheque = CreerEdit(QStringLiteral("EditNumeroCheque"), this);
     EditMontant = new TEditMonetaire(this);
     EditMontant->setObjectName(QStringLiteral("EditMontant"));
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
     BoutonOk = boutons.BoutonOk;
     BoutonAnnuler = boutons.BoutonAnnuler;
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheEcriture::BoutonOkClick);
 
     auto *grille = new QGridLayout;
     grille->addWidget(CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Libellé :"), this), 0, 0);

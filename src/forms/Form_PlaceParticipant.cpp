@@ -21,10 +21,8 @@ TFichePlaceParticipant::TFichePlaceParticipant(QWidget *parent)
     EditPlace->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditPlace));
     label1->setBuddy(EditPlace);
     connect(EditPlace, &QLineEdit::textChanged, this, &TFichePlaceParticipant::EditPlaceChange);
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
     BoutonOk = boutons.BoutonOk;
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFichePlaceParticipant::BoutonOkClick);
 
     auto *ligne = new QHBoxLayout;
     ligne->addWidget(label1);
