@@ -44,9 +44,8 @@ int LirePiece(const QString &texte, int debut, int longueur)
     for (QChar c : piece)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
-    bool ok = false;
-    const int valeur = piece.toInt(&ok);
-    return ok && valeur <= 65535 ? valeur : -1;
+    const std::optional<int> valeur = TexteVersEntier(piece);
+    return valeur && *valeur <= 65535 ? *valeur : -1;
 }
 
 } // namespace
@@ -150,6 +149,13 @@ double TexteVersReel(const QString &texte)
             return valeur;
     }
     throw EConvertError(QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(texte));
+}
+
+std::optional<int> TexteVersEntier(const QString &texte)
+{
+    bool ok = false;
+    const int valeur = texte.toInt(&ok, 10);
+    return ok ? std::optional<int>(valeur) : std::nullopt;
 }
 
 QString ReelVersTexte(double valeur)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 // Message-box options and answers, as the callers combine them.
@@ -58,6 +59,8 @@ private:
 };
 
 double TexteVersReel(const QString &texte); // throws EConvertError
+// A 32-bit decimal integer, signed or not, blanks around it ignored; nothing for any other text.
+std::optional<int> TexteVersEntier(const QString &texte);
 QString ReelVersTexte(double valeur);
 double MinReel(double a, double b);
 

@@ -32,13 +32,11 @@ namespace {
 const QString Erreur = QStringLiteral("Erreur");
 
 // A 32-bit decimal integer, or the conversion error of a text that is none.
-int TexteVersEntier(const QString &texte)
+int EntierOuErreur(const QString &texte)
 {
-    bool ok = false;
-    const int valeur = texte.toInt(&ok, 10);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
-    return valeur;
+    if (const std::optional<int> valeur = TexteVersEntier(texte))
+        return *valeur;
+    throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
 }
 
 TEditMasque *EditMasque(const QString &nom, const QString &masque, QWidget *parent)
@@ -321,7 +319,7 @@ std::optional<TFicheAdherent::TValeurs> TFicheAdherent::ConvertirValeurs()
     TValeurs valeurs;
     try {
         const QString classement = EditClassement->text();
-        valeurs.Classement = classement.isEmpty() ? 0 : TexteVersEntier(classement);
+        valeurs.Classement = classement.isEmpty() ? 0 : EntierOuErreur(classement);
         const std::array<TPoste, 4> postes = Postes();
         for (std::size_t i = 0; i < postes.size(); ++i)
             valeurs.Montants[i] = TexteVersReel(postes[i].Edit->text().trimmed());
@@ -435,9 +433,7 @@ void TFicheAdherent::EditClassementExit()
     if (FVerificationClassement)
         return;
     const QString texte = EditClassement->text();
-    bool ok = false;
-    texte.toInt(&ok, 10);
-    if (texte.isEmpty() || ok)
+    if (texte.isEmpty() || TexteVersEntier(texte))
         return;
     FVerificationClassement = true;
     AfficherMessage(QStringLiteral("Le classement doit être une valeur entière !"), Erreur, Mb::Erreur);

@@ -1,5 +1,6 @@
 #include "forms/Form_PlaceParticipant.h"
 
+#include "common/Utilitaires.h"
 #include "widgets/BoutonsDialogue.h"
 
 #include <QHBoxLayout>
@@ -51,9 +52,7 @@ void TFichePlaceParticipant::FormShow()
 int TFichePlaceParticipant::PlaceSaisie() const
 {
     // A text that is not a number, too large included, counts as 0.
-    bool ok = false;
-    const int valeur = EditPlace->text().toInt(&ok);
-    return ok ? valeur : 0;
+    return TexteVersEntier(EditPlace->text()).value_or(0);
 }
 
 void TFichePlaceParticipant::EditPlaceChange()

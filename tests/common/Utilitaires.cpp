@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(Messages, TexteEtTitreCoupesA255Caracteres)
 {
@@ -71,6 +72,19 @@ TEST(Nombres, TexteVersReelAvecLePointSeulement)
         }
     }
     InitialisationUtilitaires();
+}
+
+TEST(Nombres, TexteVersEntierDecimalSur32Bits)
+{
+    const struct {
+        const char *texte;
+        std::optional<int> attendu;
+    } cas[] = {
+        {"12", 12}, {" -7 ", -7}, {"+3", 3}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}}, {"", {}}, {"12a", {}}, {"1 2", {}}, {"0x10", {}}, {"1.0", {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TexteVersEntier(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
 }
 
 TEST(Nombres, ReelVersTexteDeuxDecimales)
