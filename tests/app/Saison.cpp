@@ -9,6 +9,7 @@
 #include "forms/Form_Compte.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class T>
-T *Controle(QWidget &dans, const QString &nom)
-{
-    T *controle = dans.findChild<T *>(nom);
-    EXPECT_NE(controle, nullptr) << nom.toStdString();
-    return controle;
-}
 
 QStringList Lignes(const QTreeWidget &liste)
 {
