@@ -136,6 +136,4 @@ private:
     std::unique_ptr<TFenetres> FFenetres;
     QString FNomFichier;
     std::unique_ptr<TXelAssociate> Association;
-
-    // The windows opened from the menus, created once and kept until the end.
 };

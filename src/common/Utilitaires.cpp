@@ -203,27 +203,6 @@ int HauteurRect(const TRect &r)
     return std::abs(r.Bottom - r.Top);
 }
 
-bool EstWindows98OuPlus(const TVersionSysteme &v)
-{
-    return v.Plateforme == TVersionSysteme::Win32Windows
-           && ((v.Majeure == 4 && v.Mineure > 0) || v.Majeure >= 5);
-}
-
-bool EstWindows2000OuPlus(const TVersionSysteme &v)
-{
-    return v.Plateforme == TVersionSysteme::Win32NT && v.Majeure >= 5;
-}
-
-bool EstWindows98OuPlus()
-{
-    return EstWindows98OuPlus(TVersionSysteme());
-}
-
-bool EstWindows2000OuPlus()
-{
-    return EstWindows2000OuPlus(TVersionSysteme());
-}
-
 void InitialisationUtilitaires()
 {
     std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,6 @@
 #pragma once
 // Free routines of the whole program: the message box, date, number and text conversions,
-// rectangles, system version tests and the start-up setting of the decimal separator.
+// rectangles and the start-up setting of the decimal separator.
 
 #include <QString>
 #include <QStringList>
@@ -84,19 +84,6 @@ struct TPoint {
 
 int LargeurRect(const TRect &r);
 int HauteurRect(const TRect &r);
-
-// System version tests, on a version record; the no-argument forms ask the running system,
-// which is always answered as a current system of the NT line.
-struct TVersionSysteme {
-    enum TPlateforme { Win32Windows, Win32NT };
-    TPlateforme Plateforme = Win32NT;
-    int Majeure = 10;
-    int Mineure = 0;
-};
-bool EstWindows98OuPlus(const TVersionSysteme &v);
-bool EstWindows2000OuPlus(const TVersionSysteme &v);
-bool EstWindows98OuPlus();
-bool EstWindows2000OuPlus();
 
 // Sets "." as the decimal separator of every number conversion of the process.
 void InitialisationUtilitaires();

@@ -46,7 +46,6 @@ TEditMasque *EditMasque(const QString &nom, const QString &masque, QWidget *pare
     return edit;
 }
 
-// The blanks of a masked text as the record keeps them, and back.
 } // namespace
 
 // One of the four fees that can be posted: its field and button, the member's posted flag and

@@ -129,22 +129,3 @@ TEST(Rectangles, LargeurEtHauteurAbsolues)
     EXPECT_EQ(HauteurRect(r), 300);
 }
 
-TEST(Systeme, VersionsDeWindows)
-{
-    using V = TVersionSysteme;
-    const struct {
-        V version;
-        bool w98, w2000;
-    } cas[] = {
-        {{V::Win32Windows, 4, 0}, false, false},  {{V::Win32Windows, 4, 10}, true, false},
-        {{V::Win32Windows, 4, 90}, true, false},  {{V::Win32NT, 4, 0}, false, false},
-        {{V::Win32NT, 5, 0}, false, true},        {{V::Win32NT, 10, 0}, false, true},
-    };
-    for (const auto &c : cas) {
-        EXPECT_EQ(EstWindows98OuPlus(c.version), c.w98);
-        EXPECT_EQ(EstWindows2000OuPlus(c.version), c.w2000);
-    }
-    // The running system answers as a current NT system: no gradient caption.
-    EXPECT_TRUE(EstWindows2000OuPlus());
-    EXPECT_FALSE(EstWindows98OuPlus());
-}
