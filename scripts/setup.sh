@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need; sourced by run.sh and test.sh.
+# Installs the Debian packages that the build and the tests need; run by run.sh and test.sh.
 set -euo pipefail
 
 PAQUETS=(

@@ -1,8 +1,8 @@
 #pragma once
 // An account (charge or product) and its entry lines.
 
-#include "document/Conteneur.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
-#include "app/Palette.h"
-#include "app/SousVue.h"
+#include "widgets/Palette.h"
+#include "widgets/SousVue.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Icones.h"
@@ -10,7 +10,7 @@
 #include "components/RecentList.h"
 #include "components/XelAssociate.h"
 #include "components/newstat.h"
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
 #include "forms/Form_About.h"
 #include "forms/Form_Adherent.h"
@@ -28,7 +28,7 @@
 #include "forms/Form_Publipostage.h"
 #include "platform/LienMain.h"
 #include "platform/Sons.h"
-#include "platform/qt/PositionFenetre.h"
+#include "widgets/PositionFenetre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +80,8 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     CreerControles();
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
-    FicheBDD->SetFenetres(*FFenetres);
+    FicheBDD->SetFenetres(FFenetres->FicheCorrespondant, FFenetres->FicheCriteresRequete,
+                          FFenetres->FicheImpressionAdherents);
     FicheBDD->SetOuvertureFicheAdherent([fiche = FFenetres->FicheAdherent](TAdherent &adherent, bool nouveau) {
         fiche->SetNouveau(nouveau);
         fiche->SetAdherent(&adherent);

@@ -3,7 +3,7 @@
 // bar, and the document commands. It owns the one season document of the process, which it
 // empties and reloads in place and never replaces.
 
-#include "app/DialoguesFichier.h"
+#include "widgets/DialoguesFichier.h"
 #include "app/Fenetres.h"
 #include "components/SheLink.h"
 
@@ -137,6 +137,4 @@ private:
     std::unique_ptr<TFenetres> FFenetres;
     QString FNomFichier;
     std::unique_ptr<TXelAssociate> Association;
-
-    // The windows opened from the menus, created once and kept until the end.
 };

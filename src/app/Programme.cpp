@@ -7,11 +7,13 @@
 #include "preferences/Preferences.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <exception>
 
 namespace {
 
-// An error that reaches the event loop is shown in an error box, and the program goes on.
+// Every handler that can fail catches and shows its own error (ConnecterGestionnaire); an error
+// that still reaches the event loop is a fault of the program, logged here as a last resort.
 class TApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -21,9 +23,9 @@ public:
         try {
             return QApplication::notify(destinataire, evenement);
         } catch (const EConvertError &e) {
-            AfficherMessage(e.Message(), QStringLiteral("Erreur"), Mb::Erreur);
+            qCritical().noquote() << QStringLiteral("Erreur non traitée :") << e.Message();
         } catch (const std::exception &e) {
-            AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
+            qCritical().noquote() << QStringLiteral("Erreur non traitée :") << QString::fromUtf8(e.what());
         }
         return false;
     }

@@ -1,6 +1,6 @@
 #include "app/Splash.h"
 
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Club.h"
 #include "common/MetriquesTexte.h"
 

@@ -13,8 +13,8 @@
 // placed by the top-left corner of its line; it is never mirrored, whatever the mapping.
 //
 // Implementations: TCanevasQt (CanevasQt.h) over a QPainter on a widget, a QPrinter or a
-// QImage; TCanevasEnregistreur (CanevasEnregistreur.h), which records what is drawn for the
-// tests; TCanevasComptage below, which draws nothing and serves the page counts.
+// QImage; TCanevasComptage below, which draws nothing and serves the page counts. The tests
+// have their own, which records what is drawn.
 //
 // Every drawing routine that changes the mapping, the pen or the font restores them before
 // it returns: TSauvegardeCanevas does it for the whole routine.

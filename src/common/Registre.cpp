@@ -1,5 +1,7 @@
 #include "common/Registre.h"
 
+#include "common/Utilitaires.h"
+
 #include <climits>
 
 namespace {
@@ -16,7 +18,7 @@ QString Cle(const QString &section, const QString &ident)
 }
 
 // Decimal, or hexadecimal after "0x"; false when the text is not an integer.
-bool TexteVersEntier(const QString &texte, int &valeur)
+bool TexteRegistreVersEntier(const QString &texte, int &valeur)
 {
     const QString t = texte.trimmed();
     bool ok = false;
@@ -31,10 +33,10 @@ bool TexteVersEntier(const QString &texte, int &valeur)
         valeur = int(quint32(signe)); // 0xFFFFFFFF reads as -1, as a 32-bit value
         return true;
     }
-    const int v = t.toInt(&ok, 10);
-    if (ok)
-        valeur = v;
-    return ok;
+    const std::optional<int> v = TexteVersEntier(t);
+    if (v)
+        valeur = *v;
+    return v.has_value();
 }
 
 } // namespace
@@ -86,7 +88,7 @@ int LireRegistreEntier(const QString &section, const QString &ident, int defaut)
     bool present = false;
     const QString texte = registre.ReadString(section, ident, QString(), &present);
     int valeur = defaut;
-    if (!present || !TexteVersEntier(texte, valeur))
+    if (!present || !TexteRegistreVersEntier(texte, valeur))
         return defaut;
     return valeur;
 }

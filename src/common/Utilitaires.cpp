@@ -51,9 +51,8 @@ int LirePiece(const QString &texte, int debut, int longueur)
     for (QChar c : piece)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return -1;
-    bool ok = false;
-    const int valeur = piece.toInt(&ok);
-    return ok && valeur <= 65535 ? valeur : -1;
+    const std::optional<int> valeur = TexteVersEntier(piece);
+    return valeur && *valeur <= 65535 ? *valeur : -1;
 }
 
 } // namespace
@@ -159,6 +158,13 @@ double TexteVersReel(const QString &texte)
     throw EConvertError(QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(texte));
 }
 
+std::optional<int> TexteVersEntier(const QString &texte)
+{
+    bool ok = false;
+    const int valeur = texte.toInt(&ok, 10);
+    return ok ? std::optional<int>(valeur) : std::nullopt;
+}
+
 QString ReelVersTexte(double valeur)
 {
     if (!std::isfinite(valeur))
@@ -232,27 +238,6 @@ int LargeurRect(const TRect &r)
 int HauteurRect(const TRect &r)
 {
     return std::abs(r.Bottom - r.Top);
-}
-
-bool EstWindows98OuPlus(const TVersionSysteme &v)
-{
-    return v.Plateforme == TVersionSysteme::Win32Windows
-           && ((v.Majeure == 4 && v.Mineure > 0) || v.Majeure >= 5);
-}
-
-bool EstWindows2000OuPlus(const TVersionSysteme &v)
-{
-    return v.Plateforme == TVersionSysteme::Win32NT && v.Majeure >= 5;
-}
-
-bool EstWindows98OuPlus()
-{
-    return EstWindows98OuPlus(TVersionSysteme());
-}
-
-bool EstWindows2000OuPlus()
-{
-    return EstWindows2000OuPlus(TVersionSysteme());
 }
 
 void InitialisationUtilitaires()

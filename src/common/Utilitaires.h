@@ -1,11 +1,11 @@
 #pragma once
 // Free routines of the whole program: the message box, date, number and text conversions,
-// rectangles, system version tests and the start-up settings of the decimal separator and of
-// Qt's own texts.
+// rectangles and the start-up settings of the decimal separator and of Qt's own texts.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 // Message-box options and answers, as the callers combine them.
@@ -59,6 +59,8 @@ private:
 };
 
 double TexteVersReel(const QString &texte); // throws EConvertError
+// A 32-bit decimal integer, signed or not, blanks around it ignored; nothing for any other text.
+std::optional<int> TexteVersEntier(const QString &texte);
 // Two decimals; past fifteen significant digits the digits are zeros, and a number with more
 // than fifteen digits before the point is written in exponent notation ("1.23456789012346E+20").
 QString ReelVersTexte(double valeur);
@@ -90,19 +92,6 @@ struct TPoint {
 
 int LargeurRect(const TRect &r);
 int HauteurRect(const TRect &r);
-
-// System version tests, on a version record; the no-argument forms ask the running system,
-// which is always answered as a current system of the NT line.
-struct TVersionSysteme {
-    enum TPlateforme { Win32Windows, Win32NT };
-    TPlateforme Plateforme = Win32NT;
-    int Majeure = 10;
-    int Mineure = 0;
-};
-bool EstWindows98OuPlus(const TVersionSysteme &v);
-bool EstWindows2000OuPlus(const TVersionSysteme &v);
-bool EstWindows98OuPlus();
-bool EstWindows2000OuPlus();
 
 // Sets "." as the decimal separator of every number conversion of the process.
 void InitialisationUtilitaires();

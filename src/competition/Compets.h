@@ -4,9 +4,9 @@
 // chosen, its bracket.
 
 #include "competition/TableauCompet.h"
-#include "document/Conteneur.h"
-#include "document/Flux.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/Flux.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 #include <QStringList>

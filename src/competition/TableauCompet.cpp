@@ -1,6 +1,7 @@
 #include "competition/TableauCompet.h"
 
 #include "common/Arithmetique.h"
+#include "common/Utilitaires.h"
 #include "competition/CasesSerie.h"
 #include "competition/Compets.h"
 #include "preferences/Preferences.h"
@@ -620,12 +621,11 @@ void TTableauCompet::ValiderSaisie(TParentSaisie &parent)
         return;
     if (TLigneSerie *ligne = LigneSaisie()) {
         const QString texte = FEditSaisie->Texte();
-        bool ok = true;
-        const int place = texte.isEmpty() ? -1 : texte.toInt(&ok);
+        const std::optional<int> place = texte.isEmpty() ? -1 : TexteVersEntier(texte);
         // The editor lets through only a digit; anything else leaves the line's place alone.
-        if (!ok)
+        if (!place)
             return;
-        ligne->SetClassement(place);
+        ligne->SetClassement(*place);
     }
     PropagerResultats();
     parent.Invalider();

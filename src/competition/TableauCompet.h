@@ -6,8 +6,8 @@
 
 #include "common/Utilitaires.h"
 #include "competition/SaisieCompet.h"
-#include "document/Conteneur.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 #include <array>
@@ -113,7 +113,6 @@ private:
     // Drawn as if its grid rectangle were `grille`; `seule`: drawn alone, enlarged, and so
     // never moved by the layout.
     void Dessiner(TCanevas &canevas, int numero, bool impression, const TRect &grille, bool seule) const;
-    void DessinerLignes(TCanevas &canevas, const TRect &boite) const;
 
     TTourCompet *FTourCompet;
     TListeItems<TLigneSerie> FLignes;

@@ -1,5 +1,7 @@
 #include "components/EditMasque.h"
 
+#include "common/Utilitaires.h"
+
 namespace {
 
 constexpr QChar Blanc = u'_';
@@ -57,9 +59,7 @@ std::optional<int> TEditMasque::Entier() const
     const QString vu = displayText();
     if (vu.contains(Blanc))
         return std::nullopt;
-    bool ok = false;
-    const int valeur = vu.toInt(&ok);
-    return ok ? std::optional<int>(valeur) : std::nullopt;
+    return TexteVersEntier(vu);
 }
 
 void TEditMasque::SetEntier(int valeur)

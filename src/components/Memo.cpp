@@ -1,6 +1,6 @@
 #include "components/Memo.h"
 
-#include "document/Codec1252.h"
+#include "records/Codec1252.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

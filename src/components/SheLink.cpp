@@ -1,7 +1,7 @@
 #include "components/SheLink.h"
 
 #include "common/Utilitaires.h"
-#include "document/Codec1252.h"
+#include "records/Codec1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "components/XelAssociate.h"
 
 #include "common/Icones.h"
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 
 #include <QBuffer>
 #include <QDir>

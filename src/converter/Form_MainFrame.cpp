@@ -2,8 +2,8 @@
 
 #include "common/Icones.h"
 #include "common/Utilitaires.h"
-#include "components/EditMonetaire.h"
-#include "platform/qt/FenetreNommee.h"
+#include "partage/EditMonetaire.h"
+#include "partage/FenetreNommee.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 // The club's members: identity, address, licence, fees, wetsuit and lessons, with the removal
 // of their automatic postings, their age category and the selection criteria of the lists.
 
-#include "document/Conteneur.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 #include <QStringList>

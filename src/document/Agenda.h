@@ -2,8 +2,8 @@
 // The document's journal of operations: append-only entries of a text, a date-time and the
 // user's name, oldest first.
 
-#include "document/Conteneur.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 

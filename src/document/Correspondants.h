@@ -1,8 +1,8 @@
 #pragma once
 // The club's contacts: address, telephones, e-mail, web site, notes and one speciality.
 
-#include "document/Conteneur.h"
-#include "document/ModifiedClass.h"
+#include "records/Conteneur.h"
+#include "records/ModifiedClass.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "document/Exercice.h"
 
 #include "common/Utilitaires.h"
-#include "document/Codec1252.h"
+#include "records/Codec1252.h"
 #include "platform/DemandeMotDePasse.h"
 
 #include <QFile>

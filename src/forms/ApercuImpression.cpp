@@ -5,8 +5,9 @@
 #include "common/Dessin.h"
 #include "common/Utilitaires.h"
 #include "document/Agenda.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QAction>
 #include <QPaintEvent>
@@ -106,7 +107,7 @@ void TApercuImpression::showEvent(QShowEvent *evenement)
     QDialog::showEvent(evenement);
     // Only when the window opens, not when the desktop shows it again after a minimise.
     if (!evenement->spontaneous() && FGenrePages == TGenrePages::Comptees)
-        FormShow();
+        ExecuterGestionnaire([this] { FormShow(); });
 }
 
 void TApercuImpression::FormShow()

@@ -1,8 +1,8 @@
 #include "forms/Form_About.h"
 
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Club.h"
-#include "platform/qt/URLLabel.h"
+#include "widgets/URLLabel.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The About box: the program's name and version, the club's name, the mail and web links, and
 // five pictures that follow each other while the box is open, always starting with the first.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <array>
 

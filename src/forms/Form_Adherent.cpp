@@ -4,13 +4,13 @@
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
 #include "components/EditMasque.h"
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Adherents.h"
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ListeComptes.h"
@@ -32,13 +32,11 @@ namespace {
 const QString Erreur = QStringLiteral("Erreur");
 
 // A 32-bit decimal integer, or the conversion error of a text that is none.
-int TexteVersEntier(const QString &texte)
+int EntierOuErreur(const QString &texte)
 {
-    bool ok = false;
-    const int valeur = texte.toInt(&ok, 10);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
-    return valeur;
+    if (const std::optional<int> valeur = TexteVersEntier(texte))
+        return *valeur;
+    throw EConvertError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
 }
 
 TEditMasque *EditMasque(const QString &nom, const QString &masque, QWidget *parent)
@@ -48,7 +46,6 @@ TEditMasque *EditMasque(const QString &nom, const QString &masque, QWidget *pare
     return edit;
 }
 
-// The blanks of a masked text as the record keeps them, and back.
 } // namespace
 
 // One of the four fees that can be posted: its field and button, the member's posted flag and
@@ -321,7 +318,7 @@ std::optional<TFicheAdherent::TValeurs> TFicheAdherent::ConvertirValeurs()
     TValeurs valeurs;
     try {
         const QString classement = EditClassement->text();
-        valeurs.Classement = classement.isEmpty() ? 0 : TexteVersEntier(classement);
+        valeurs.Classement = classement.isEmpty() ? 0 : EntierOuErreur(classement);
         const std::array<TPoste, 4> postes = Postes();
         for (std::size_t i = 0; i < postes.size(); ++i)
             valeurs.Montants[i] = TexteVersReel(postes[i].Edit->text().trimmed());
@@ -435,9 +432,7 @@ void TFicheAdherent::EditClassementExit()
     if (FVerificationClassement)
         return;
     const QString texte = EditClassement->text();
-    bool ok = false;
-    texte.toInt(&ok, 10);
-    if (texte.isEmpty() || ok)
+    if (texte.isEmpty() || TexteVersEntier(texte))
         return;
     FVerificationClassement = true;
     AfficherMessage(QStringLiteral("Le classement doit être une valeur entière !"), Erreur, Mb::Erreur);

@@ -9,7 +9,7 @@
 // the member holds the sheet's values) or 2 (Annuler); it adds a new member to the document, or
 // frees it, itself.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <array>
 #include <optional>

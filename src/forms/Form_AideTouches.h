@@ -1,7 +1,7 @@
 #pragma once
 // The keys of the bracket window's result entry, listed for the user.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class TFicheAideTouches : public TFicheModale {
     Q_OBJECT

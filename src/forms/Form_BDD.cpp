@@ -1,7 +1,6 @@
 #include "forms/Form_BDD.h"
 
-#include "app/Fenetres.h"
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"
@@ -362,10 +361,10 @@ void TFicheBDD::BoutonSupprimerAdherentClick()
 void TFicheBDD::BoutonAjouterCorrespondantClick()
 {
     TExercice *exercice = Exercice();
-    if (!exercice || !FFenetres)
+    if (!exercice || !FFicheCorrespondant)
         return;
     auto correspondant = std::make_unique<TCorrespondant>(&exercice->Correspondants());
-    TFicheCorrespondant &fiche = *FFenetres->FicheCorrespondant;
+    TFicheCorrespondant &fiche = *FFicheCorrespondant;
     fiche.SetCorrespondant(correspondant.get());
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
@@ -381,10 +380,10 @@ void TFicheBDD::BoutonAjouterCorrespondantClick()
 void TFicheBDD::BoutonEditerCorrespondantClick()
 {
     const int ligne = LigneSelectionnee(*ListViewCorrespondants);
-    if (!Exercice() || !FFenetres || ligne < 0)
+    if (!Exercice() || !FFicheCorrespondant || ligne < 0)
         return;
     auto *correspondant = TListViewTriable::Objet<TCorrespondant>(*ListViewCorrespondants->topLevelItem(ligne));
-    TFicheCorrespondant &fiche = *FFenetres->FicheCorrespondant;
+    TFicheCorrespondant &fiche = *FFicheCorrespondant;
     fiche.SetCorrespondant(correspondant);
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
@@ -418,13 +417,13 @@ void TFicheBDD::BoutonSupprimerCorrespondantClick()
 void TFicheBDD::BoutonRequeteClick()
 {
     TExercice *exercice = Exercice();
-    if (!exercice || !FFenetres)
+    if (!exercice || !FFicheCriteresRequete || !FFicheImpressionAdherents)
         return;
-    if (FFenetres->FicheCriteresRequete->ShowModal() != Mb::IdOk)
+    if (FFicheCriteresRequete->ShowModal() != Mb::IdOk)
         return;
-    TFicheImpressionAdherents &apercu = *FFenetres->FicheImpressionAdherents;
+    TFicheImpressionAdherents &apercu = *FFicheImpressionAdherents;
     apercu.SetAdherents(&exercice->Adherents());
-    apercu.SetCriteres(&FFenetres->FicheCriteresRequete->Criteres());
+    apercu.SetCriteres(&FFicheCriteresRequete->Criteres());
     apercu.ShowModal();
 }
 

@@ -3,7 +3,7 @@
 // own with a status line of counts, the one place where single members and contacts are added,
 // edited and deleted (each operation journalled), and the member query.
 
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 
 #include <QIcon>
 #include <QList>
@@ -18,8 +18,10 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class TAdherent;
 class TCorrespondant;
+class TFicheCorrespondant;
+class TFicheCriteresRequete;
+class TFicheImpressionAdherents;
 class TListViewTriable;
-struct TFenetres;
 
 class TFicheBDD : public TSousVue {
     Q_OBJECT
@@ -31,7 +33,13 @@ public:
     explicit TFicheBDD(QWidget *parent = nullptr);
 
     // The windows the page opens: the contact sheet, the query criteria and the query preview.
-    void SetFenetres(const TFenetres &fenetres) { FFenetres = &fenetres; }
+    void SetFenetres(TFicheCorrespondant *ficheCorrespondant, TFicheCriteresRequete *ficheCriteresRequete,
+                     TFicheImpressionAdherents *ficheImpressionAdherents)
+    {
+        FFicheCorrespondant = ficheCorrespondant;
+        FFicheCriteresRequete = ficheCriteresRequete;
+        FFicheImpressionAdherents = ficheImpressionAdherents;
+    }
     void SetOuvertureFicheAdherent(TOuvertureFicheAdherent ouverture)
     {
         FOuvertureFicheAdherent = std::move(ouverture);
@@ -101,7 +109,9 @@ private:
     // The selected row, or -1.
     static int LigneSelectionnee(const TListViewTriable &liste);
 
-    const TFenetres *FFenetres = nullptr;
+    TFicheCorrespondant *FFicheCorrespondant = nullptr;
+    TFicheCriteresRequete *FFicheCriteresRequete = nullptr;
+    TFicheImpressionAdherents *FFicheImpressionAdherents = nullptr;
     TOuvertureFicheAdherent FOuvertureFicheAdherent;
     QList<QIcon> ImageList;
 

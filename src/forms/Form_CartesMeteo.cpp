@@ -1,7 +1,7 @@
 #include "forms/Form_CartesMeteo.h"
 
-#include "platform/qt/RadioGroup.h"
-#include "platform/qt/URLLabel.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/URLLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

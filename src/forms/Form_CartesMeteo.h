@@ -3,7 +3,7 @@
 // one page, from a public chart site in the default browser. The two choices stay from one
 // opening to the next.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QLabel;
 class QPushButton;

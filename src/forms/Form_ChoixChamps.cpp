@@ -1,6 +1,6 @@
 #include "forms/Form_ChoixChamps.h"
 
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 #include "preferences/Preferences.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The choice of the member fields added to each line of the member query list; each box stands
 // for one of the user's display preferences.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <vector>
 

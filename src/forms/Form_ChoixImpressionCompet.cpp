@@ -1,7 +1,7 @@
 #include "forms/Form_ChoixImpressionCompet.h"
 
 #include "competition/TableauCompet.h"
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

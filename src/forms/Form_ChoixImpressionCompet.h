@@ -1,7 +1,7 @@
 #pragma once
 // What to print of a bracket: the whole of it, one of its pages, or one heat enlarged.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QComboBox;
 class TTableauCompet;

@@ -1,15 +1,16 @@
 #include "forms/Form_Compet.h"
 
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "components/EditDate.h"
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
 #include "forms/Form_ImpressionCompet.h"
 #include "forms/Form_Participant.h"
 #include "forms/Form_PlaceParticipant.h"
 #include "forms/Form_TableauCompet.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,7 +32,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <exception>
 
 namespace {
 
@@ -141,49 +141,55 @@ TFicheCompet::TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParti
 
 TFicheCompet::~TFicheCompet() = default;
 
-void TFicheCompet::Executer(void (TFicheCompet::*commande)())
-{
-    try {
-        (this->*commande)();
-    } catch (const std::exception &e) {
-        AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
-    }
-}
-
 void TFicheCompet::CreerControles()
 {
-    const auto bouton = [this](QWidget *parent, const QString &nom, const QString &texte, const QString &bulle,
-                               void (TFicheCompet::*commande)()) {
-        auto *b = new QPushButton(texte, parent);
-        b->setObjectName(nom);
-        b->setToolTip(bulle);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, commande] { Executer(commande); });
-        return b;
-    };
-    const auto label = [](QWidget *parent, const QString &nom, const QString &texte) {
-        auto *l = new QLabel(texte, parent);
-        l->setObjectName(nom);
-        return l;
-    };
+    QGridLayout *entete = CreerEntete();
+    CreerPanneauCategorie();
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
+    BoutonOk = boutons.BoutonOk;
 
-    EditIntitule = new QLineEdit(this);
-    EditIntitule->setObjectName(QStringLiteral("EditIntitule"));
-    RefuserHors1252(EditIntitule);
+    auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(entete);
+    disposition->addWidget(PanneauCategorie, 1);
+    disposition->addLayout(boutons.Ligne);
+    resize(517, 473);
+
+    CreerMenus();
+    TimerDrag = new QTimer(this);
+    TimerDrag->setObjectName(QStringLiteral("TimerDrag"));
+    TimerDrag->setInterval(500);
+    connect(TimerDrag, &QTimer::timeout, this, &TFicheCompet::TimerDragTimer);
+}
+
+QGridLayout *TFicheCompet::CreerEntete()
+{
+    EditIntitule = CreerEdit(QStringLiteral("EditIntitule"), this);
     connect(EditIntitule, &QLineEdit::textChanged, this, &TFicheCompet::EditIntituleChange);
     EditDateDebut = EditDate(this, QStringLiteral("EditDateDebut"));
     EditDateFin = EditDate(this, QStringLiteral("EditDateFin"));
     CheckOfficielle = new QCheckBox(QStringLiteral("Compétition officielle"), this);
     CheckOfficielle->setObjectName(QStringLiteral("CheckOfficielle"));
     auto *entete = new QGridLayout;
-    entete->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Intitulé :")), 0, 0);
+    entete->addWidget(CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Intitulé :"), this), 0, 0);
     entete->addWidget(EditIntitule, 0, 1, 1, 3);
-    entete->addWidget(label(this, QStringLiteral("Label2"), QStringLiteral("Date début :")), 1, 0);
+    entete->addWidget(CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Date début :"), this), 1, 0);
     entete->addWidget(EditDateDebut, 1, 1);
-    entete->addWidget(label(this, QStringLiteral("Label3"), QStringLiteral("Date fin :")), 1, 2);
+    entete->addWidget(CreerLibelle(QStringLiteral("Label3"), QStringLiteral("Date fin :"), this), 1, 2);
     entete->addWidget(EditDateFin, 1, 3);
     entete->addWidget(CheckOfficielle, 2, 1, 1, 3);
+    return entete;
+}
 
+QPushButton *TFicheCompet::CreerBoutonCommande(const QString &nom, const QString &texte, const QString &bulle,
+                                               void (TFicheCompet::*commande)())
+{
+    QPushButton *bouton = CreerBouton(nom, texte, bulle, PanneauCategorie);
+    ConnecterGestionnaire(bouton, &QPushButton::clicked, this, commande);
+    return bouton;
+}
+
+void TFicheCompet::CreerPanneauCategorie()
+{
     PanneauCategorie = new QWidget(this);
     PanneauCategorie->setObjectName(QStringLiteral("PanneauCategorie"));
     ComboBoxCategorie = new QComboBox(PanneauCategorie);
@@ -201,52 +207,37 @@ void TFicheCompet::CreerControles()
         MettreAJourBoutons();
         AfficherPlace();
     });
-    connect(ListViewParticipants, &QTreeWidget::itemDoubleClicked, this,
-            [this] { Executer(&TFicheCompet::BoutonEditerParticipantClick); });
+    ConnecterGestionnaire(ListViewParticipants, &QTreeWidget::itemDoubleClicked, this,
+                          &TFicheCompet::BoutonEditerParticipantClick);
 
     BoutonAjouterParticipant =
-        bouton(PanneauCategorie, QStringLiteral("BoutonAjouterParticipant"), QStringLiteral("&Ajouter"),
-               QStringLiteral("Ajout d'un participant"), &TFicheCompet::BoutonAjouterParticipantClick);
-    BoutonSupprimerParticipant =
-        bouton(PanneauCategorie, QStringLiteral("BoutonSupprimerParticipant"), QStringLiteral("&Supprimer"),
-               QStringLiteral("Suppression d'un participant"), &TFicheCompet::BoutonSupprimerParticipantClick);
+        CreerBoutonCommande(QStringLiteral("BoutonAjouterParticipant"), QStringLiteral("&Ajouter"),
+                            QStringLiteral("Ajout d'un participant"), &TFicheCompet::BoutonAjouterParticipantClick);
+    BoutonSupprimerParticipant = CreerBoutonCommande(
+        QStringLiteral("BoutonSupprimerParticipant"), QStringLiteral("&Supprimer"),
+        QStringLiteral("Suppression d'un participant"), &TFicheCompet::BoutonSupprimerParticipantClick);
     BoutonEditerParticipant =
-        bouton(PanneauCategorie, QStringLiteral("BoutonEditerParticipant"), QStringLiteral("&Editer"),
-               QStringLiteral("Edition d'un participant"), &TFicheCompet::BoutonEditerParticipantClick);
-    BoutonMonterParticipant =
-        bouton(PanneauCategorie, QStringLiteral("BoutonMonterParticipant"), QStringLiteral("&Monter"),
-               QStringLiteral("Monte le participant d'une place"), &TFicheCompet::BoutonMonterParticipantClick);
-    BoutonDescendreParticipant =
-        bouton(PanneauCategorie, QStringLiteral("BoutonDescendreParticipant"), QStringLiteral("&Descendre"),
-               QStringLiteral("Descend le participant d'une place"), &TFicheCompet::BoutonDescendreParticipantClick);
+        CreerBoutonCommande(QStringLiteral("BoutonEditerParticipant"), QStringLiteral("&Editer"),
+                            QStringLiteral("Edition d'un participant"), &TFicheCompet::BoutonEditerParticipantClick);
+    BoutonMonterParticipant = CreerBoutonCommande(
+        QStringLiteral("BoutonMonterParticipant"), QStringLiteral("&Monter"),
+        QStringLiteral("Monte le participant d'une place"), &TFicheCompet::BoutonMonterParticipantClick);
+    BoutonDescendreParticipant = CreerBoutonCommande(
+        QStringLiteral("BoutonDescendreParticipant"), QStringLiteral("&Descendre"),
+        QStringLiteral("Descend le participant d'une place"), &TFicheCompet::BoutonDescendreParticipantClick);
     BoutonPlacerParticipant =
-        bouton(PanneauCategorie, QStringLiteral("BoutonPlacerParticipant"), QStringLiteral("&Placer"),
-               QStringLiteral("Place le participant"), &TFicheCompet::BoutonPlacerParticipantClick);
-    BoutonImprimer = bouton(PanneauCategorie, QStringLiteral("BoutonImprimer"), QStringLiteral("&Imprimer"),
+        CreerBoutonCommande(QStringLiteral("BoutonPlacerParticipant"), QStringLiteral("&Placer"),
+                            QStringLiteral("Place le participant"), &TFicheCompet::BoutonPlacerParticipantClick);
+    BoutonImprimer =
+        CreerBoutonCommande(QStringLiteral("BoutonImprimer"), QStringLiteral("&Imprimer"),
                             QStringLiteral("Imprimer la liste des participants"), &TFicheCompet::BoutonImprimerClick);
 
-    auto *groupBoxTableau = new QGroupBox(QStringLiteral("Type de tableau "), PanneauCategorie);
-    groupBoxTableau->setObjectName(QStringLiteral("GroupBoxTableau"));
-    auto *groupeRadios = new QButtonGroup(groupBoxTableau);
-    groupeRadios->setExclusive(true);
-    auto *radios = new QGridLayout(groupBoxTableau);
-    for (std::size_t i = 0; i < RadiosTableau.size(); ++i) {
-        auto *radio = new QRadioButton(QString::fromUtf16(TypesTableau[i].Libelle), groupBoxTableau);
-        radio->setObjectName(QString::fromUtf16(TypesTableau[i].Nom));
-        groupeRadios->addButton(radio);
-        radios->addWidget(radio, int(i % 3), int(i / 3));
-        RadiosTableau[i] = radio;
-        connect(radio, &QRadioButton::toggled, this, [this](bool coche) {
-            if (coche && !FAffichageCategorie)
-                Executer(&TFicheCompet::RadioTypeTableauClick);
-        });
-    }
-    RadiosTableau[0]->setChecked(true);
-    BoutonTableau = bouton(PanneauCategorie, QStringLiteral("BoutonTableau"), QStringLiteral("Tableau"), QString(),
-                           &TFicheCompet::BoutonTableauClick);
+    QGroupBox *groupBoxTableau = CreerGroupeTableau();
+    BoutonTableau = CreerBoutonCommande(QStringLiteral("BoutonTableau"), QStringLiteral("Tableau"), QString(),
+                                        &TFicheCompet::BoutonTableauClick);
 
-    LabelNbParticipants = label(PanneauCategorie, QStringLiteral("LabelNbParticipants"), QString());
-    LabelPlaceParticipant = label(PanneauCategorie, QStringLiteral("LabelPlaceParticipant"), QString());
+    LabelNbParticipants = CreerLibelle(QStringLiteral("LabelNbParticipants"), QString(), PanneauCategorie);
+    LabelPlaceParticipant = CreerLibelle(QStringLiteral("LabelPlaceParticipant"), QString(), PanneauCategorie);
     for (QLabel *valeur : {LabelNbParticipants, LabelPlaceParticipant}) {
         QFont police = valeur->font();
         police.setBold(true);
@@ -254,7 +245,7 @@ void TFicheCompet::CreerControles()
     }
 
     auto *ligneCategorie = new QHBoxLayout;
-    ligneCategorie->addWidget(label(PanneauCategorie, QStringLiteral("Label4"), QStringLiteral("Catégorie :")));
+    ligneCategorie->addWidget(CreerLibelle(QStringLiteral("Label4"), QStringLiteral("Catégorie :"), PanneauCategorie));
     ligneCategorie->addWidget(ComboBoxCategorie, 1);
     auto *boutonsParticipants = new QVBoxLayout;
     for (QPushButton *b :
@@ -269,39 +260,55 @@ void TFicheCompet::CreerControles()
     ligneTableau->addWidget(groupBoxTableau, 1);
     ligneTableau->addWidget(BoutonTableau, 0, Qt::AlignBottom);
     auto *comptes = new QGridLayout;
-    comptes->addWidget(label(PanneauCategorie, QStringLiteral("Label6"), QStringLiteral("Nombre de participants : ")),
-                       0, 0);
+    comptes->addWidget(
+        CreerLibelle(QStringLiteral("Label6"), QStringLiteral("Nombre de participants : "), PanneauCategorie), 0, 0);
     comptes->addWidget(LabelNbParticipants, 0, 1);
     comptes->addWidget(
-        label(PanneauCategorie, QStringLiteral("Label7"), QStringLiteral("Place du participant sélectionné :")), 1, 0);
+        CreerLibelle(QStringLiteral("Label7"), QStringLiteral("Place du participant sélectionné :"), PanneauCategorie),
+        1, 0);
     comptes->addWidget(LabelPlaceParticipant, 1, 1);
     comptes->setColumnStretch(2, 1);
     auto *panneau = new QVBoxLayout(PanneauCategorie);
     panneau->addLayout(ligneCategorie);
-    panneau->addWidget(label(PanneauCategorie, QStringLiteral("Label5"), QStringLiteral("Participants :")));
+    panneau->addWidget(CreerLibelle(QStringLiteral("Label5"), QStringLiteral("Participants :"), PanneauCategorie));
     panneau->addLayout(liste, 1);
     panneau->addLayout(comptes);
     panneau->addLayout(ligneTableau);
+}
 
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
-    BoutonOk = boutons.BoutonOk;
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, [this] { Executer(&TFicheCompet::BoutonOkClick); });
+QGroupBox *TFicheCompet::CreerGroupeTableau()
+{
+    QGroupBox *groupBoxTableau =
+        CreerGroupe(QStringLiteral("GroupBoxTableau"), QStringLiteral("Type de tableau "), PanneauCategorie);
+    auto *groupeRadios = new QButtonGroup(groupBoxTableau);
+    groupeRadios->setExclusive(true);
+    auto *radios = new QGridLayout(groupBoxTableau);
+    for (std::size_t i = 0; i < RadiosTableau.size(); ++i) {
+        auto *radio = new QRadioButton(QString::fromUtf16(TypesTableau[i].Libelle), groupBoxTableau);
+        radio->setObjectName(QString::fromUtf16(TypesTableau[i].Nom));
+        groupeRadios->addButton(radio);
+        radios->addWidget(radio, int(i % 3), int(i / 3));
+        RadiosTableau[i] = radio;
+        ConnecterGestionnaire(radio, &QRadioButton::toggled, this, [this](bool coche) {
+            if (coche && !FAffichageCategorie)
+                RadioTypeTableauClick();
+        });
+    }
+    RadiosTableau[0]->setChecked(true);
+    return groupBoxTableau;
+}
 
-    auto *disposition = new QVBoxLayout(this);
-    disposition->addLayout(entete);
-    disposition->addWidget(PanneauCategorie, 1);
-    disposition->addLayout(boutons.Ligne);
-    resize(517, 473);
-
-    PopupMenuParticipant = new QMenu(this);
-    PopupMenuParticipant->setObjectName(QStringLiteral("PopupMenuParticipant"));
+void TFicheCompet::CreerMenus()
+{
     const auto menu = [this](QMenu *m, const QString &nom, const QString &texte, void (TFicheCompet::*commande)()) {
         QAction *action = m->addAction(texte);
         action->setObjectName(nom);
-        connect(action, &QAction::triggered, this, [this, commande] { Executer(commande); });
+        ConnecterGestionnaire(action, &QAction::triggered, this, commande);
         return action;
     };
+
+    PopupMenuParticipant = new QMenu(this);
+    PopupMenuParticipant->setObjectName(QStringLiteral("PopupMenuParticipant"));
     menu(PopupMenuParticipant, QStringLiteral("MenuAjouterParticipant"), QStringLiteral("&Ajouter"),
          &TFicheCompet::BoutonAjouterParticipantClick);
     MenuSupprimerParticipant = menu(PopupMenuParticipant, QStringLiteral("MenuSupprimerParticipant"),
@@ -325,11 +332,6 @@ void TFicheCompet::CreerControles()
     menu(PopupMenuImprimer, QStringLiteral("MenuImprimerToutesCategories"),
          QStringLiteral("Participants de toutes les catégories..."), &TFicheCompet::MenuImprimerToutesCategoriesClick)
         ->setToolTip(QStringLiteral("Imprime les participants de toutes les catégories..."));
-
-    TimerDrag = new QTimer(this);
-    TimerDrag->setObjectName(QStringLiteral("TimerDrag"));
-    TimerDrag->setInterval(500);
-    connect(TimerDrag, &QTimer::timeout, this, &TFicheCompet::TimerDragTimer);
 }
 
 // ---- Showing

@@ -3,7 +3,7 @@
 // participants in seeding order and the kind of bracket. Participants and brackets are edited
 // on a working copy of the six categories, which goes back into the competition only on OK.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <QPoint>
 #include <array>
@@ -12,6 +12,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -67,7 +69,16 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
+    // The sheet is built panel by panel: the header of the competition, the category panel
+    // with its participants and bracket type, then the pop-up menus.
     void CreerControles();
+    QGridLayout *CreerEntete();
+    void CreerPanneauCategorie();
+    QGroupBox *CreerGroupeTableau();
+    void CreerMenus();
+    // A button of the category panel running `commande`.
+    QPushButton *CreerBoutonCommande(const QString &nom, const QString &texte, const QString &bulle,
+                                     void (TFicheCompet::*commande)());
     void FormShow();
     void RemplirCategories();
     void AfficherCompet();
@@ -89,8 +100,6 @@ private:
     int LigneSelectionnee() const;
     bool PresDuHaut(QPoint position) const;
     bool PresDuBas(QPoint position) const;
-    // Runs a command of the sheet; an error that no one expects is shown in the error box.
-    void Executer(void (TFicheCompet::*commande)());
 
     TFicheParticipant &FFicheParticipant;
     TFichePlaceParticipant &FFichePlace;

@@ -1,6 +1,6 @@
 #include "forms/Form_Compets.h"
 
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "components/ListViewTriable.h"

@@ -2,7 +2,7 @@
 // The competitions page: the season's competitions, sortable by title and dates, added, edited
 // through the competition sheet and deleted, each operation entered in the history.
 
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 
 #include <QIcon>
 

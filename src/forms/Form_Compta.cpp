@@ -1,12 +1,12 @@
 #include "forms/Form_Compta.h"
 
 #include "accounting/Comptabilite.h"
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"
 #include "document/Exercice.h"
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 #include "forms/Form_Compte.h"
 
 #include <QAction>

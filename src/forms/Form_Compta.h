@@ -3,7 +3,7 @@
 // each with its accounts' totals and the tab's sum. Accounts are added, changed and deleted
 // here, edited in the account sheet; each confirmed command makes a history entry.
 
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 
 #include <QIcon>
 #include <array>

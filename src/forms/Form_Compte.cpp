@@ -3,12 +3,12 @@
 #include "accounting/Comptabilite.h"
 #include "accounting/Compte.h"
 #include "accounting/RapportsComptables.h"
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 #include "components/Memo.h"
-#include "forms/BoutonsDialogue.h"
-#include "forms/Controles.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "platform/qt/ProgrammesExternes.h"
@@ -108,11 +108,9 @@ TFicheCompte::TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta
     BoutonValutorbex = CreerBouton(QStringLiteral("BoutonValutorbex"), QStringLiteral("Convertisseur &Euro"), {}, this);
     connect(BoutonCalculette, &QPushButton::clicked, this, &TFicheCompte::BoutonCalculetteClick);
     connect(BoutonValutorbex, &QPushButton::clicked, this, &TFicheCompte::BoutonValutorbexClick);
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
     BoutonOk = boutons.BoutonOk;
     BoutonAnnuler = boutons.BoutonAnnuler;
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheCompte::BoutonOkClick);
 
     auto *champs = new QGridLayout;
     champs->addWidget(CreerLibelle(QStringLiteral("Label1"), QStringLiteral("N° article :"), this), 0, 0);

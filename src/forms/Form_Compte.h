@@ -4,7 +4,7 @@
 // a working copy of the sheet's own and go back into the account only when the sheet is
 // confirmed; Annuler leaves the account as it was.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <memory>
 

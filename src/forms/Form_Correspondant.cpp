@@ -5,10 +5,10 @@
 #include "components/Memo.h"
 #include "document/Correspondants.h"
 #include "document/Exercice.h"
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 #include "forms/Form_ImpressionCorrespondant.h"
-#include "platform/qt/Saisie1252.h"
-#include "platform/qt/URLLabel.h"
+#include "widgets/Saisie1252.h"
+#include "widgets/URLLabel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

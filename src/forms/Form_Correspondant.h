@@ -3,7 +3,7 @@
 // address and web site opened on the desktop, and the print of what is being typed. The contact
 // changes only at OK; nothing goes into the history here.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "forms/Form_CriteresRequete.h"
 
-#include "forms/BoutonsDialogue.h"
-#include "platform/qt/Champs.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Champs.h"
 
 #include <QComboBox>
 #include <QGridLayout>

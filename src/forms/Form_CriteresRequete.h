@@ -4,7 +4,7 @@
 // next; the member query list and the mail merge both read them.
 
 #include "document/Adherents.h"
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,14 +1,14 @@
 #include "forms/Form_Ecriture.h"
 
 #include "accounting/Compte.h"
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
-#include "components/EditMonetaire.h"
-#include "forms/BoutonsDialogue.h"
-#include "forms/Controles.h"
-#include "platform/qt/Champs.h"
-#include "platform/qt/RadioGroup.h"
+#include "partage/EditMonetaire.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
+#include "widgets/Champs.h"
+#include "widgets/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,11 +37,9 @@ TFicheEcriture::TFicheEcriture(QWidget *parent)
     EditNumeroCheque = CreerEdit(QStringLiteral("EditNumeroCheque"), this);
     EditMontant = new TEditMonetaire(this);
     EditMontant->setObjectName(QStringLiteral("EditMontant"));
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
     BoutonOk = boutons.BoutonOk;
     BoutonAnnuler = boutons.BoutonAnnuler;
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheEcriture::BoutonOkClick);
 
     auto *grille = new QGridLayout;
     grille->addWidget(CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Libellé :"), this), 0, 0);

@@ -3,7 +3,7 @@
 // opened by the account sheet on the lines of its working copy and by the member sheet on the
 // lines of its automatic postings, whose label and amount it shows read-only.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "common/Utilitaires.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
-#include "platform/qt/Champs.h"
+#include "widgets/Champs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // into a second document of its own, checked against its own password, merged part by part
 // as the user chose, and freed. Records whose name exists already are listed, not imported.
 
-#include "app/DialoguesFichier.h"
-#include "platform/qt/FicheModale.h"
+#include "widgets/DialoguesFichier.h"
+#include "widgets/FicheModale.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "competition/Compets.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_SaisieCommentaire.h"
 
 #include <QClipboard>

@@ -2,8 +2,8 @@
 
 #include "accounting/Comptabilite.h"
 #include "document/Exercice.h"
-#include "forms/BoutonsDialogue.h"
-#include "forms/Controles.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
 #include "platform/LienMain.h"
 
 #include <QComboBox>

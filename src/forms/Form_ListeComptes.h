@@ -2,7 +2,7 @@
 // Asks for the product account that receives an automatic posting when no usable default
 // account is set. Without any product account only Annuler is possible.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QComboBox;
 class QPushButton;

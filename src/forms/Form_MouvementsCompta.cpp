@@ -2,7 +2,7 @@
 
 #include "accounting/Comptabilite.h"
 #include "components/EditDate.h"
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 #include "forms/Form_ImpressionCompta.h"
 
 TFicheMouvementsCompta::TFicheMouvementsCompta(TFicheImpressionCompta &apercu, QWidget *parent)

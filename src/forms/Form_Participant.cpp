@@ -2,8 +2,8 @@
 
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
-#include "forms/BoutonsDialogue.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Saisie1252.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -26,11 +26,9 @@ TFicheParticipant::TFicheParticipant(QWidget *parent)
     EditClub = edit(QStringLiteral("EditClub"));
     connect(EditNom, &QLineEdit::textChanged, this, &TFicheParticipant::EditChange);
     connect(EditPrenom, &QLineEdit::textChanged, this, &TFicheParticipant::EditChange);
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
-    BoutonOk = boutons.BoutonOk;
     // OK checks the name first.
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheParticipant::BoutonOkClick);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
+    BoutonOk = boutons.BoutonOk;
 
     auto *champs = new QFormLayout;
     champs->addRow(QStringLiteral("Nom :"), EditNom);

@@ -2,7 +2,7 @@
 // A participant's name, first name and club; the same name and first name may appear only once
 // in a category.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QLineEdit;
 class QPushButton;

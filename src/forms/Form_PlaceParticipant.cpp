@@ -1,6 +1,7 @@
 #include "forms/Form_PlaceParticipant.h"
 
-#include "forms/BoutonsDialogue.h"
+#include "common/Utilitaires.h"
+#include "widgets/BoutonsDialogue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +22,8 @@ TFichePlaceParticipant::TFichePlaceParticipant(QWidget *parent)
     EditPlace->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditPlace));
     label1->setBuddy(EditPlace);
     connect(EditPlace, &QLineEdit::textChanged, this, &TFichePlaceParticipant::EditPlaceChange);
-    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
+    const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this, [this] { BoutonOkClick(); });
     BoutonOk = boutons.BoutonOk;
-    disconnect(BoutonOk, &QPushButton::clicked, this, nullptr);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFichePlaceParticipant::BoutonOkClick);
 
     auto *ligne = new QHBoxLayout;
     ligne->addWidget(label1);
@@ -53,9 +52,7 @@ void TFichePlaceParticipant::FormShow()
 int TFichePlaceParticipant::PlaceSaisie() const
 {
     // A text that is not a number, too large included, counts as 0.
-    bool ok = false;
-    const int valeur = EditPlace->text().toInt(&ok);
-    return ok ? valeur : 0;
+    return TexteVersEntier(EditPlace->text()).value_or(0);
 }
 
 void TFichePlaceParticipant::EditPlaceChange()

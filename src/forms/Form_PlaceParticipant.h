@@ -1,7 +1,7 @@
 #pragma once
 // The new place of a participant in its category, from 1 to the number of participants.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "forms/Form_Preferences.h"
 
-#include "app/DialoguesFichier.h"
+#include "widgets/DialoguesFichier.h"
 #include "common/Utilitaires.h"
 #include "preferences/Preferences.h"
 

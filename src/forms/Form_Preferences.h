@@ -4,8 +4,8 @@
 // values in force; "Fermer" keeps the colours and the flag, any other closing leaves them. The
 // logo changes at once with its two buttons.
 
-#include "app/DialoguesFichier.h"
-#include "platform/qt/FicheModale.h"
+#include "widgets/DialoguesFichier.h"
+#include "widgets/FicheModale.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 #include "forms/Form_Principale.h"
 
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 #include "components/ListViewTriable.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Exercice.h"
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 #include "forms/Form_Specialite.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Saisie1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // the club's bank identity and default accounts, and the history of operations. Every field is
 // written into the document when its control is left; nothing here makes a history entry.
 
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 
 #include <QIcon>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "forms/Form_Protection.h"
 
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 #include "platform/DemandeMotDePasse.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Saisie1252.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The password prompt shown when a protected season file is opened.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QLineEdit;
 class QPushButton;

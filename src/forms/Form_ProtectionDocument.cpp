@@ -1,8 +1,8 @@
 #include "forms/Form_ProtectionDocument.h"
 
 #include "common/Utilitaires.h"
-#include "platform/qt/Champs.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Champs.h"
+#include "widgets/Saisie1252.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The change of the season document's password: the old password must be typed first, then
 // the new one twice. Both new fields left empty take the password away.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QLineEdit;
 class QPushButton;

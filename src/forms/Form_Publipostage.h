@@ -4,9 +4,9 @@
 // and printed by the word processor; the merge finds the keywords itself, word by word, once
 // per run, and rewrites the words it found in each copy.
 
-#include "app/DialoguesFichier.h"
+#include "widgets/DialoguesFichier.h"
 #include "platform/TraitementTexte.h"
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <QIcon>
 #include <functional>

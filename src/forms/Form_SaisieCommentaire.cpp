@@ -1,7 +1,7 @@
 #include "forms/Form_SaisieCommentaire.h"
 
 #include "competition/ImpressionParticipants.h"
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
 
 #include <QLabel>
 #include <QLineEdit>

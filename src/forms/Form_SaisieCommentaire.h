@@ -2,7 +2,7 @@
 // The comment printed at the head of the participant list, typed by the user and kept in the
 // user's settings from one run of the program to the next.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "forms/Form_Specialite.h"
 
-#include "forms/BoutonsDialogue.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Saisie1252.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The one-field dialog that asks for the name of a contact speciality. It checks nothing: its
 // caller decides what a name may be.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 
 class QLabel;

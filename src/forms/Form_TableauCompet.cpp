@@ -5,10 +5,11 @@
 #include "common/Utilitaires.h"
 #include "competition/TableauCompet.h"
 #include "components/EditCompet.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -235,12 +236,10 @@ bool TFicheTableauCompet::eventFilter(QObject *objet, QEvent *evenement)
     const auto *controle = qobject_cast<QWidget *>(objet);
     if (!controle || controle->window() != this)
         return false;
-    try {
-        return FormKeyDown(*static_cast<QKeyEvent *>(evenement));
-    } catch (const std::exception &e) {
-        SignalerErreur(QString::fromUtf8(e.what()));
-        return true;
-    }
+    // A key whose command fails is taken all the same.
+    bool prise = true;
+    ExecuterGestionnaire([&] { prise = FormKeyDown(*static_cast<QKeyEvent *>(evenement)); });
+    return prise;
 }
 
 bool TFicheTableauCompet::FormKeyDown(const QKeyEvent &touche)

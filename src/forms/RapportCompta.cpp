@@ -1,7 +1,7 @@
 #include "forms/RapportCompta.h"
 
 #include "components/EditDate.h"
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 #include "forms/Form_ImpressionCompta.h"
 
 #include <QComboBox>

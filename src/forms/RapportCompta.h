@@ -4,7 +4,7 @@
 // the user wants, until Fermer. The dates and the choice list keep the user's last values
 // between openings; the list is rebuilt and reset to its first item at each.
 
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,6 +1,6 @@
 #include "accounting/Comptabilite.h"
 #include "common/Utilitaires.h"
-#include "document/Codec1252.h"
+#include "records/Codec1252.h"
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 

@@ -1,5 +1,5 @@
 #include "app/MainFrame.h"
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Registre.h"

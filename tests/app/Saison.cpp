@@ -2,13 +2,14 @@
 // the season saved, a new one started, and the file opened again.
 
 #include "app/MainFrame.h"
-#include "app/SousVue.h"
+#include "widgets/SousVue.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "forms/Form_Adherent.h"
 #include "forms/Form_Compte.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -20,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class T>
-T *Controle(QWidget &dans, const QString &nom)
-{
-    T *controle = dans.findChild<T *>(nom);
-    EXPECT_NE(controle, nullptr) << nom.toStdString();
-    return controle;
-}
 
 QStringList Lignes(const QTreeWidget &liste)
 {

@@ -1,4 +1,4 @@
-#include "app/Palette.h"
+#include "widgets/Palette.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 

@@ -1,4 +1,4 @@
-#include "common/CanevasEnregistreur.h"
+#include "support/CanevasEnregistreur.h"
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "common/MetriquesTexte.h"

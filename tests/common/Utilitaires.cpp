@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 TEST(Messages, TexteEtTitreCoupesA255Caracteres)
 {
@@ -79,6 +80,19 @@ TEST(Nombres, TexteVersReelAvecLePointSeulement)
         }
     }
     InitialisationUtilitaires();
+}
+
+TEST(Nombres, TexteVersEntierDecimalSur32Bits)
+{
+    const struct {
+        const char *texte;
+        std::optional<int> attendu;
+    } cas[] = {
+        {"12", 12}, {" -7 ", -7}, {"+3", 3}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}}, {"", {}}, {"12a", {}}, {"1 2", {}}, {"0x10", {}}, {"1.0", {}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TexteVersEntier(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
 }
 
 TEST(Nombres, ReelVersTexteDeuxDecimales)
@@ -153,26 +167,6 @@ TEST(Rectangles, LargeurEtHauteurAbsolues)
     const TRect r{150, -150, 1950, -450};
     EXPECT_EQ(LargeurRect(r), 1800);
     EXPECT_EQ(HauteurRect(r), 300);
-}
-
-TEST(Systeme, VersionsDeWindows)
-{
-    using V = TVersionSysteme;
-    const struct {
-        V version;
-        bool w98, w2000;
-    } cas[] = {
-        {{V::Win32Windows, 4, 0}, false, false},  {{V::Win32Windows, 4, 10}, true, false},
-        {{V::Win32Windows, 4, 90}, true, false},  {{V::Win32NT, 4, 0}, false, false},
-        {{V::Win32NT, 5, 0}, false, true},        {{V::Win32NT, 10, 0}, false, true},
-    };
-    for (const auto &c : cas) {
-        EXPECT_EQ(EstWindows98OuPlus(c.version), c.w98);
-        EXPECT_EQ(EstWindows2000OuPlus(c.version), c.w2000);
-    }
-    // The running system answers as a current NT system: no gradient caption.
-    EXPECT_TRUE(EstWindows2000OuPlus());
-    EXPECT_FALSE(EstWindows98OuPlus());
 }
 
 TEST(Demarrage, LesTextesDeQtSontEnFrancais)

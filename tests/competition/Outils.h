@@ -4,7 +4,7 @@
 
 #include "competition/Compets.h"
 #include "competition/Tableaux.h"
-#include "document/Flux.h"
+#include "records/Flux.h"
 #include "support/Octets.h"
 
 #include <QBuffer>

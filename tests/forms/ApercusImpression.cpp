@@ -3,7 +3,7 @@
 
 #include "Apercus.h"
 #include "competition/Compets.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ImpressionAdherents.h"
 #include "forms/Form_ImpressionCompet.h"
@@ -317,5 +317,38 @@ TEST(Apercus, PagesRecompteesAChaqueOuverture)
     apercu.show();
     EXPECT_EQ(apercu.NbPages(), 1);
     EXPECT_EQ(PaintBox(apercu)->size(), TBancApercus::TaillePages(1));
+    apercu.hide();
+}
+
+namespace {
+
+// A preview whose page count is beyond any drawing surface.
+class TApercuDemesure : public TApercuImpression {
+public:
+    explicit TApercuDemesure(TFichePrintProgress &progression)
+        : TApercuImpression(progression, QStringLiteral("ApercuDemesure"), QStringLiteral("Aperçu"),
+                            TGenrePages::Comptees, nullptr)
+    {
+    }
+
+protected:
+    bool ObjetDefini() const override { return true; }
+    int CompterPages() override { return 1000000; }
+    void Dessiner(TCanevas &, bool) override {}
+    TTextesImpression TextesImpression() const override { return {}; }
+};
+
+} // namespace
+
+TEST(Apercus, UneSurfaceHorsDesEntiersSAfficheALOuverture)
+{
+    TEnregistreurMessages messages;
+    TFichePrintProgress progression;
+    TApercuDemesure apercu(progression);
+    apercu.show();
+    EXPECT_TRUE(apercu.isVisible());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].Texte, QStringLiteral("Dépassement de capacité d'un entier"));
+    EXPECT_EQ(messages.Messages()[0].Titre, QStringLiteral("Erreur"));
     apercu.hide();
 }

@@ -14,6 +14,7 @@
 #include "platform/qt/ProgrammesExternes.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,13 +50,6 @@ public:
 private:
     TSystemeProgrammes FAncien;
 };
-
-template <class T> T *Controle(const QWidget &fenetre, const QString &nom)
-{
-    T *controle = fenetre.findChild<T *>(nom);
-    EXPECT_NE(controle, nullptr) << nom.toStdString();
-    return controle;
-}
 
 inline void Cliquer(const QWidget &fenetre, const QString &bouton)
 {

@@ -1,6 +1,6 @@
 #include "common/Club.h"
 #include "forms/Form_About.h"
-#include "platform/qt/URLLabel.h"
+#include "widgets/URLLabel.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
 

@@ -12,6 +12,7 @@
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,7 +68,8 @@ protected:
     {
         TLienMain::SetExerciceCourant(&Exercice);
         Page.SetExercice(&Exercice);
-        Page.SetFenetres(Fenetres);
+        Page.SetFenetres(Fenetres.FicheCorrespondant, Fenetres.FicheCriteresRequete,
+                         Fenetres.FicheImpressionAdherents);
         Page.SetOuvertureFicheAdherent([this](TAdherent &adherent, bool nouveau) {
             OuverturesFiche.push_back({&adherent, nouveau});
             return FicheAdherent ? FicheAdherent(adherent) : 2;
@@ -109,12 +111,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Page));
     }
 
-    template <class T> T *Controle(const QString &nom) const
-    {
-        T *controle = Page.findChild<T *>(nom);
-        EXPECT_NE(controle, nullptr) << nom.toStdString();
-        return controle;
-    }
+    template <class T> T *Controle(const QString &nom) const { return ::Controle<T>(Page, nom); }
     TListViewTriable *Adherents() const { return Controle<TListViewTriable>(u"ListViewAdherents"_s); }
     TListViewTriable *Correspondants() const { return Controle<TListViewTriable>(u"ListViewCorrespondants"_s); }
 

@@ -1,5 +1,5 @@
 #include "forms/Form_CartesMeteo.h"
-#include "platform/qt/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
 

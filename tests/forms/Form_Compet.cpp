@@ -14,6 +14,7 @@
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,12 +100,7 @@ protected:
         Fiche.show();
     }
 
-    template <class T> T *Controle(const char *nom) const
-    {
-        T *c = Fiche.findChild<T *>(QString::fromUtf8(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
+    template <class T> T *Controle(const char *nom) const { return ::Controle<T>(Fiche, QString::fromUtf8(nom)); }
     QTreeWidget *Liste() const { return Controle<QTreeWidget>("ListViewParticipants"); }
     void Cliquer(const char *bouton) const { Controle<QPushButton>(bouton)->click(); }
     void Selectionner(int ligne) const { Liste()->setCurrentItem(Liste()->topLevelItem(ligne)); }

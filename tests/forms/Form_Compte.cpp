@@ -3,7 +3,7 @@
 
 #include "BancCompta.h"
 #include "components/Memo.h"
-#include "platform/qt/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QAction>
 #include <QRadioButton>

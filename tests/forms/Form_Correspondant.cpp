@@ -11,6 +11,7 @@
 #include "support/ImprimantesPdf.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -56,12 +57,7 @@ protected:
         return ajoute;
     }
 
-    template <class T> T *Controle(const QString &nom) const
-    {
-        T *controle = Fiche.findChild<T *>(nom);
-        EXPECT_NE(controle, nullptr) << nom.toStdString();
-        return controle;
-    }
+    template <class T> T *Controle(const QString &nom) const { return ::Controle<T>(Fiche, nom); }
 
     // Shows the sheet on `correspondant`, runs `agir` on it while it is open, answers its result.
     int Montrer(TCorrespondant *correspondant, std::function<void(TFicheCorrespondant &)> agir)

@@ -1,6 +1,7 @@
 #include "forms/Form_CriteresRequete.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -11,13 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <class T> T *Controle(const QWidget &fiche, const QString &nom)
-{
-    T *controle = fiche.findChild<T *>(nom);
-    EXPECT_NE(controle, nullptr) << nom.toStdString();
-    return controle;
-}
 
 // Shows the dialog, runs `choisir` on it, presses `bouton`; answers the modal result.
 int Choisir(TFicheCriteresRequete &fiche, std::function<void(TFicheCriteresRequete &)> choisir,

@@ -3,6 +3,7 @@
 #include "forms/Form_Imports.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -134,13 +135,7 @@ protected:
         return chemin;
     }
 
-    template <class T>
-    T *Controle(const char16_t *nom)
-    {
-        T *controle = Fiche.findChild<T *>(QString::fromUtf16(nom));
-        EXPECT_NE(controle, nullptr) << QString::fromUtf16(nom).toStdString();
-        return controle;
-    }
+    template <class T> T *Controle(const char16_t *nom) { return ::Controle<T>(Fiche, QString::fromUtf16(nom)); }
     QCheckBox *Check(const char16_t *nom) { return Controle<QCheckBox>(nom); }
 
     void Choisir(const QString &chemin)

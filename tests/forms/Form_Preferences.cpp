@@ -2,6 +2,7 @@
 #include "preferences/Preferences.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Controles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -46,11 +47,7 @@ protected:
         return chemin;
     }
 
-    template <class T>
-    T *Controle(const char16_t *nom)
-    {
-        return Fiche.findChild<T *>(QString::fromUtf16(nom));
-    }
+    template <class T> T *Controle(const char16_t *nom) { return ::Controle<T>(Fiche, QString::fromUtf16(nom)); }
     QLineEdit *Couleur(int i) { return Fiche.findChild<QLineEdit *>(u"EditCouleurLycra%1"_s.arg(i)); }
     QLabel *Image() { return Controle<QLabel>(u"ImageLogo"); }
     QLabel *Ratio() { return Controle<QLabel>(u"LabelRatio"); }

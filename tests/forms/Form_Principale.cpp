@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 #include "components/ListViewTriable.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
@@ -10,6 +10,7 @@
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/Octets.h"
+#include "support/Controles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,12 +70,7 @@ protected:
         TLienMain::SetRafraichirHistorique({});
     }
 
-    template <class T> T *Controle(const QString &nom) const
-    {
-        T *controle = Page.findChild<T *>(nom);
-        EXPECT_NE(controle, nullptr) << nom.toStdString();
-        return controle;
-    }
+    template <class T> T *Controle(const QString &nom) const { return ::Controle<T>(Page, nom); }
 
     // The document as the page shows it after an opening: nothing changed since.
     void Montrer()

@@ -6,7 +6,7 @@
 #include "common/Dessin.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 #include "forms/Form_AideTouches.h"
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"

@@ -2,7 +2,7 @@
 // Expectations on what a printout drew on the recording canvas, the check that it gave the
 // canvas back as it found it, and the club name of the printed headers.
 
-#include "common/CanevasEnregistreur.h"
+#include "support/CanevasEnregistreur.h"
 #include "common/Club.h"
 #include "common/MetriquesTexte.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bytes written as hexadecimal, and a builder of value streams for fixtures of any file version.
 
-#include "document/Flux.h"
+#include "records/Flux.h"
 
 #include <QBuffer>
 #include <QByteArray>

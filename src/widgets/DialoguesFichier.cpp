@@ -1,4 +1,4 @@
-#include "app/DialoguesFichier.h"
+#include "widgets/DialoguesFichier.h"
 
 #include <QFileDialog>
 

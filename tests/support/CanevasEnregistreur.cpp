@@ -1,4 +1,4 @@
-#include "common/CanevasEnregistreur.h"
+#include "support/CanevasEnregistreur.h"
 
 void TCanevasEnregistreur::EcrireTexte(int x, int y, const QString &texte)
 {

@@ -2,9 +2,9 @@
 // The owning list behind every record container: items in insertion order, reached by index,
 // found by identity or by a key under the name folding, freed with the list.
 
-#include "document/ComparaisonNoms.h"
-#include "document/Flux.h"
-#include "document/ModifiedClass.h"
+#include "records/ComparaisonNoms.h"
+#include "records/Flux.h"
+#include "records/ModifiedClass.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "forms/Controles.h"
+#include "widgets/Controles.h"
 
 #include "accounting/Compte.h"
 #include "components/ListViewTriable.h"
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Saisie1252.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

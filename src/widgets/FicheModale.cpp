@@ -1,4 +1,4 @@
-#include "platform/qt/FicheModale.h"
+#include "widgets/FicheModale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

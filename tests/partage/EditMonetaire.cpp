@@ -1,5 +1,5 @@
 #include "common/SaisieMonetaire.h"
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "platform/qt/URLLabel.h"
+#include "widgets/URLLabel.h"
 
 #include "platform/OuvertureUrl.h"
 

@@ -1,6 +1,6 @@
-#include "forms/BarreOutils.h"
+#include "widgets/BarreOutils.h"
 
-#include "common/Utilitaires.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QAction>
 #include <QIcon>
@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <exception>
 
 void PeindreEnBlanc(QWidget &fenetre)
 {
@@ -50,13 +49,7 @@ QAction *AjouterCommande(QToolBar *barre, const QString &nom, const QString &bul
     QAction *action = barre->addAction(image, bulle);
     action->setObjectName(nom);
     action->setToolTip(bulle);
-    QObject::connect(action, &QAction::triggered, barre, [commande = std::move(commande)] {
-        try {
-            commande();
-        } catch (const std::exception &e) {
-            AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
-        }
-    });
+    ConnecterGestionnaire(action, &QAction::triggered, barre, std::move(commande));
     return action;
 }
 

@@ -1,4 +1,6 @@
-#include "forms/BoutonsDialogue.h"
+#include "widgets/BoutonsDialogue.h"
+
+#include "widgets/Gestionnaires.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -17,7 +19,7 @@ TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue, std::function<void()>
     boutons.BoutonOk->setDefault(true);
     boutons.BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), dialogue);
     boutons.BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-    QObject::connect(boutons.BoutonOk, &QPushButton::clicked, dialogue, std::move(boutonOkClick));
+    ConnecterGestionnaire(boutons.BoutonOk, &QPushButton::clicked, dialogue, std::move(boutonOkClick));
     QObject::connect(boutons.BoutonAnnuler, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(2); });
     boutons.Ligne = new QHBoxLayout;
     boutons.Ligne->addStretch();

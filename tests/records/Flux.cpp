@@ -1,4 +1,4 @@
-#include "document/Flux.h"
+#include "records/Flux.h"
 #include "support/Octets.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "platform/qt/Champs.h"
+#include "widgets/Champs.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "platform/qt/PositionFenetre.h"
+#include "widgets/PositionFenetre.h"
 
 #include "common/Registre.h"
 

@@ -1,4 +1,4 @@
-#include "document/ComparaisonNoms.h"
+#include "records/ComparaisonNoms.h"
 
 bool NomsEgaux(const QString &a, const QString &b)
 {

@@ -1,6 +1,6 @@
-#include "platform/qt/Saisie1252.h"
+#include "widgets/Saisie1252.h"
 
-#include "document/Codec1252.h"
+#include "records/Codec1252.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-#include "document/Flux.h"
+#include "records/Flux.h"
 
-#include "document/Codec1252.h"
-#include "document/ModifiedClass.h"
+#include "records/Codec1252.h"
+#include "records/ModifiedClass.h"
 
 #include <QIODevice>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/qt/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "document/Codec1252.h"
+#include "records/Codec1252.h"
 
 #include <gtest/gtest.h>
 

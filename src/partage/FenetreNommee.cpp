@@ -1,4 +1,4 @@
-#include "platform/qt/FenetreNommee.h"
+#include "partage/FenetreNommee.h"
 
 #include <QDir>
 #include <QLocalServer>

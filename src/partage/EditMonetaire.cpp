@@ -1,6 +1,7 @@
-#include "components/EditMonetaire.h"
+#include "partage/EditMonetaire.h"
 
 #include "common/SaisieMonetaire.h"
+#include "common/Utilitaires.h"
 
 #include <QKeyEvent>
 
@@ -19,11 +20,7 @@ std::optional<int> TEditMonetaire::Entier() const
 {
     if (text().isEmpty())
         return 0;
-    bool ok = false;
-    const int valeur = text().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return valeur;
+    return TexteVersEntier(text());
 }
 
 void TEditMonetaire::keyPressEvent(QKeyEvent *evenement)
