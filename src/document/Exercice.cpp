@@ -82,6 +82,10 @@ bool TExercice::Enregistrer(const QString &fileName)
             throw EWriteError("création impossible");
         Ecrire(writer);
         writer.FlushBuffer();
+        // The file's own buffer is written here, where a full disk is still seen: commit()
+        // would write it without reporting the failure, and put the short file in place.
+        if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
+            throw EWriteError("écriture impossible");
         if (!fichier.commit())
             throw EWriteError("enregistrement impossible");
         return true;
