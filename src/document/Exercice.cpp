@@ -19,7 +19,7 @@ constexpr int ConstanteCodageMotDePasse = 0x4B;
 
 } // namespace
 
-TExercice::TExercice() : FCorrespondants(this)
+TExercice::TExercice() : FAdherents(this), FCorrespondants(this)
 {
     Vider();
 }
