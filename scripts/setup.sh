@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need; sourced by run.sh and test.sh.
+# Installs the Debian packages that the build and the tests need; run by run.sh and test.sh.
+# Further packages that one script alone needs are given as arguments (fuzz.sh: clang).
 set -euo pipefail
 
 PAQUETS=(
@@ -7,6 +8,7 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-wine fonts-dejavu-core
+  "$@"
 )
 
 manquants=()

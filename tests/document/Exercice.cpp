@@ -329,6 +329,37 @@ TEST_F(ExerciceFichier, DisquePleinPendantLEnregistrement)
     EXPECT_FALSE(e.IsModified());
 }
 
+// The most memory the process has held so far, in KiB.
+static long MemoireMaximale()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A big file of another kind is refused from its first bytes, without being read whole.
+TEST_F(ExerciceFichier, UnGrosFichierQuiNEstPasUneSaisonEstRefuseDEmblee)
+{
+    const QByteArray debuts[] = {
+        Hex("504b0304140000000800"),              // an archive
+        Hex("0205" "0cffffff7f"),                 // a signature longer than the file
+    };
+    for (const QByteArray &debut : debuts) {
+        SCOPED_TRACE(EnHex(debut));
+        TEnregistreurMessages messages;
+        QFile f(Chemin("gros.bin"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(debut);
+        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: takes no room on the disk
+        f.close();
+        const long avant = MemoireMaximale();
+        TExercice e;
+        EXPECT_FALSE(e.Charger(f.fileName()));
+        EXPECT_LT(MemoireMaximale() - avant, 64 * 1024);
+        EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible de lire l'exercice !")});
+    }
+}
+
 TEST(Exercice, CodageDuMotDePasse)
 {
     for (const QString &clair : {QString(), QStringLiteral("a"), QStringLiteral("Vague Géante"), QString(300, QChar(0xFF))}) {
