@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need; run by run.sh and test.sh.
+# Further packages that one script alone needs are given as arguments (fuzz.sh: clang).
 set -euo pipefail
 
 PAQUETS=(
@@ -9,6 +10,7 @@ PAQUETS=(
   poppler-utils fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
   fonts-crosextra-carlito fonts-crosextra-caladea
+  "$@"
 )
 # Installed without their recommends: LibreOffice Writer alone, for the mail merge (never the
 # -nogui variant, which cannot print and would replace the user's own Writer).

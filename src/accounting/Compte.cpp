@@ -1,5 +1,6 @@
 #include "accounting/Compte.h"
 
+#include "records/ComparaisonNoms.h"
 #include "platform/Horloge.h"
 
 namespace {
@@ -79,6 +80,26 @@ bool TCompte::SupprimerEcriture(int index)
 int TCompte::IndiceEcritureParLibelle(const QString &libelle) const
 {
     return FEcritures.IndicePar(libelle, [](const TLigneEcriture &l) { return l.Libelle(); });
+}
+
+int TCompte::IndiceEcritureAutomatiqueParLibelle(const QString &libelle) const
+{
+    for (int i = 0; i < NbEcritures(); ++i) {
+        const TLigneEcriture *l = GetEcriture(i);
+        if (l->Automatique() && NomsEgaux(l->Libelle(), libelle))
+            return i;
+    }
+    return -1;
+}
+
+bool TCompte::LibellePris(const QString &libelle, const TLigneEcriture *sauf) const
+{
+    for (int i = 0; i < NbEcritures(); ++i) {
+        const TLigneEcriture *l = GetEcriture(i);
+        if (l != sauf && NomsEgaux(l->Libelle(), libelle))
+            return true;
+    }
+    return false;
 }
 
 double TCompte::Total() const

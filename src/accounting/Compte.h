@@ -73,6 +73,11 @@ public:
     bool SupprimerEcriture(int index);
     int IndiceEcriture(const TLigneEcriture *ligne) const { return FEcritures.Indice(ligne); }
     int IndiceEcritureParLibelle(const QString &libelle) const;
+    // The first line made by an automatic posting with that label; lines typed by hand are
+    // never taken for a posting.
+    int IndiceEcritureAutomatiqueParLibelle(const QString &libelle) const;
+    // Whether a line other than `sauf` carries that label.
+    bool LibellePris(const QString &libelle, const TLigneEcriture *sauf) const;
     void LibererEcritures() { FEcritures.Liberer(); }
 
     double Total() const;

@@ -34,8 +34,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMenuBar>
 #include <QMimeData>
@@ -594,14 +596,21 @@ bool TMain::EstRaccourci(const QString &nom)
     return extension.toUpper() == u".LNK";
 }
 
+// The name under which a season is known: absolute, so that it still names the same file from
+// another folder, and cleaned, but not resolved through links.
+static QString NomAbsolu(const QString &nom)
+{
+    return nom.isEmpty() ? nom : QDir::cleanPath(QFileInfo(nom).absoluteFilePath());
+}
+
 void TMain::OuvrirExercice(const QString &nom)
 {
     if (DemanderSauvegarde() == Mb::IdCancel)
         return;
-    FNomFichier = nom;
+    FNomFichier = NomAbsolu(nom);
     if (EstRaccourci(FNomFichier))
         // A shortcut that cannot be read leads nowhere, never to the target of an earlier one.
-        FNomFichier = ShellLink.Resolve(FNomFichier) ? ShellLink.Target() : QString();
+        FNomFichier = ShellLink.Resolve(FNomFichier) ? NomAbsolu(ShellLink.Target()) : QString();
     if (!FExercice->Charger(FNomFichier)) {
         RecentFileList->RemoveFile(FNomFichier);
         FNomFichier.clear();
@@ -654,7 +663,7 @@ bool TMain::MenuSauverExerciceSousClick()
     const QString nom = FDialogues.Sauver(this, FNomFichier);
     if (nom.isEmpty())
         return false;
-    FNomFichier = nom;
+    FNomFichier = NomAbsolu(nom);
     MettreAJourTitre();
     const bool ecrit = FExercice->Enregistrer(FNomFichier);
     RecentFileList->AddFile(FNomFichier);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 // The menu that shows `item` among its entries, if any.
@@ -24,6 +26,36 @@ QString SansBlancs(QString texte)
     while (fin > debut && texte.at(fin - 1).unicode() <= u' ')
         --fin;
     return texte.mid(debut, fin - debut);
+}
+
+// A name that the plain text form would lose: one holding "|", or with a blank at either end.
+bool PerduEnClair(const QString &nom)
+{
+    return nom.isEmpty() || nom.contains(u'|') || SansBlancs(nom) != nom;
+}
+
+// In the marked form, "%", "|" and the blanks at both ends of a name are written as %XX.
+QString Echapper(const QString &nom)
+{
+    const QString milieu = SansBlancs(nom);
+    const qsizetype debut = milieu.isEmpty() ? nom.size() : nom.indexOf(milieu);
+    const qsizetype fin = debut + milieu.size();
+    QString sortie;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        const QChar c = nom.at(i);
+        if (i < debut || i >= fin || c == u'%' || c == u'|') {
+            for (const char octet : QString(c).toUtf8())
+                sortie += u'%' + QString::number(quint8(octet), 16).toUpper().rightJustified(2, u'0');
+        } else {
+            sortie += c;
+        }
+    }
+    return sortie;
+}
+
+QString Restituer(const QString &morceau)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(morceau.toUtf8()));
 }
 
 } // namespace
@@ -65,7 +97,7 @@ void TRecentFileList::SetInitialCounter(int numero)
 int TRecentFileList::IndiceFichier(const QString &fileName) const
 {
     for (int i = 0; i < FFiles.size(); ++i)
-        if (FFiles.at(i).compare(fileName, Qt::CaseInsensitive) == 0)
+        if (FFiles.at(i) == fileName) // two names that differ in case are two files
             return i;
     return -1;
 }
@@ -94,17 +126,21 @@ void TRecentFileList::RemoveFile(const QString &fileName)
 
 QString TRecentFileList::GetText() const
 {
-    QString texte;
+    // The plain form, each name followed by "|", as long as it keeps every name; otherwise the
+    // marked form, which starts with "|" (never the start of a plain text) and escapes the names.
+    const bool marque = std::any_of(FFiles.cbegin(), FFiles.cend(), PerduEnClair);
+    QString texte = marque ? QStringLiteral("|") : QString();
     for (const QString &fichier : FFiles)
-        texte += fichier + u'|';
+        texte += (marque ? Echapper(fichier) : fichier) + u'|';
     return texte;
 }
 
 void TRecentFileList::SetText(const QString &texte)
 {
     FFiles.clear();
+    const bool marque = texte.startsWith(u'|');
     for (const QString &morceau : texte.split(u'|')) {
-        const QString nom = SansBlancs(morceau);
+        const QString nom = marque ? Restituer(SansBlancs(morceau)) : SansBlancs(morceau);
         if (!nom.isEmpty())
             FFiles.append(nom);
     }

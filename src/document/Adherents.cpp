@@ -4,7 +4,6 @@
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "platform/Horloge.h"
-#include "platform/LienMain.h"
 
 const std::array<QString, 7> CategoriesAdherent = {
     QStringLiteral("Ondine"), QStringLiteral("Caneton"), QStringLiteral("Benjamin"), QStringLiteral("Minime"),
@@ -198,65 +197,97 @@ bool TAdherent::CorrespondA(const TCriteresRequete &criteres) const
     }
 }
 
-// One automatic posting: its flag, the account that holds it and the label of its line.
-struct TAdherent::TEnregistrement {
+// The member's fields of one posting and the label of its line.
+struct TAdherent::TChampsPoste {
+    double TAdherent::*Montant;
     bool TAdherent::*Enregistre;
     QString TAdherent::*Compte;
     const QString &Libelle;
 };
 
-bool TAdherent::Desenregistrer(const TEnregistrement &e)
+const TAdherent::TChampsPoste &TAdherent::Champs(TPoste poste)
 {
-    if (!(this->*e.Enregistre))
+    static const TChampsPoste champs[] = {
+        {&TAdherent::FMontantLicence, &TAdherent::FLicenceEnregistree, &TAdherent::FCompteLicence,
+         LibelleEnregistrementLicence},
+        {&TAdherent::FCautionCombinaison, &TAdherent::FCautionCombiEnregistree, &TAdherent::FCompteCautionCombi,
+         LibelleEnregistrementCautionCombi},
+        {&TAdherent::FLocationCombinaison, &TAdherent::FLocationCombiEnregistree, &TAdherent::FCompteLocationCombi,
+         LibelleEnregistrementLocationCombi},
+        {&TAdherent::FForfaitLecon, &TAdherent::FForfaitLeconEnregistre, &TAdherent::FCompteForfaitLecon,
+         LibelleEnregistrementForfaitLecon},
+    };
+    return champs[int(poste)];
+}
+
+double TAdherent::MontantPoste(TPoste poste) const
+{
+    return this->*Champs(poste).Montant;
+}
+
+bool TAdherent::PosteEnregistre(TPoste poste) const
+{
+    return this->*Champs(poste).Enregistre;
+}
+
+void TAdherent::SetPosteEnregistre(TPoste poste, bool enregistre)
+{
+    Affecter(this->*Champs(poste).Enregistre, enregistre);
+}
+
+QString TAdherent::ComptePoste(TPoste poste) const
+{
+    return this->*Champs(poste).Compte;
+}
+
+void TAdherent::SetComptePoste(TPoste poste, const QString &numero)
+{
+    Affecter(this->*Champs(poste).Compte, numero);
+}
+
+QString TAdherent::LibellePoste(TPoste poste, const QString &nom, const QString &prenom)
+{
+    return Champs(poste).Libelle.arg(nom, prenom);
+}
+
+TCompte *TAdherent::CompteDuPoste(TPoste poste) const
+{
+    TExercice *exercice = FAdherents ? FAdherents->Exercice() : nullptr;
+    if (!exercice)
+        return nullptr;
+    const TComptabilite &compta = exercice->Comptabilite();
+    return compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(ComptePoste(poste)));
+}
+
+TLigneEcriture *TAdherent::LignePostee(TPoste poste, const QString &nom, const QString &prenom) const
+{
+    const TCompte *compte = CompteDuPoste(poste);
+    return compte ? compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(LibellePoste(poste, nom, prenom)))
+                  : nullptr;
+}
+
+bool TAdherent::Desenregistrer(TPoste poste)
+{
+    if (!PosteEnregistre(poste))
         return true;
-    TExercice *exercice = TLienMain::ExerciceCourant();
-    Affecter(this->*e.Enregistre, false);
-    const QString numero = this->*e.Compte;
-    TCompte *compte = nullptr;
-    if (exercice) {
-        TComptabilite &compta = exercice->Comptabilite();
-        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
-    }
+    SetPosteEnregistre(poste, false);
+    TCompte *compte = CompteDuPoste(poste);
     if (!compte) {
         AfficherMessage(QStringLiteral("Impossible de retrouver le compte \"%1\" dans lequel a été fait l'enregistrement !")
-                            .arg(numero),
+                            .arg(ComptePoste(poste)),
                         QStringLiteral("Erreur"), Mb::Erreur);
         return false;
     }
-    const QString libelle = e.Libelle.arg(FNom, FPrenom);
-    const int ligne = compte->IndiceEcritureParLibelle(libelle);
-    if (ligne < 0) {
+    const TLigneEcriture *ligne = LignePostee(poste);
+    if (!ligne) {
         AfficherMessage(
             QStringLiteral("Impossible de retrouver la ligne d'écriture \"%1\" dans lequel a été fait l'enregistrement !")
-                .arg(libelle),
+                .arg(LibellePoste(poste, FNom, FPrenom)),
             QStringLiteral("Erreur"), Mb::Erreur);
         return false;
     }
-    compte->SupprimerEcriture(ligne);
+    compte->SupprimerEcriture(compte->IndiceEcriture(ligne));
     return true;
-}
-
-bool TAdherent::DesenregistrerLicence()
-{
-    return Desenregistrer({&TAdherent::FLicenceEnregistree, &TAdherent::FCompteLicence, LibelleEnregistrementLicence});
-}
-
-bool TAdherent::DesenregistrerCautionCombi()
-{
-    return Desenregistrer(
-        {&TAdherent::FCautionCombiEnregistree, &TAdherent::FCompteCautionCombi, LibelleEnregistrementCautionCombi});
-}
-
-bool TAdherent::DesenregistrerLocationCombi()
-{
-    return Desenregistrer(
-        {&TAdherent::FLocationCombiEnregistree, &TAdherent::FCompteLocationCombi, LibelleEnregistrementLocationCombi});
-}
-
-bool TAdherent::DesenregistrerForfaitLecon()
-{
-    return Desenregistrer(
-        {&TAdherent::FForfaitLeconEnregistre, &TAdherent::FCompteForfaitLecon, LibelleEnregistrementForfaitLecon});
 }
 
 bool TAdherents::SupprimerAdherent(int index)
@@ -269,6 +300,20 @@ bool TAdherents::SupprimerAdherent(int index)
     a->DesenregistrerLocationCombi();
     a->DesenregistrerForfaitLecon();
     return Supprimer(index);
+}
+
+bool TAdherents::LigneDUnAutre(const TLigneEcriture *ligne, const TAdherent *sauf) const
+{
+    if (!ligne)
+        return false;
+    for (int i = 0; i < NbAdherents(); ++i) {
+        const TAdherent *a = GetAdherent(i);
+        if (a != sauf)
+            for (TPoste poste : Postes)
+                if (a->PosteEnregistre(poste) && a->LignePostee(poste) == ligne)
+                    return true;
+    }
+    return false;
 }
 
 int TAdherents::IndiceAdherentParNom(const QString &nom, const QString &prenom) const

@@ -11,6 +11,9 @@
 
 class TAdherents;
 class TCanevas;
+class TCompte;
+class TExercice;
+class TLigneEcriture;
 
 // Member categories, in the order the criteria dialog lists them.
 extern const std::array<QString, 7> CategoriesAdherent;
@@ -23,6 +26,11 @@ extern const QString LibelleEnregistrementLocationCombi;
 extern const QString LibelleEnregistrementForfaitLecon;
 
 QString CategorieAdherent(const QString &sexe, double dateNaissance);
+
+// The four fees that a member's sheet posts into product accounts.
+enum class TPoste { Licence, CautionCombi, LocationCombi, ForfaitLecon };
+inline constexpr std::array<TPoste, 4> Postes = {TPoste::Licence, TPoste::CautionCombi, TPoste::LocationCombi,
+                                                 TPoste::ForfaitLecon};
 
 class TCriteresRequete {
 public:
@@ -79,18 +87,33 @@ public:
     QString GetTypeLicence() const;
     bool CorrespondA(const TCriteresRequete &criteres) const;
 
-    // Each takes one automatic posting back out of the current document's product accounts.
-    bool DesenregistrerLicence();
-    bool DesenregistrerCautionCombi();
-    bool DesenregistrerLocationCombi();
-    bool DesenregistrerForfaitLecon();
+    // ---- Automatic postings, in the product accounts of the member's own document.
+    double MontantPoste(TPoste poste) const;
+    bool PosteEnregistre(TPoste poste) const;
+    void SetPosteEnregistre(TPoste poste, bool enregistre);
+    QString ComptePoste(TPoste poste) const;
+    void SetComptePoste(TPoste poste, const QString &numero);
+    static QString LibellePoste(TPoste poste, const QString &nom, const QString &prenom);
+    // The product account named by the posting's account field, if any.
+    TCompte *CompteDuPoste(TPoste poste) const;
+    // The member's posted line: in that account, the automatic line whose label is made of
+    // these names (the stored ones when none are given).
+    TLigneEcriture *LignePostee(TPoste poste) const { return LignePostee(poste, FNom, FPrenom); }
+    TLigneEcriture *LignePostee(TPoste poste, const QString &nom, const QString &prenom) const;
+
+    // Each takes one automatic posting back out of the accounts.
+    bool Desenregistrer(TPoste poste);
+    bool DesenregistrerLicence() { return Desenregistrer(TPoste::Licence); }
+    bool DesenregistrerCautionCombi() { return Desenregistrer(TPoste::CautionCombi); }
+    bool DesenregistrerLocationCombi() { return Desenregistrer(TPoste::LocationCombi); }
+    bool DesenregistrerForfaitLecon() { return Desenregistrer(TPoste::ForfaitLecon); }
 
     // The member's sheet on one page; `entete` adds the header with the club's name (printing).
     void ImprimerFiche(TCanevas &canevas, bool entete) const;
 
 private:
-    struct TEnregistrement;
-    bool Desenregistrer(const TEnregistrement &e);
+    struct TChampsPoste;
+    static const TChampsPoste &Champs(TPoste poste);
 
     TAdherents *FAdherents;
     QString FNom;
@@ -127,6 +150,10 @@ private:
 
 class TAdherents : public TConteneur<TAdherent> {
 public:
+    // The document whose accounts hold the members' postings (none for a list of its own).
+    explicit TAdherents(TExercice *exercice = nullptr) : FExercice(exercice) {}
+    TExercice *Exercice() const { return FExercice; }
+
     int NbAdherents() const { return FItems.Nb(); }
     TAdherent *GetAdherent(int index) const { return FItems.Get(index); }
     int AjouterAdherent(std::unique_ptr<TAdherent> adherent) { return Ajouter(std::move(adherent)); }
@@ -138,9 +165,14 @@ public:
     void LibererAdherents() { FItems.Liberer(); }
 
     void CompterParType(int &nbLoisir, int &nbCompet, int &nbDirigeant) const;
+    // Whether `ligne` is the posted line of a member of the list other than `sauf`.
+    bool LigneDUnAutre(const TLigneEcriture *ligne, const TAdherent *sauf) const;
 
     // The member query list: `lignes` holds the criteria, then one ready text a member. When
     // no member is listed, the line saying so is added to `lignes`. Both answer the pages.
     int NbPagesRequete(QStringList &lignes) const;
     int ImprimerRequete(TCanevas &canevas, QStringList &lignes, bool impression) const;
+
+private:
+    TExercice *FExercice;
 };

@@ -1,5 +1,6 @@
 #include "document/Agenda.h"
 
+#include "records/Codec1252.h"
 #include "document/Exercice.h"
 #include "platform/Horloge.h"
 #include "platform/LienMain.h"
@@ -37,6 +38,8 @@ void AjouterHistorique(const QString &texte)
     agenda.AjouterLigne(std::move(ligne));
     l->SetIntitule(texte);
     l->SetDate(Maintenant());
-    l->SetUtilisateur(NomUtilisateur());
+    // The login name is the system's, not typed here: what the file cannot carry becomes "?",
+    // rather than making every save of that user fail.
+    l->SetUtilisateur(Codec1252::Representable(NomUtilisateur()));
     TLienMain::RafraichirHistorique();
 }

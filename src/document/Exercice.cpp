@@ -17,9 +17,40 @@ const QString Signature = QStringLiteral("SignatureKorvanel");
 // file is coded with this value, so it can never change.
 constexpr int ConstanteCodageMotDePasse = 0x4B;
 
+// Refuses, from its first bytes, a file that is no season: it must begin with the version
+// integer and a signature text that the file can hold. A big file of another kind then fails at
+// once, before it is read whole.
+void VerifierDebutDeSaison(QFile &fichier)
+{
+    const QByteArray debut = fichier.peek(16);
+    TReader reader(debut);
+    reader.ReadInteger();
+    const qsizetype p = reader.Position();
+    if (p >= debut.size())
+        throw EReadError("début tronqué");
+    qint64 longueur = 0;
+    qint64 suite = p + 1;
+    if (quint8(debut[p]) == Tag::Chaine) {
+        if (p + 1 >= debut.size())
+            throw EReadError("début tronqué");
+        longueur = quint8(debut[p + 1]);
+        suite = p + 2;
+    } else if (quint8(debut[p]) == Tag::ChaineLongue) {
+        if (p + 5 > debut.size())
+            throw EReadError("début tronqué");
+        for (int i = 3; i >= 0; --i)
+            longueur = (longueur << 8) | quint8(debut[p + 1 + i]);
+        suite = p + 5;
+    } else {
+        throw EReadError("signature attendue");
+    }
+    if (suite + longueur > fichier.size())
+        throw EReadError("signature tronquée");
+}
+
 } // namespace
 
-TExercice::TExercice() : FCorrespondants(this)
+TExercice::TExercice() : FAdherents(this), FCorrespondants(this)
 {
     Vider();
 }
@@ -58,6 +89,7 @@ bool TExercice::Charger(const QString &fileName)
         QFile fichier(fileName);
         if (!fichier.open(QIODevice::ReadOnly))
             throw EReadError("ouverture impossible");
+        VerifierDebutDeSaison(fichier);
         const QByteArray donnees = fichier.readAll();
         if (fichier.error() != QFileDevice::NoError)
             throw EReadError("lecture impossible");
@@ -82,6 +114,10 @@ bool TExercice::Enregistrer(const QString &fileName)
             throw EWriteError("création impossible");
         Ecrire(writer);
         writer.FlushBuffer();
+        // The file's own buffer is written here, where a full disk is still seen: commit()
+        // would write it without reporting the failure, and put the short file in place.
+        if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
+            throw EWriteError("écriture impossible");
         if (!fichier.commit())
             throw EWriteError("enregistrement impossible");
         return true;

@@ -14,7 +14,6 @@
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ListeComptes.h"
-#include "platform/LienMain.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,49 +47,33 @@ TEditMasque *EditMasque(const QString &nom, const QString &masque, QWidget *pare
 
 } // namespace
 
-// One of the four fees that can be posted: its field and button, the member's posted flag and
-// account, the accounting's default account, the entry's label and the button's captions.
-struct TFicheAdherent::TPoste {
+// One of the four fees that can be posted, as the sheet shows it: its field and button, the
+// accounting's default account and the button's captions.
+struct TFicheAdherent::TBoutonPoste {
+    TPoste Poste;
     TEditMonetaire *Edit;
     QPushButton *Bouton;
-    double (TAdherent::*Montant)() const;
-    bool (TAdherent::*Enregistre)() const;
-    void (TAdherent::*SetEnregistre)(const bool &);
-    QString (TAdherent::*Compte)() const;
-    void (TAdherent::*SetCompte)(const QString &);
-    bool (TAdherent::*Retirer)();
     bool (TComptabilite::*DefautDefini)() const;
     QString (TComptabilite::*Defaut)() const;
-    const QString &Libelle;
     QString TexteEnregistrer;
     QString TexteDesenregistrer;
 };
 
-std::array<TFicheAdherent::TPoste, 4> TFicheAdherent::Postes() const
+std::array<TFicheAdherent::TBoutonPoste, 4> TFicheAdherent::BoutonsPostes() const
 {
     return {{
-        {EditMontantLicence, BoutonEnrComptaLicence, &TAdherent::MontantLicence, &TAdherent::LicenceEnregistree,
-         &TAdherent::SetLicenceEnregistree, &TAdherent::CompteLicence, &TAdherent::SetCompteLicence,
-         &TAdherent::DesenregistrerLicence, &TComptabilite::CompteLicenceDefini, &TComptabilite::CompteLicence,
-         LibelleEnregistrementLicence, QStringLiteral("Enregistrement de la licence en comptabilité..."),
+        {TPoste::Licence, EditMontantLicence, BoutonEnrComptaLicence, &TComptabilite::CompteLicenceDefini,
+         &TComptabilite::CompteLicence, QStringLiteral("Enregistrement de la licence en comptabilité..."),
          QStringLiteral("Désenregistrement de la licence en comptabilité...")},
-        {EditCautionCombinaison, BoutonEnrComptaCautionCombi, &TAdherent::CautionCombinaison,
-         &TAdherent::CautionCombiEnregistree, &TAdherent::SetCautionCombiEnregistree, &TAdherent::CompteCautionCombi,
-         &TAdherent::SetCompteCautionCombi, &TAdherent::DesenregistrerCautionCombi,
+        {TPoste::CautionCombi, EditCautionCombinaison, BoutonEnrComptaCautionCombi,
          &TComptabilite::CompteCautionCombiDefini, &TComptabilite::CompteCautionCombi,
-         LibelleEnregistrementCautionCombi, QStringLiteral("Enr. caution en compta..."),
-         QStringLiteral("Désenr. caution en compta...")},
-        {EditLocationCombinaison, BoutonEnrComptaLocationCombi, &TAdherent::LocationCombinaison,
-         &TAdherent::LocationCombiEnregistree, &TAdherent::SetLocationCombiEnregistree,
-         &TAdherent::CompteLocationCombi, &TAdherent::SetCompteLocationCombi, &TAdherent::DesenregistrerLocationCombi,
+         QStringLiteral("Enr. caution en compta..."), QStringLiteral("Désenr. caution en compta...")},
+        {TPoste::LocationCombi, EditLocationCombinaison, BoutonEnrComptaLocationCombi,
          &TComptabilite::CompteLocationCombiDefini, &TComptabilite::CompteLocationCombi,
-         LibelleEnregistrementLocationCombi, QStringLiteral("Enr. location en compta..."),
-         QStringLiteral("Désenr. location en compta...")},
-        {EditForfaitLecon, BoutonEnrComptaForfaitLecon, &TAdherent::ForfaitLecon, &TAdherent::ForfaitLeconEnregistre,
-         &TAdherent::SetForfaitLeconEnregistre, &TAdherent::CompteForfaitLecon, &TAdherent::SetCompteForfaitLecon,
-         &TAdherent::DesenregistrerForfaitLecon, &TComptabilite::CompteForfaitLeconDefini,
-         &TComptabilite::CompteForfaitLecon, LibelleEnregistrementForfaitLecon,
-         QStringLiteral("Enr. forfait en compta..."), QStringLiteral("Désenr. forfait en compta...")},
+         QStringLiteral("Enr. location en compta..."), QStringLiteral("Désenr. location en compta...")},
+        {TPoste::ForfaitLecon, EditForfaitLecon, BoutonEnrComptaForfaitLecon, &TComptabilite::CompteForfaitLeconDefini,
+         &TComptabilite::CompteForfaitLecon, QStringLiteral("Enr. forfait en compta..."),
+         QStringLiteral("Désenr. forfait en compta...")},
     }};
 }
 
@@ -118,7 +101,7 @@ TFicheAdherent::TFicheAdherent(TFicheEcriture &ficheEcriture, TFicheListeComptes
     const std::array<void (TFicheAdherent::*)(), 4> clics{
         &TFicheAdherent::BoutonEnrComptaLicenceClick, &TFicheAdherent::BoutonEnrComptaCautionCombiClick,
         &TFicheAdherent::BoutonEnrComptaLocationCombiClick, &TFicheAdherent::BoutonEnrComptaForfaitLeconClick};
-    const std::array<TPoste, 4> postes = Postes();
+    const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
     for (std::size_t i = 0; i < postes.size(); ++i)
         connect(postes[i].Bouton, &QPushButton::clicked, this, clics[i]);
 
@@ -303,8 +286,8 @@ void TFicheAdherent::AfficherAdherent()
     CheckLicenceDirigeant->setChecked(a.LicenceDirigeant());
     EditComplement->SetTexte(a.Complement());
     EditInformationsComplementaires->SetTexte(a.InformationsComplementaires());
-    for (const TPoste &poste : Postes()) {
-        poste.Edit->setText(ReelVersTexte((a.*poste.Montant)()));
+    for (const TBoutonPoste &poste : BoutonsPostes()) {
+        poste.Edit->setText(ReelVersTexte(a.MontantPoste(poste.Poste)));
         AfficherBouton(poste);
     }
     EditNomChange();
@@ -319,7 +302,7 @@ std::optional<TFicheAdherent::TValeurs> TFicheAdherent::ConvertirValeurs()
     try {
         const QString classement = EditClassement->text();
         valeurs.Classement = classement.isEmpty() ? 0 : EntierOuErreur(classement);
-        const std::array<TPoste, 4> postes = Postes();
+        const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
         for (std::size_t i = 0; i < postes.size(); ++i)
             valeurs.Montants[i] = TexteVersReel(postes[i].Edit->text().trimmed());
     } catch (const EConvertError &e) {
@@ -373,7 +356,7 @@ void TFicheAdherent::EditPrenomChange()
 void TFicheAdherent::MettreAJourBoutonsCompta()
 {
     const bool noms = !EditNom->text().isEmpty() && !EditPrenom->text().isEmpty();
-    for (const TPoste &poste : Postes())
+    for (const TBoutonPoste &poste : BoutonsPostes())
         poste.Bouton->setEnabled(noms);
 }
 
@@ -460,19 +443,19 @@ void TFicheAdherent::BoutonImprimerClick()
 
 // ---- Automatic postings
 
-void TFicheAdherent::AfficherBouton(const TPoste &poste)
+void TFicheAdherent::AfficherBouton(const TBoutonPoste &poste)
 {
-    poste.Bouton->setText((Adherent && (Adherent->*poste.Enregistre)()) ? poste.TexteDesenregistrer
-                                                                        : poste.TexteEnregistrer);
+    poste.Bouton->setText((Adherent && Adherent->PosteEnregistre(poste.Poste)) ? poste.TexteDesenregistrer
+                                                                             : poste.TexteEnregistrer);
 }
 
 void TFicheAdherent::BoutonEnrComptaClick(int index)
 {
     if (!Adherent)
         return;
-    const std::array<TPoste, 4> postes = Postes();
-    const TPoste &poste = postes[std::size_t(index)];
-    if (!(Adherent->*poste.Enregistre)())
+    const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
+    const TBoutonPoste &poste = postes[std::size_t(index)];
+    if (!Adherent->PosteEnregistre(poste.Poste))
         Enregistrer(poste);
     else
         Desenregistrer(poste);
@@ -498,31 +481,45 @@ void TFicheAdherent::BoutonEnrComptaForfaitLeconClick()
     BoutonEnrComptaClick(3);
 }
 
-void TFicheAdherent::Enregistrer(const TPoste &poste)
+static void MessageLibelleExistant(const QString &libelle, const TCompte &compte)
 {
-    TExercice *exercice = TLienMain::ExerciceCourant();
+    AfficherMessage(
+        QStringLiteral("La ligne d'écriture \"%1\" existe déjà dans le compte \"%2\" !").arg(libelle, compte.Numero()),
+        QStringLiteral("Erreur"), Mb::Erreur);
+}
+
+void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
+{
+    TExercice *exercice = Adherent->Adherents() ? Adherent->Adherents()->Exercice() : nullptr;
     if (!exercice)
         return;
     TComptabilite &compta = exercice->Comptabilite();
+    QString numero;
     TCompte *compte = nullptr;
     if ((compta.*poste.DefautDefini)()) {
-        const QString defaut = (compta.*poste.Defaut)();
-        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(defaut));
-        if (compte)
-            (Adherent->*poste.SetCompte)(defaut);
+        numero = (compta.*poste.Defaut)();
+        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
     }
     if (!compte) {
         if (FicheListeComptes.ShowModal() != 1)
             return;
-        const QString choisi = FicheListeComptes.CompteChoisi();
-        (Adherent->*poste.SetCompte)(choisi);
-        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(choisi));
-        if (!compte)
+        numero = FicheListeComptes.CompteChoisi();
+        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
+        if (!compte) {
+            Adherent->SetComptePoste(poste.Poste, numero);
             return;
+        }
     }
-    (Adherent->*poste.SetEnregistre)(true);
-    const QString libelle = poste.Libelle.arg(Adherent->Nom(), Adherent->Prenom());
-    TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureParLibelle(libelle));
+    // Only an automatic line that belongs to nobody else can be taken over, and never by a
+    // member being created: its line would be another member's.
+    const QString libelle = TAdherent::LibellePoste(poste.Poste, Adherent->Nom(), Adherent->Prenom());
+    TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(libelle));
+    if (ligne && (Nouveau || Adherent->Adherents()->LigneDUnAutre(ligne, Adherent))) {
+        MessageLibelleExistant(libelle, *compte);
+        return;
+    }
+    Adherent->SetComptePoste(poste.Poste, numero);
+    Adherent->SetPosteEnregistre(poste.Poste, true);
     if (!ligne) {
         auto nouvelle = std::make_unique<TLigneEcriture>(compte);
         ligne = nouvelle.get();
@@ -530,7 +527,7 @@ void TFicheAdherent::Enregistrer(const TPoste &poste)
         ligne->SetLibelle(libelle);
     }
     ligne->MarquerAutomatique(true);
-    ligne->SetMontant((Adherent->*poste.Montant)());
+    ligne->SetMontant(Adherent->MontantPoste(poste.Poste));
     AfficherBouton(poste);
     double montant = 0;
     try {
@@ -547,42 +544,48 @@ void TFicheAdherent::Enregistrer(const TPoste &poste)
     FicheEcriture.ShowModal();
 }
 
-void TFicheAdherent::Desenregistrer(const TPoste &poste)
+void TFicheAdherent::Desenregistrer(const TBoutonPoste &poste)
 {
-    (Adherent->*poste.Retirer)();
+    Adherent->Desenregistrer(poste.Poste);
     AfficherBouton(poste);
 }
 
-TLigneEcriture *TFicheAdherent::LignePostee(const TPoste &poste, const QString &nom, const QString &prenom) const
+bool TFicheAdherent::RenommageChangeLesNoms() const
 {
-    const TExercice *exercice = TLienMain::ExerciceCourant();
-    if (!exercice)
-        return nullptr;
-    const TComptabilite &compta = exercice->Comptabilite();
-    TCompte *compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero((Adherent->*poste.Compte)()));
-    if (!compte)
-        return nullptr;
-    return compte->GetEcriture(compte->IndiceEcritureParLibelle(poste.Libelle.arg(nom, prenom)));
+    return !NomsEgaux(EditNom->text(), Adherent->Nom()) || !NomsEgaux(EditPrenom->text(), Adherent->Prenom());
 }
 
-void TFicheAdherent::RenommerEcriture(const TPoste &poste)
+bool TFicheAdherent::RenommagePossible() const
 {
-    if (!(Adherent->*poste.Enregistre)())
-        return;
-    const QString nom = EditNom->text();
-    const QString prenom = EditPrenom->text();
-    if (NomsEgaux(nom, Adherent->Nom()) && NomsEgaux(prenom, Adherent->Prenom()))
-        return;
-    if (TLigneEcriture *ligne = LignePostee(poste, Adherent->Nom(), Adherent->Prenom()))
-        ligne->SetLibelle(poste.Libelle.arg(nom, prenom));
+    if (!RenommageChangeLesNoms())
+        return true;
+    for (TPoste poste : Postes) {
+        const TCompte *compte = Adherent->PosteEnregistre(poste) ? Adherent->CompteDuPoste(poste) : nullptr;
+        if (!compte)
+            continue;
+        const QString libelle = TAdherent::LibellePoste(poste, EditNom->text(), EditPrenom->text());
+        if (compte->LibellePris(libelle, Adherent->LignePostee(poste))) {
+            MessageLibelleExistant(libelle, *compte);
+            return false;
+        }
+    }
+    return true;
 }
 
-void TFicheAdherent::MettreAJourMontant(const TPoste &poste, double montant)
+void TFicheAdherent::RenommerEcriture(TPoste poste)
 {
-    if (!(Adherent->*poste.Enregistre)() || montant == (Adherent->*poste.Montant)())
+    if (!Adherent->PosteEnregistre(poste) || !RenommageChangeLesNoms())
+        return;
+    if (TLigneEcriture *ligne = Adherent->LignePostee(poste))
+        ligne->SetLibelle(TAdherent::LibellePoste(poste, EditNom->text(), EditPrenom->text()));
+}
+
+void TFicheAdherent::MettreAJourMontant(TPoste poste, double montant)
+{
+    if (!Adherent->PosteEnregistre(poste) || montant == Adherent->MontantPoste(poste))
         return;
     // The line already carries the names typed here.
-    if (TLigneEcriture *ligne = LignePostee(poste, EditNom->text(), EditPrenom->text()))
+    if (TLigneEcriture *ligne = Adherent->LignePostee(poste, EditNom->text(), EditPrenom->text()))
         ligne->SetMontant(montant);
 }
 
@@ -602,12 +605,11 @@ void TFicheAdherent::BoutonOkClick()
     }
     // Every number is checked before anything changes, so that a refused Ok leaves all as it was.
     const std::optional<TValeurs> valeurs = ConvertirValeurs();
-    if (!valeurs)
+    if (!valeurs || !RenommagePossible())
         return;
-    const std::array<TPoste, 4> postes = Postes();
-    for (std::size_t i = 0; i < postes.size(); ++i) {
-        RenommerEcriture(postes[i]);
-        MettreAJourMontant(postes[i], valeurs->Montants[i]);
+    for (TPoste poste : Postes) {
+        RenommerEcriture(poste);
+        MettreAJourMontant(poste, valeurs->Montants[std::size_t(poste)]);
     }
     EnregistrerAdherent(*Adherent, *valeurs);
     done(1);
@@ -616,8 +618,8 @@ void TFicheAdherent::BoutonOkClick()
 void TFicheAdherent::BoutonAnnulerClick()
 {
     if (Adherent && Nouveau)
-        for (const TPoste &poste : Postes())
-            (Adherent->*poste.Retirer)();
+        for (TPoste poste : Postes)
+            Adherent->Desenregistrer(poste);
     done(2);
 }
 

@@ -9,6 +9,7 @@
 // the member holds the sheet's values) or 2 (Annuler); it adds a new member to the document, or
 // frees it, itself.
 
+#include "document/Adherents.h"
 #include "widgets/FicheModale.h"
 
 #include <array>
@@ -19,14 +20,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class TAdherent;
 class TEditDate;
 class TEditMasque;
 class TEditMonetaire;
 class TFicheEcriture;
 class TFicheImpressionAdherent;
 class TFicheListeComptes;
-class TLigneEcriture;
 class TMemo;
 
 class TFicheAdherent : public TFicheModale {
@@ -64,7 +63,7 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    struct TPoste;
+    struct TBoutonPoste;
     // The sheet's numbers, converted before anything is written.
     struct TValeurs {
         int Classement = 0;
@@ -72,7 +71,7 @@ private:
     };
 
     // The four postings in the order licence, deposit, rental, lessons.
-    std::array<TPoste, 4> Postes() const;
+    std::array<TBoutonPoste, 4> BoutonsPostes() const;
     QWidget *CreerEtatCivil();
     QWidget *CreerFFS();
     QWidget *CreerClub();
@@ -86,14 +85,16 @@ private:
     void AfficherCategorie();
     void ActiverClassement();
     void MettreAJourBoutonsCompta();
-    void AfficherBouton(const TPoste &poste);
-    void Enregistrer(const TPoste &poste);
-    void Desenregistrer(const TPoste &poste);
+    void AfficherBouton(const TBoutonPoste &poste);
+    void Enregistrer(const TBoutonPoste &poste);
+    void Desenregistrer(const TBoutonPoste &poste);
     void BoutonEnrComptaClick(int poste);
-    // The line of a posting in its account, found by the label made of these names.
-    TLigneEcriture *LignePostee(const TPoste &poste, const QString &nom, const QString &prenom) const;
-    void RenommerEcriture(const TPoste &poste);
-    void MettreAJourMontant(const TPoste &poste, double montant);
+    // Whether the names typed differ from the stored ones (letter case aside).
+    bool RenommageChangeLesNoms() const;
+    // False, after saying so, when a posted line would take the label of another line of its account.
+    bool RenommagePossible() const;
+    void RenommerEcriture(TPoste poste);
+    void MettreAJourMontant(TPoste poste, double montant);
 
     TFicheEcriture &FicheEcriture;
     TFicheListeComptes &FicheListeComptes;

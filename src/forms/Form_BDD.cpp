@@ -5,6 +5,7 @@
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"
 #include "document/Exercice.h"
+#include "widgets/Controles.h"
 #include "forms/Form_Correspondant.h"
 #include "forms/Form_CriteresRequete.h"
 #include "forms/Form_ImpressionAdherents.h"
@@ -59,14 +60,6 @@ void RecrireLigneTriee(TListViewTriable &liste, int index, const QStringList &te
     for (int i = 0; i < textes.size(); ++i)
         ligne->setText(i, textes[i]);
     liste.Retrier();
-}
-
-void SupprimerLigne(TListViewTriable &liste, int index)
-{
-    delete liste.takeTopLevelItem(index);
-    // No other row becomes the selected one: a second Delete must not take the next record.
-    liste.clearSelection();
-    liste.setCurrentItem(nullptr);
 }
 
 } // namespace
@@ -240,7 +233,7 @@ void TFicheBDD::MettreAJourItemAdherent(int index, const TAdherent &adherent)
 
 void TFicheBDD::SupprimerItemAdherent(int index)
 {
-    SupprimerLigne(*ListViewAdherents, index);
+    SupprimerLigne(ListViewAdherents, index);
 }
 
 void TFicheBDD::AjouterItemCorrespondant(const TCorrespondant &correspondant)
@@ -255,7 +248,7 @@ void TFicheBDD::MettreAJourItemCorrespondant(int index, const TCorrespondant &co
 
 void TFicheBDD::SupprimerItemCorrespondant(int index)
 {
-    SupprimerLigne(*ListViewCorrespondants, index);
+    SupprimerLigne(ListViewCorrespondants, index);
 }
 
 int TFicheBDD::LigneSelectionnee(const TListViewTriable &liste)

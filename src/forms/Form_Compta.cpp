@@ -303,7 +303,7 @@ void TFicheCompta::Supprimer(TCote &cote)
     const int ligne = LigneSelectionnee(cote.Liste);
     TComptabilite &compta = Exercice()->Comptabilite();
     (compta.*cote.SupprimerCompte)((compta.*cote.Indice)(compte));
-    delete cote.Liste->takeTopLevelItem(ligne);
+    SupprimerLigne(cote.Liste, ligne);
     MettreAJourBoutons(cote);
     AfficherTotal(cote);
 }

@@ -248,7 +248,7 @@ void TFicheCompte::MettreAJourItemEcriture(QTreeWidgetItem *item)
 
 void TFicheCompte::SupprimerItemEcriture(int index)
 {
-    delete ListViewEcritures->takeTopLevelItem(index);
+    SupprimerLigne(ListViewEcritures, index);
     ListViewEcrituresChange();
     AfficherTotal();
 }

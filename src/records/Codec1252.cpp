@@ -63,3 +63,21 @@ bool Encoder(const QString &texte, QByteArray &octets)
 }
 
 } // namespace Codec1252
+
+QString Codec1252::Representable(const QString &texte)
+{
+    QString sortie;
+    sortie.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte.at(i);
+        if (PeutEncoder(c)) {
+            sortie += c;
+        } else {
+            sortie += u'?';
+            // A character outside the basic plane is one "?", not two.
+            if (c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate())
+                ++i;
+        }
+    }
+    return sortie;
+}

@@ -12,6 +12,8 @@ inline QString Decoder(const QByteArray &octets) { return Decoder(octets.constDa
 // False when a character of the text has no byte in the code page; `octets` is then unspecified.
 bool Encoder(const QString &texte, QByteArray &octets);
 bool PeutEncoder(QChar c);
+// The text with each character that has no byte in the code page replaced by "?".
+QString Representable(const QString &texte);
 // The byte of a character, or -1.
 int Octet(QChar c);
 }

@@ -94,6 +94,13 @@ int LigneSelectionnee(const QTreeWidget *liste)
     return selection.isEmpty() ? -1 : liste->indexOfTopLevelItem(selection.constFirst());
 }
 
+void SupprimerLigne(QTreeWidget *liste, int index)
+{
+    delete liste->takeTopLevelItem(index);
+    liste->clearSelection();
+    liste->setCurrentItem(nullptr);
+}
+
 namespace {
 
 class TTouchesListe : public QObject {

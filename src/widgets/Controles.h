@@ -28,6 +28,8 @@ QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, c
                                 int droite, QWidget *parent, const QList<QStringList> &textesUsuels = {});
 // The row selected, -1 without one.
 int LigneSelectionnee(const QTreeWidget *liste);
+// Removes a row and leaves no row selected: a second Delete must not take the next record.
+void SupprimerLigne(QTreeWidget *liste, int index);
 
 // Enter runs `entree` and Delete runs `suppression` on the list; other keys are the list's.
 void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::function<void()> suppression);

@@ -469,6 +469,43 @@ TEST_F(Main, FichiersDeposesEtFichiersRecentsAbsents)
     EXPECT_EQ(m->windowTitle(), u"Korvanel");
 }
 
+// A season is known under its absolute name, whatever the folder it was named from; two names
+// that differ in case are two files.
+TEST_F(Main, NomsDeFichiersAbsolusEtExacts)
+{
+    const QString club = Saison(u"Club.kvl"_s, u"Club"_s);
+    const QString minuscules = Saison(u"club.kvl"_s, u"club"_s);
+    const QString dossierAvant = QDir::currentPath();
+    ASSERT_TRUE(QDir(Dossier.path()).mkdir(u"sous"_s));
+    ASSERT_TRUE(QDir::setCurrent(Dossier.path()));
+    auto m = Creer({u"./sous/../Club.kvl"_s});
+    const QString vuDeSaveAs = u"copie.kvl"_s;
+    ChoixSauvegarde.push_back(vuDeSaveAs);
+    ASSERT_TRUE(QDir::setCurrent(dossierAvant));
+
+    EXPECT_EQ(m->NomFichier(), club);
+    EXPECT_EQ(m->windowTitle(), u"Korvanel - "_s + club);
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + club}));
+
+    m->OuvrirExercice(minuscules);
+    EXPECT_EQ(m->Exercice()->Intitule(), u"club");
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + minuscules, u"&1 "_s + club}));
+    // A failed open takes out its own name only.
+    Messages.Effacer();
+    m->OuvrirExercice(Dossier.filePath(u"CLUB.KVL"_s));
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({u"Fichier inexistant !"_s}));
+    EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + minuscules, u"&1 "_s + club}));
+
+    // Save as from another folder: the name is made absolute where it was chosen.
+    ASSERT_TRUE(QDir::setCurrent(Dossier.path()));
+    Declencher(*m, u"MenuSauverExerciceSous"_s);
+    ASSERT_TRUE(QDir::setCurrent(dossierAvant));
+    const QString copie = Dossier.filePath(vuDeSaveAs);
+    EXPECT_EQ(m->NomFichier(), copie);
+    EXPECT_TRUE(QFile::exists(copie));
+    EXPECT_EQ(Recents(*m).first(), u"&0 "_s + copie);
+}
+
 TEST_F(Main, OuvertureParUnRaccourci)
 {
     const QString saison = Saison(u"saison.kvl"_s, u"Saison 2001"_s);

@@ -41,31 +41,63 @@ TEST(RecentList, LeDernierEnTeteSansDoublonEtDansLaLimite)
         m.Liste.AddFile(QString::fromUtf8(f));
     EXPECT_EQ(m.Liste.Files(), QStringList({u"/c.kvl"_s, u"/b.kvl"_s, u"/a.kvl"_s}));
 
-    // Already first: nothing changes, not even the letter case.
-    m.Liste.AddFile(QStringLiteral("/C.KVL"));
-    EXPECT_EQ(m.Liste.Files().first(), u"/c.kvl");
-    // Further down: moved to the head, with the case given.
-    m.Liste.AddFile(QStringLiteral("/A.kvl"));
-    EXPECT_EQ(m.Liste.Files(), QStringList({u"/A.kvl"_s, u"/c.kvl"_s, u"/b.kvl"_s}));
+    // Already first: nothing changes.
+    m.Liste.AddFile(QStringLiteral("/c.kvl"));
+    EXPECT_EQ(m.Liste.Files(), QStringList({u"/c.kvl"_s, u"/b.kvl"_s, u"/a.kvl"_s}));
+    // Further down: moved to the head.
+    m.Liste.AddFile(QStringLiteral("/a.kvl"));
+    EXPECT_EQ(m.Liste.Files(), QStringList({u"/a.kvl"_s, u"/c.kvl"_s, u"/b.kvl"_s}));
 
     m.Liste.AddFile(QStringLiteral("/d.kvl"));
     m.Liste.AddFile(QStringLiteral("/e.kvl"));
-    EXPECT_EQ(m.Liste.Files(), QStringList({u"/e.kvl"_s, u"/d.kvl"_s, u"/A.kvl"_s, u"/c.kvl"_s}));
+    EXPECT_EQ(m.Liste.Files(), QStringList({u"/e.kvl"_s, u"/d.kvl"_s, u"/a.kvl"_s, u"/c.kvl"_s}));
     EXPECT_EQ(Textes(m.Recents->actions()),
-              QStringList({u"&0 /e.kvl"_s, u"&1 /d.kvl"_s, u"&2 /A.kvl"_s, u"&3 /c.kvl"_s}));
+              QStringList({u"&0 /e.kvl"_s, u"&1 /d.kvl"_s, u"&2 /a.kvl"_s, u"&3 /c.kvl"_s}));
 }
 
-TEST(RecentList, RetraitSansEgardALaCasse)
+TEST(RecentList, RetraitDuNomExact)
 {
     TMenuFichier m;
     m.Liste.SetText(QStringLiteral("/a.kvl|/b.kvl|"));
     const QList<QAction *> avant = m.Recents->actions();
-    m.Liste.RemoveFile(QStringLiteral("/absent.kvl"));
-    EXPECT_EQ(m.Recents->actions(), avant);
+    for (const char *absent : {"/absent.kvl", "/A.KVL"}) {
+        m.Liste.RemoveFile(QString::fromUtf8(absent));
+        EXPECT_EQ(m.Recents->actions(), avant) << absent;
+    }
 
-    m.Liste.RemoveFile(QStringLiteral("/A.KVL"));
+    m.Liste.RemoveFile(QStringLiteral("/a.kvl"));
     EXPECT_EQ(m.Liste.Files(), QStringList({u"/b.kvl"_s}));
     EXPECT_EQ(Textes(m.Recents->actions()), QStringList({u"&0 /b.kvl"_s}));
+}
+
+// Names that differ only in case are two files here.
+TEST(RecentList, LaCasseDistingueLesFichiers)
+{
+    TMenuFichier m;
+    m.Liste.AddFile(QStringLiteral("/club/Club.kvl"));
+    m.Liste.AddFile(QStringLiteral("/club/club.kvl"));
+    EXPECT_EQ(m.Liste.Files(), QStringList({u"/club/club.kvl"_s, u"/club/Club.kvl"_s}));
+    m.Liste.AddFile(QStringLiteral("/club/Club.kvl"));
+    EXPECT_EQ(m.Liste.Files(), QStringList({u"/club/Club.kvl"_s, u"/club/club.kvl"_s}));
+}
+
+// Any name a file may have here comes back from the stored text as it was.
+TEST(RecentList, TouteNomSurvitAuTexte)
+{
+    const QStringList noms = {u"/saisons/a|b.kvl"_s, u"/saisons/ blanc devant.kvl"_s, u"/saisons/derrière.kvl  "_s,
+                              u"/saisons/100%25.kvl"_s, u"/saisons/tab\t.kvl\t"_s, u"/saisons/é|ß %.kvl"_s,
+                              u"/saisons/simple.kvl"_s};
+    TMenuFichier m(10);
+    for (auto it = noms.crbegin(); it != noms.crend(); ++it)
+        m.Liste.AddFile(*it);
+    ASSERT_EQ(m.Liste.Files(), noms);
+    TMenuFichier relue(10);
+    relue.Liste.SetText(m.Liste.GetText());
+    EXPECT_EQ(relue.Liste.Files(), noms);
+
+    // Lists written before are read as they were.
+    relue.Liste.SetText(QStringLiteral("/saisons/100%41.kvl|/b.kvl|"));
+    EXPECT_EQ(relue.Liste.Files(), QStringList({u"/saisons/100%41.kvl"_s, u"/b.kvl"_s}));
 }
 
 TEST(RecentList, TexteDuRegistre)

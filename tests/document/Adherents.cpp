@@ -327,3 +327,26 @@ TEST_F(AdherentsDuDocument, EnregistrementIntrouvable)
               }));
     EXPECT_EQ(messages.Messages()[1].Options, 16);
 }
+
+// A member's posting is the automatic line of its label in its own document's account: a line
+// typed by hand with that label, or the window's current document, play no part.
+TEST_F(AdherentsDuDocument, SuppressionDansLesComptesDuDocumentDuMembre)
+{
+    TCompte *licences = NouveauProduit(QStringLiteral("706"));
+    auto saisieAMain = std::make_unique<TLigneEcriture>(licences);
+    saisieAMain->SetLibelle(QStringLiteral("Licence de ETXE ane"));
+    licences->AjouterEcriture(std::move(saisieAMain));
+    Poster(licences, QStringLiteral("Licence de Etxe Ane"));
+    TAdherent *a = NouvelAdherent(QStringLiteral("Etxe"), QStringLiteral("Ane"));
+    a->SetLicenceEnregistree(true);
+    a->SetCompteLicence(QStringLiteral("706"));
+
+    TExercice courant;
+    TLienMain::SetExerciceCourant(&courant);
+    TEnregistreurMessages messages;
+    EXPECT_TRUE(FExercice.Adherents().SupprimerAdherent(0));
+    EXPECT_TRUE(messages.Textes().empty());
+    ASSERT_EQ(licences->NbEcritures(), 1);
+    EXPECT_EQ(licences->GetEcriture(0)->Libelle(), QStringLiteral("Licence de ETXE ane"));
+    EXPECT_FALSE(licences->GetEcriture(0)->Automatique());
+}

@@ -5,6 +5,7 @@
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Agenda, BlocDUneEntree)
@@ -53,4 +54,22 @@ TEST(Agenda, AjouterHistoriqueDansLeDocumentCourant)
 
     TLienMain::SetExerciceCourant(nullptr);
     TLienMain::SetRafraichirHistorique({});
+}
+
+TEST(Agenda, NomDUtilisateurHorsDuJeuDuFichier)
+{
+    THorlogeFixe horloge(EncoderDateHeure(2026, 12, 16, 9, 0, 0), QStringLiteral("Łukasz Żółw"));
+    TExercice e;
+    TLienMain::SetExerciceCourant(&e);
+    AjouterHistorique(QStringLiteral("Création"));
+    TLienMain::SetExerciceCourant(nullptr);
+
+    // The characters that the file cannot carry become "?"; the others stay.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("saison.kvl"));
+    ASSERT_TRUE(e.Enregistrer(chemin));
+    TExercice relu;
+    ASSERT_TRUE(relu.Charger(chemin));
+    ASSERT_EQ(relu.Agenda().NbLignes(), 1);
+    EXPECT_EQ(relu.Agenda().GetLigne(0)->Utilisateur(), QStringLiteral("?ukasz ?ó?w"));
 }

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -285,6 +287,77 @@ TEST_F(ExerciceFichier, EcritureRateeLaisseLeFichierEtLeDocumentModifie)
     EXPECT_TRUE(e.IsModified());
     EXPECT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
     EXPECT_FALSE(e.IsModified());
+}
+
+// Saves with the process allowed to write files of at most `limite` bytes, as on a disk that
+// fills during the save. Only the save runs under the limit.
+static bool EnregistrerSousLimite(TExercice &e, const QString &chemin, rlim_t limite)
+{
+    rlimit avant{};
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    void (*signalAvant)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit reduite = avant;
+    reduite.rlim_cur = limite;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &reduite), 0);
+    const bool resultat = e.Enregistrer(chemin);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &avant), 0);
+    std::signal(SIGXFSZ, signalAvant);
+    return resultat;
+}
+
+TEST_F(ExerciceFichier, DisquePleinPendantLEnregistrement)
+{
+    TExercice e;
+    RemplirSaisonExemple(e);
+    e.SetCommentaires(QString(2000, u'x'));
+    ASSERT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
+    const QByteArray avant = LireFichier(Chemin("saison.kvl"));
+    ASSERT_GT(avant.size(), 1000);
+
+    for (const rlim_t limite : {rlim_t(0), rlim_t(50), rlim_t(1000)}) {
+        SCOPED_TRACE(limite);
+        TEnregistreurMessages messages;
+        e.SetIntitule(QStringLiteral("Saison %1").arg(limite));
+        EXPECT_FALSE(EnregistrerSousLimite(e, Chemin("saison.kvl"), limite));
+        EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible d'écrire l'exercice !")});
+        EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
+        EXPECT_EQ(QDir(FDossier.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("saison.kvl")}));
+        EXPECT_TRUE(e.IsModified());
+    }
+    EXPECT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
+    EXPECT_FALSE(e.IsModified());
+}
+
+// The most memory the process has held so far, in KiB.
+static long MemoireMaximale()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A big file of another kind is refused from its first bytes, without being read whole.
+TEST_F(ExerciceFichier, UnGrosFichierQuiNEstPasUneSaisonEstRefuseDEmblee)
+{
+    const QByteArray debuts[] = {
+        Hex("504b0304140000000800"),              // an archive
+        Hex("0205" "0cffffff7f"),                 // a signature longer than the file
+    };
+    for (const QByteArray &debut : debuts) {
+        SCOPED_TRACE(EnHex(debut));
+        TEnregistreurMessages messages;
+        QFile f(Chemin("gros.bin"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(debut);
+        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: takes no room on the disk
+        f.close();
+        const long avant = MemoireMaximale();
+        TExercice e;
+        EXPECT_FALSE(e.Charger(f.fileName()));
+        EXPECT_LT(MemoireMaximale() - avant, 64 * 1024);
+        EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible de lire l'exercice !")});
+    }
 }
 
 TEST(Exercice, CodageDuMotDePasse)

@@ -226,7 +226,7 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
         EXPECT_FALSE(Durand->LicenceEnregistree());
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
 
-        // A line of that label already there is taken over.
+        // A line of that label typed by hand is no posting: a line of the posting's own is made.
         TBancCompta::AjouterLigne(*Banc.Produit, u"Licence de Durand Jean"_s, 12, 0);
         QuandVisible<TFicheListeComptes>([](TFicheListeComptes &l) {
             Controle<QComboBox>(l, u"ComboBoxCompte"_s)->setCurrentIndex(0);
@@ -237,9 +237,78 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
     });
     EXPECT_TRUE(Durand->LicenceEnregistree());
     EXPECT_EQ(Durand->CompteLicence(), u"706"_s);
-    ASSERT_EQ(Banc.Produit->NbEcritures(), 2);
-    EXPECT_TRUE(Banc.Produit->GetEcriture(1)->Automatique());
-    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Montant(), 0);
+    ASSERT_EQ(Banc.Produit->NbEcritures(), 3);
+    EXPECT_FALSE(Banc.Produit->GetEcriture(1)->Automatique());
+    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Montant(), 12);
+    EXPECT_TRUE(Banc.Produit->GetEcriture(2)->Automatique());
+    EXPECT_EQ(Banc.Produit->GetEcriture(2)->Montant(), 0);
+}
+
+// A new member named like an existing one, in any letter case, never takes that member's line.
+TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
+{
+    TLigneEcriture *ligneDurand = PosterDurand(40);
+    const QString refus = u"La ligne d'écriture \"Licence de durand JEAN\" existe déjà dans le compte \"lic\" !"_s;
+    for (const bool renommer : {false, true}) {
+        SCOPED_TRACE(renommer ? "renamed, then Ok" : "Annuler");
+        Banc.Messages.Effacer();
+        auto homonyme = Nouveau();
+        const int resultat = Ouvrir(homonyme.get(), true, [&](TFicheAdherent &f) {
+            Nommer(f, u"durand"_s, u"JEAN"_s);
+            Saisir(f, u"EditMontantLicence"_s, u"99"_s);
+            Cliquer(f, u"BoutonEnrComptaLicence"_s);
+            EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{refus});
+            EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+            if (renommer) {
+                Saisir(f, u"EditNom"_s, u"Petit"_s);
+                Cliquer(f, u"BoutonOk"_s);
+            } else {
+                Cliquer(f, u"BoutonAnnuler"_s);
+            }
+        });
+        EXPECT_EQ(resultat, renommer ? 1 : 2);
+        EXPECT_FALSE(homonyme->LicenceEnregistree());
+        ASSERT_EQ(Licences->NbEcritures(), 1);
+        EXPECT_EQ(Licences->GetEcriture(0), ligneDurand);
+        EXPECT_EQ(ligneDurand->Libelle(), u"Licence de Durand Jean"_s);
+        EXPECT_EQ(ligneDurand->Montant(), 40);
+        EXPECT_TRUE(Durand->LicenceEnregistree());
+    }
+    Banc.Messages.Effacer();
+    ASSERT_TRUE(Banc.Exercice.Adherents().SupprimerAdherent(Banc.Exercice.Adherents().IndiceAdherent(Durand)));
+    EXPECT_TRUE(Banc.Messages.Textes().empty());
+    EXPECT_EQ(Licences->NbEcritures(), 0);
+}
+
+// A rename that would give a posted line the label of another line of its account is refused
+// before anything changes.
+TEST_F(FicheAdherent, UnRenommageVersLeLibelleDUneAutreLigneEstRefuse)
+{
+    TLigneEcriture *saisieAMain = TBancCompta::AjouterLigne(*Licences, u"Licence de ZORRO Diego"_s, 25, 0);
+    TLigneEcriture *ligneDurand = PosterDurand(40);
+    const int resultat = Ouvrir(Durand, false, [&](TFicheAdherent &f) {
+        Saisir(f, u"EditNom"_s, u"Zorro"_s);
+        Saisir(f, u"EditPrenom"_s, u"Diego"_s);
+        Saisir(f, u"EditVille"_s, u"Brest"_s);
+        Cliquer(f, u"BoutonOk"_s);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Banc.Messages.Textes(),
+                  std::vector<QString>{
+                      u"La ligne d'écriture \"Licence de Zorro Diego\" existe déjà dans le compte \"lic\" !"_s});
+        Cliquer(f, u"BoutonAnnuler"_s);
+    });
+    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(Durand->Nom(), u"Durand"_s);
+    EXPECT_TRUE(Durand->Ville().isEmpty());
+    EXPECT_EQ(saisieAMain->Libelle(), u"Licence de ZORRO Diego"_s);
+    EXPECT_EQ(ligneDurand->Libelle(), u"Licence de Durand Jean"_s);
+
+    // Deleting the member takes out its own line, not the one typed by hand.
+    Banc.Messages.Effacer();
+    ASSERT_TRUE(Banc.Exercice.Adherents().SupprimerAdherent(Banc.Exercice.Adherents().IndiceAdherent(Durand)));
+    EXPECT_TRUE(Banc.Messages.Textes().empty());
+    ASSERT_EQ(Licences->NbEcritures(), 1);
+    EXPECT_EQ(Licences->GetEcriture(0), saisieAMain);
 }
 
 TEST_F(FicheAdherent, SansCompteProduitRienNePeutEtreChoisi)

@@ -138,6 +138,24 @@ TEST_F(PageCompta, SupprimerUnCompteDemandeConfirmation)
     EXPECT_FALSE(Controle<QPushButton>(Page, u"BoutonSupprimerCompteProduit"_s)->isEnabled());
 }
 
+// After a delete no row stays selected, so a second Delete asks about nothing.
+TEST_F(PageCompta, ApresUneSuppressionAucuneLigneNEstChoisie)
+{
+    auto *charges = Controle<QTreeWidget>(Page, u"ListViewCharges"_s);
+    ASSERT_EQ(Lignes(Page, u"ListViewCharges"_s).size(), 2);
+    Selectionner(Page, u"ListViewCharges"_s, 0);
+    Banc.Messages.Repondre(Mb::IdYes);
+    QTest::keyClick(charges, Qt::Key_Delete);
+    EXPECT_EQ(Banc.Compta().NbComptesCharges(), 1);
+    EXPECT_TRUE(charges->selectedItems().isEmpty());
+    EXPECT_FALSE(Controle<QPushButton>(Page, u"BoutonSupprimerCompteCharge"_s)->isEnabled());
+
+    Banc.Messages.Effacer();
+    QTest::keyClick(charges, Qt::Key_Delete);
+    EXPECT_TRUE(Banc.Messages.Textes().empty());
+    EXPECT_EQ(Banc.Compta().NbComptesCharges(), 1);
+}
+
 TEST_F(PageCompta, ModifierUnCompte)
 {
     Selectionner(Page, u"ListViewCharges"_s, 0);

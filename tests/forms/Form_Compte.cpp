@@ -191,6 +191,7 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
         AjouterLigne(f, u"Don"_s, u"30"_s);
         Selectionner(f, u"ListViewEcritures"_s, 0);
         Cliquer(f, u"BoutonSupprimer"_s);
+        Selectionner(f, u"ListViewEcritures"_s, 0);
         AvecEcriture(f, u"BoutonEditer"_s, [](TFicheEcriture &e) {
             Saisir(e, u"EditMontant"_s, u"1"_s);
             Cliquer(e, u"BoutonOk"_s);
@@ -318,6 +319,29 @@ TEST_F(FicheCompte, SupprimerLesLignesDemandeConfirmation)
         while (compte->NbEcritures() < 2)
             TBancCompta::AjouterLigne(*compte, u"Licence de Martin Paul"_s, 40, 0, true);
     }
+}
+
+TEST_F(FicheCompte, ApresUneSuppressionAucuneLigneNEstChoisie)
+{
+    TCompte *compte = Banc.Produit;
+    TBancCompta::AjouterLigne(*compte, u"Don"_s, 10, EncoderDate(2026, 9, 5), false);
+    ASSERT_GE(compte->NbEcritures(), 2);
+    const int avant = compte->NbEcritures();
+    Ouvrir(compte, [&](TFicheCompte &f) {
+        auto *liste = Controle<QTreeWidget>(f, u"ListViewEcritures"_s);
+        Selectionner(f, u"ListViewEcritures"_s, 0);
+        Banc.Messages.Repondre(Mb::IdYes);
+        QTest::keyClick(liste, Qt::Key_Delete);
+        EXPECT_EQ(liste->topLevelItemCount(), avant - 1);
+        EXPECT_TRUE(liste->selectedItems().isEmpty());
+        EXPECT_FALSE(Controle<QPushButton>(f, u"BoutonSupprimer"_s)->isEnabled());
+        Banc.Messages.Effacer();
+        QTest::keyClick(liste, Qt::Key_Delete);
+        EXPECT_TRUE(Banc.Messages.Textes().empty());
+        EXPECT_EQ(liste->topLevelItemCount(), avant - 1);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(compte->NbEcritures(), avant - 1);
 }
 
 TEST_F(FicheCompte, UnNumeroDejaPrisEstRefuseDansLesDeuxListes)
