@@ -7,13 +7,18 @@
 #include <QStringList>
 
 class TCanevas;
+class TExercice;
 struct TEditionDepotsBancaires;
 struct TEditionMouvements;
+struct TSaisonImprimee;
 
 class TComptabilite : public TModifiedClass {
 public:
-    TComptabilite() = default;
+    // The document that owns the book-keeping: its history journals the reports printed.
+    explicit TComptabilite(TExercice *exercice = nullptr) : FExercice(exercice) {}
     bool IsModified() const override;
+
+    TExercice *Exercice() const { return FExercice; }
 
     void Vider();
     void LibererComptes();
@@ -68,16 +73,18 @@ public:
     void SetCompteForfaitLeconDefini(bool v) { Affecter(FCompteForfaitLeconDefini, v); }
     void SetCompteForfaitLecon(const QString &v) { Affecter(FCompteForfaitLecon, v); }
 
-    // The accounting reports of the current document's accounts, each with its page count; all
-    // answer their number of pages. Amounts carry the document's currency sign.
-    int NbPagesCompteExploitation() const;
-    int ImprimerCompteExploitation(TCanevas &canevas, bool impression) const;
-    int NbPagesMouvements(const TEditionMouvements &edition) const;
-    int ImprimerMouvements(TCanevas &canevas, const TEditionMouvements &edition, bool impression) const;
-    int NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition) const;
-    int ImprimerDepotsBancaires(TCanevas &canevas, const TEditionDepotsBancaires &edition, bool impression) const;
+    // The accounting reports of these accounts, each with its page count; all answer their
+    // number of pages. The season gives the title and the currency sign of the amounts.
+    int NbPagesCompteExploitation(const TSaisonImprimee &saison) const;
+    int ImprimerCompteExploitation(TCanevas &canevas, const TSaisonImprimee &saison, bool impression) const;
+    int NbPagesMouvements(const TEditionMouvements &edition, const TSaisonImprimee &saison) const;
+    int ImprimerMouvements(TCanevas &canevas, const TEditionMouvements &edition, const TSaisonImprimee &saison,
+                           bool impression) const;
+    int NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition, const TSaisonImprimee &saison) const;
+    int ImprimerDepotsBancaires(TCanevas &canevas, const TEditionDepotsBancaires &edition,
+                                const TSaisonImprimee &saison, bool impression) const;
     // An amount already written with two decimals, followed by a blank and the euro sign or F.
-    static QString TexteMontantLarge(const QString &montant);
+    static QString TexteMontantLarge(const QString &montant, bool euro);
 
 private:
     using TListeComptes = TListeItems<TCompte>;
@@ -86,6 +93,7 @@ private:
     static double Total(const TListeComptes &liste);
     static int IndiceParNumero(const TListeComptes &liste, const QString &numero);
 
+    TExercice *FExercice;
     TListeComptes FCharges;
     TListeComptes FProduits;
     QString FTitulaireCompte;

@@ -5,9 +5,7 @@
 
 #include "accounting/Comptabilite.h"
 #include "common/Dessin.h"
-#include "document/Exercice.h"
 #include "platform/Horloge.h"
-#include "platform/LienMain.h"
 #include "preferences/Preferences.h"
 
 #include <QFileInfo>
@@ -35,17 +33,13 @@ double FinDeJournee(double date)
     return date > 0 ? std::floor(date) + (MsParJour - 1) / MsParJour : date;
 }
 
-QString TexteMontant(double montant)
-{
-    return TComptabilite::TexteMontantLarge(ReelVersTexte(montant));
-}
-
 // One report being drawn: the canvas in 0.1 mm and Tahoma, the flow of its rows down the
 // pages, and the pieces that the three reports share. The canvas gets its settings back at
 // the end.
 class TRapport {
 public:
-    TRapport(TCanevas &canevas, bool impression) : FCanevas(canevas), FSauvegarde(canevas), FPage(canevas, impression)
+    TRapport(TCanevas &canevas, const TSaisonImprimee &saison, bool impression)
+        : FCanevas(canevas), FSaison(saison), FSauvegarde(canevas), FPage(canevas, impression)
     {
         FCanevas.SetModeMapping(MM_LOMETRIC);
         FCanevas.SetNomPolice(QStringLiteral("Tahoma"));
@@ -106,7 +100,7 @@ public:
 
     void Montant(double montant, const TRect &rangee, int de, int a)
     {
-        const QString texte = TexteMontant(montant);
+        const QString texte = TComptabilite::TexteMontantLarge(ReelVersTexte(montant), FSaison.Euro);
         DessinerTexteLarge(FCanevas, texte, int(texte.size()), Colonne(rangee, de, a), DT_RIGHT);
     }
 
@@ -239,32 +233,30 @@ public:
 
 private:
     TCanevas &FCanevas;
+    const TSaisonImprimee &FSaison;
     TSauvegardeCanevas FSauvegarde;
     TMiseEnPage FPage;
 };
 
 } // namespace
 
-QString TComptabilite::TexteMontantLarge(const QString &montant)
+QString TComptabilite::TexteMontantLarge(const QString &montant, bool euro)
 {
-    const TExercice *exercice = TLienMain::ExerciceCourant();
-    const bool euro = !exercice || exercice->Euro();
     return montant + QLatin1Char(' ') + (euro ? QChar(0x20AC) : QLatin1Char('F'));
 }
 
-int TComptabilite::NbPagesCompteExploitation() const
+int TComptabilite::NbPagesCompteExploitation(const TSaisonImprimee &saison) const
 {
     TCanevasComptage brouillon;
-    return ImprimerCompteExploitation(brouillon, false);
+    return ImprimerCompteExploitation(brouillon, saison, false);
 }
 
-int TComptabilite::ImprimerCompteExploitation(TCanevas &canevas, bool impression) const
+int TComptabilite::ImprimerCompteExploitation(TCanevas &canevas, const TSaisonImprimee &saison, bool impression) const
 {
-    const TExercice *exercice = TLienMain::ExerciceCourant();
-    TRapport rapport(canevas, impression);
+    TRapport rapport(canevas, saison, impression);
     rapport.DessinerLogo();
     const TRect titre = rapport.CadreTitre(200);
-    DessinerTexte(canevas, QStringLiteral("Compte d'exploitation de l'exercice ") + (exercice ? exercice->Intitule() : QString()),
+    DessinerTexte(canevas, QStringLiteral("Compte d'exploitation de l'exercice ") + saison.Intitule,
                   {titre.Left, titre.Top, titre.Right, titre.Top - 100}, DT_CENTER);
     DessinerTexte(canevas, QStringLiteral("Edition du ") + DateVersTexte(Aujourdhui()),
                   {titre.Left, titre.Top - 100, titre.Right, titre.Top - 200}, DT_CENTER);
@@ -278,15 +270,16 @@ int TComptabilite::ImprimerCompteExploitation(TCanevas &canevas, bool impression
     return rapport.Pages();
 }
 
-int TComptabilite::NbPagesMouvements(const TEditionMouvements &edition) const
+int TComptabilite::NbPagesMouvements(const TEditionMouvements &edition, const TSaisonImprimee &saison) const
 {
     TCanevasComptage brouillon;
-    return ImprimerMouvements(brouillon, edition, false);
+    return ImprimerMouvements(brouillon, edition, saison, false);
 }
 
-int TComptabilite::ImprimerMouvements(TCanevas &canevas, const TEditionMouvements &edition, bool impression) const
+int TComptabilite::ImprimerMouvements(TCanevas &canevas, const TEditionMouvements &edition,
+                                      const TSaisonImprimee &saison, bool impression) const
 {
-    TRapport rapport(canevas, impression);
+    TRapport rapport(canevas, saison, impression);
     rapport.DessinerLogo();
     DessinerTexte(canevas, QStringLiteral("Mouvements comptables"), rapport.CadreTitre(100), DT_CENTER);
     rapport.Descendre(200);
@@ -307,16 +300,17 @@ int TComptabilite::ImprimerMouvements(TCanevas &canevas, const TEditionMouvement
     return rapport.Pages();
 }
 
-int TComptabilite::NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition) const
+int TComptabilite::NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition,
+                                          const TSaisonImprimee &saison) const
 {
     TCanevasComptage brouillon;
-    return ImprimerDepotsBancaires(brouillon, edition, false);
+    return ImprimerDepotsBancaires(brouillon, edition, saison, false);
 }
 
 int TComptabilite::ImprimerDepotsBancaires(TCanevas &canevas, const TEditionDepotsBancaires &edition,
-                                           bool impression) const
+                                           const TSaisonImprimee &saison, bool impression) const
 {
-    TRapport rapport(canevas, impression);
+    TRapport rapport(canevas, saison, impression);
     canevas.SetGras(false);
     canevas.SetItalique(false);
     canevas.SetSouligne(false);

@@ -7,6 +7,12 @@
 
 class TCompte;
 
+// What the reports print of the season whose accounts they show.
+struct TSaisonImprimee {
+    QString Intitule;
+    bool Euro = true;
+};
+
 struct TEditionMouvements {
     // 0 every charge account then every product account, 1 the charge accounts, 2 the product
     // accounts, any other value the account `Compte` alone.

@@ -26,7 +26,6 @@
 #include "forms/Form_Principale.h"
 #include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_Publipostage.h"
-#include "platform/LienMain.h"
 #include "platform/Sons.h"
 #include "widgets/PositionFenetre.h"
 
@@ -95,10 +94,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
 
 TMain::~TMain()
 {
-    if (TLienMain::ExerciceCourant() == FExercice.get()) {
-        TLienMain::SetExerciceCourant(nullptr);
-        TLienMain::SetRafraichirHistorique({});
-    }
+    FExercice->Agenda().SetRafraichissement({});
     // The pages go before the document they show, so that none can write into it once freed.
     for (TSousVue *&page : FPages) {
         delete page;
@@ -301,8 +297,7 @@ void TMain::FormCreate(const QStringList &arguments)
     EnregistrerAssociation();
     ChargerFichiersRecents();
     FExercice = std::make_unique<TExercice>();
-    TLienMain::SetExerciceCourant(FExercice.get());
-    TLienMain::SetRafraichirHistorique([this] { RafraichirHistorique(); });
+    FExercice->Agenda().SetRafraichissement([this] { RafraichirHistorique(); });
     CreerPages();
     NouvelExercice();
     AppliquerPaletteBoutons();
@@ -571,7 +566,7 @@ void TMain::NouvelExercice()
     AfficherPagePrincipale();
     FNomFichier.clear();
     MettreAJourTitre();
-    AjouterHistorique(QStringLiteral("Création"));
+    FExercice->Agenda().AjouterHistorique(QStringLiteral("Création"));
     // The new document counts as having no changes.
     TAgenda &agenda = FExercice->Agenda();
     agenda.SetModified(false);

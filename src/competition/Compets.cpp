@@ -249,7 +249,7 @@ std::unique_ptr<TCompet> TCompet::Cloner(TCompets *compets) const
 
 // ---- TCompets
 
-TCompets::TCompets()
+TCompets::TCompets(TExercice *exercice) : FExercice(exercice)
 {
     Vider();
 }

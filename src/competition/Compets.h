@@ -17,6 +17,7 @@ class TCanevas;
 class TCategorieCompet;
 class TCompet;
 class TCompets;
+class TExercice;
 class TMiseEnPage;
 
 class TParticipantCompet : public TModifiedClass {
@@ -127,8 +128,11 @@ private:
 
 class TCompets : public TModifiedClass {
 public:
-    TCompets();
+    // The document that owns the list: its history journals what is done with a competition.
+    explicit TCompets(TExercice *exercice = nullptr);
     ~TCompets() override;
+
+    TExercice *Exercice() const { return FExercice; }
 
     bool IsModified() const override { return Modified() || FCompets.IsModified(); }
 
@@ -145,5 +149,6 @@ public:
     void Ecrire(TWriter &writer);
 
 private:
+    TExercice *FExercice;
     TListeItems<TCompet> FCompets;
 };

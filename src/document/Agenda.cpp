@@ -1,9 +1,7 @@
 #include "document/Agenda.h"
 
 #include "records/Codec1252.h"
-#include "document/Exercice.h"
 #include "platform/Horloge.h"
-#include "platform/LienMain.h"
 
 namespace {
 constexpr int VersionLigne = 1;
@@ -27,19 +25,16 @@ void TLigneAgenda::Ecrire(TWriter &writer)
     FinEcriture(writer);
 }
 
-void AjouterHistorique(const QString &texte)
+void TAgenda::AjouterHistorique(const QString &texte)
 {
-    TExercice *exercice = TLienMain::ExerciceCourant();
-    if (!exercice)
-        return;
-    TAgenda &agenda = exercice->Agenda();
-    auto ligne = std::make_unique<TLigneAgenda>(&agenda);
+    auto ligne = std::make_unique<TLigneAgenda>(this);
     TLigneAgenda *l = ligne.get();
-    agenda.AjouterLigne(std::move(ligne));
+    AjouterLigne(std::move(ligne));
     l->SetIntitule(texte);
     l->SetDate(Maintenant());
     // The login name is the system's, not typed here: what the file cannot carry becomes "?",
     // rather than making every save of that user fail.
     l->SetUtilisateur(Codec1252::Representable(NomUtilisateur()));
-    TLienMain::RafraichirHistorique();
+    if (FRafraichir)
+        FRafraichir();
 }

@@ -6,6 +6,7 @@
 #include "records/ModifiedClass.h"
 
 #include <QString>
+#include <functional>
 
 class TAgenda;
 
@@ -39,8 +40,12 @@ public:
     TLigneAgenda *GetLigne(int index) const { return FItems.Get(index); }
     int AjouterLigne(std::unique_ptr<TLigneAgenda> ligne) { return Ajouter(std::move(ligne)); }
     void LibererLignes() { FItems.Liberer(); }
-};
 
-// Appends an entry to the current document's journal (now, the user's name) and has the
-// history list refreshed.
-void AjouterHistorique(const QString &texte);
+    // Appends an entry (now, the user's name) and has the history list refreshed.
+    void AjouterHistorique(const QString &texte);
+    // What shows the history is told of each new entry; emptying the journal keeps it.
+    void SetRafraichissement(std::function<void()> rafraichir) { FRafraichir = std::move(rafraichir); }
+
+private:
+    std::function<void()> FRafraichir;
+};

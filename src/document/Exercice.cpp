@@ -50,7 +50,7 @@ void VerifierDebutDeSaison(QFile &fichier)
 
 } // namespace
 
-TExercice::TExercice() : FAdherents(this), FCorrespondants(this)
+TExercice::TExercice() : FAdherents(this), FComptabilite(this), FCompets(this), FCorrespondants(this)
 {
     Vider();
 }

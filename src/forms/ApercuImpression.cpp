@@ -4,7 +4,7 @@
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "common/Utilitaires.h"
-#include "document/Agenda.h"
+#include "document/Exercice.h"
 #include "widgets/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"
 #include "widgets/Gestionnaires.h"
@@ -146,5 +146,6 @@ void TApercuImpression::BoutonPrintClick()
     FImprimante.SetOrientation(QPageLayout::Portrait);
     ImprimerCopies(FProgression, FImprimante, textes.Progression,
                    [this](TCanevas &canevas) { Dessiner(canevas, true); });
-    AjouterHistorique(textes.Historique);
+    if (TExercice *exercice = Exercice())
+        exercice->Agenda().AjouterHistorique(textes.Historique);
 }

@@ -16,6 +16,7 @@ class QPainter;
 class QScrollArea;
 class QToolBar;
 class TCanevas;
+class TExercice;
 class TFichePrintProgress;
 
 // The texts of a print run: the job's title as the spooler shows it, the progress text with %1
@@ -59,6 +60,8 @@ protected:
     // The renderer: every page, printer pages when `impression`.
     virtual void Dessiner(TCanevas &canevas, bool impression) = 0;
     virtual TTextesImpression TextesImpression() const = 0;
+    // The document of the objects printed: its history journals each print run.
+    virtual TExercice *Exercice() const = 0;
     // At each opening of a preview of counted pages: the surface for the pages, from the top.
     virtual void FormShow();
 

@@ -501,6 +501,7 @@ void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
         compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
     }
     if (!compte) {
+        FicheListeComptes.SetComptabilite(&compta);
         if (FicheListeComptes.ShowModal() != 1)
             return;
         numero = FicheListeComptes.CompteChoisi();

@@ -313,7 +313,7 @@ void TFicheBDD::BoutonAjouterAdherentClick()
     TAdherent &ajoute = *adherent;
     exercice->Adherents().AjouterAdherent(std::move(adherent));
     AjouterItemAdherent(ajoute);
-    AjouterHistorique(QStringLiteral("Ajout de l'adhérent \"%1 %2\"").arg(ajoute.Nom(), ajoute.Prenom()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Ajout de l'adhérent \"%1 %2\"").arg(ajoute.Nom(), ajoute.Prenom()));
     AfficherNombreAdherents();
 }
 
@@ -326,7 +326,7 @@ void TFicheBDD::BoutonEditerAdherentClick()
     if (OuvrirFicheAdherent(*adherent, false) != Mb::IdOk)
         return;
     MettreAJourItemAdherent(ligne, *adherent);
-    AjouterHistorique(QStringLiteral("Modification de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
     AfficherNombreAdherents();
 }
 
@@ -341,7 +341,7 @@ void TFicheBDD::BoutonSupprimerAdherentClick()
         != Mb::IdYes)
         return;
     const auto *adherent = TListViewTriable::Objet<const TAdherent>(*ListViewAdherents->topLevelItem(ligne));
-    AjouterHistorique(QStringLiteral("Suppression de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
     // The row goes with the member: it would point at nothing.
     exercice->Adherents().SupprimerAdherent(exercice->Adherents().IndiceAdherent(adherent));
     SupprimerItemAdherent(ligne);
@@ -366,7 +366,7 @@ void TFicheBDD::BoutonAjouterCorrespondantClick()
     TCorrespondant &ajoute = *correspondant;
     exercice->Correspondants().AjouterCorrespondant(std::move(correspondant));
     AjouterItemCorrespondant(ajoute);
-    AjouterHistorique(QStringLiteral("Ajout du correspondant \"%1\"").arg(ajoute.Nom()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Ajout du correspondant \"%1\"").arg(ajoute.Nom()));
     AfficherNombreCorrespondants();
 }
 
@@ -383,7 +383,7 @@ void TFicheBDD::BoutonEditerCorrespondantClick()
     if (resultat != Mb::IdOk)
         return;
     MettreAJourItemCorrespondant(ligne, *correspondant);
-    AjouterHistorique(QStringLiteral("Modification du correspondant \"%1\"").arg(correspondant->Nom()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification du correspondant \"%1\"").arg(correspondant->Nom()));
 }
 
 void TFicheBDD::BoutonSupprimerCorrespondantClick()
@@ -398,7 +398,7 @@ void TFicheBDD::BoutonSupprimerCorrespondantClick()
         return;
     const auto *correspondant =
         TListViewTriable::Objet<const TCorrespondant>(*ListViewCorrespondants->topLevelItem(ligne));
-    AjouterHistorique(QStringLiteral("Suppression du correspondant \"%1\"").arg(correspondant->Nom()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression du correspondant \"%1\"").arg(correspondant->Nom()));
     exercice->Correspondants().SupprimerCorrespondant(exercice->Correspondants().IndiceCorrespondant(correspondant));
     SupprimerItemCorrespondant(ligne);
     MettreAJourBoutonsCorrespondants();

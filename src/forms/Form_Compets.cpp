@@ -180,7 +180,7 @@ void TFicheCompets::BoutonAjouterClick()
     TCompet *ajoutee = compet.get();
     exercice->Compets().AjouterCompet(std::move(compet));
     AjouterItemCompet(ajoutee);
-    AjouterHistorique(QStringLiteral("Ajout de la compétition \"%1\"").arg(ajoutee->Intitule()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Ajout de la compétition \"%1\"").arg(ajoutee->Intitule()));
 }
 
 void TFicheCompets::BoutonSupprimerClick()
@@ -194,7 +194,7 @@ void TFicheCompets::BoutonSupprimerClick()
                         QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
     // Written while the competition, and its title, still exist.
-    AjouterHistorique(QStringLiteral("Suppression de la compétition \"%1\"").arg(compet->Intitule()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression de la compétition \"%1\"").arg(compet->Intitule()));
     exercice->Compets().SupprimerCompet(exercice->Compets().IndiceCompet(compet));
     SupprimerItemCompet(ligne);
     MettreAJourBoutons();
@@ -204,7 +204,7 @@ void TFicheCompets::BoutonEditerClick()
 {
     QTreeWidgetItem *ligne = nullptr;
     TCompet *compet = CompetSelectionnee(&ligne);
-    if (!compet || !FFicheCompet)
+    if (!Exercice() || !compet || !FFicheCompet)
         return;
     FFicheCompet->SetCompet(compet);
     const int resultat = FFicheCompet->ShowModal();
@@ -212,7 +212,7 @@ void TFicheCompets::BoutonEditerClick()
     if (resultat != 1)
         return;
     ModifierItemCompet(ligne, compet);
-    AjouterHistorique(QStringLiteral("Modification de la compétition \"%1\"").arg(compet->Intitule()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification de la compétition \"%1\"").arg(compet->Intitule()));
 }
 
 bool TFicheCompets::eventFilter(QObject *objet, QEvent *evenement)

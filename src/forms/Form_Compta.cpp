@@ -280,7 +280,7 @@ void TFicheCompta::Ajouter(TCote &cote)
     TCompte *ajoute = compte.get();
     (compta.*cote.AjouterCompte)(std::move(compte));
     AjouterItemCompte(cote, ajoute);
-    AjouterHistorique(QStringLiteral("Ajout du compte %1 \"%2\"").arg(cote.Genre, ajoute->Numero()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Ajout du compte %1 \"%2\"").arg(cote.Genre, ajoute->Numero()));
     AfficherTotal(cote);
 }
 
@@ -299,7 +299,7 @@ void TFicheCompta::Supprimer(TCote &cote)
                != Mb::IdYes)
         return;
     // The entry names the account while it still exists.
-    AjouterHistorique(QStringLiteral("Suppression du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
     const int ligne = LigneSelectionnee(cote.Liste);
     TComptabilite &compta = Exercice()->Comptabilite();
     (compta.*cote.SupprimerCompte)((compta.*cote.Indice)(compte));
@@ -317,7 +317,7 @@ void TFicheCompta::Editer(TCote &cote)
     if (FicheCompte->ShowModal() != 1)
         return;
     MettreAJourItemCompte(cote, LigneSelectionnee(cote.Liste), compte);
-    AjouterHistorique(QStringLiteral("Modification du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
+    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
     AfficherTotal(cote);
 }
 

@@ -18,3 +18,8 @@ TTextesImpression TFicheImpressionAdherent::TextesImpression() const
     return {QStringLiteral("Impression adhérent"), QStringLiteral("Impression de l'adhérent (%1/%2)..."),
             QStringLiteral("Impression de l'adhérent \"%1 %2\"").arg(FAdherent->Nom(), FAdherent->Prenom())};
 }
+
+TExercice *TFicheImpressionAdherent::Exercice() const
+{
+    return FAdherent && FAdherent->Adherents() ? FAdherent->Adherents()->Exercice() : nullptr;
+}

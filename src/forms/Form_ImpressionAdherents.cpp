@@ -124,3 +124,8 @@ void TFicheImpressionAdherents::BoutonChoixChampsClick()
         Redessiner();
     }
 }
+
+TExercice *TFicheImpressionAdherents::Exercice() const
+{
+    return FAdherents ? FAdherents->Exercice() : nullptr;
+}

@@ -69,3 +69,8 @@ void TFicheImpressionCompet::BoutonCommentaireClick()
     if (FSaisieCommentaire.ShowModal() == 1)
         Redessiner();
 }
+
+TExercice *TFicheImpressionCompet::Exercice() const
+{
+    return FCompet && FCompet->Compets() ? FCompet->Compets()->Exercice() : nullptr;
+}

@@ -32,6 +32,7 @@ public:
 
 protected:
     bool ObjetDefini() const override { return FCompet != nullptr; }
+    TExercice *Exercice() const override;
     int CompterPages() override;
     void Dessiner(TCanevas &canevas, bool impression) override;
     TTextesImpression TextesImpression() const override;

@@ -3,6 +3,7 @@
 #include "accounting/Comptabilite.h"
 #include "accounting/Compte.h"
 #include "common/Utilitaires.h"
+#include "document/Exercice.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ int TFicheImpressionCompta::CompterPages()
         return 1;
     switch (FTypeEdition) {
     case EditionMouvements:
-        return FComptabilite->NbPagesMouvements(FEditionMouvements);
+        return FComptabilite->NbPagesMouvements(FEditionMouvements, Saison());
     case EditionDepotsBancaires:
-        return FComptabilite->NbPagesDepotsBancaires(FEditionDepotsBancaires);
+        return FComptabilite->NbPagesDepotsBancaires(FEditionDepotsBancaires, Saison());
     default:
-        return FComptabilite->NbPagesCompteExploitation();
+        return FComptabilite->NbPagesCompteExploitation(Saison());
     }
 }
 
@@ -50,13 +51,13 @@ void TFicheImpressionCompta::Dessiner(TCanevas &canevas, bool impression)
 {
     switch (FTypeEdition) {
     case EditionMouvements:
-        FComptabilite->ImprimerMouvements(canevas, FEditionMouvements, impression);
+        FComptabilite->ImprimerMouvements(canevas, FEditionMouvements, Saison(), impression);
         break;
     case EditionDepotsBancaires:
-        FComptabilite->ImprimerDepotsBancaires(canevas, FEditionDepotsBancaires, impression);
+        FComptabilite->ImprimerDepotsBancaires(canevas, FEditionDepotsBancaires, Saison(), impression);
         break;
     default:
-        FComptabilite->ImprimerCompteExploitation(canevas, impression);
+        FComptabilite->ImprimerCompteExploitation(canevas, Saison(), impression);
     }
 }
 
@@ -88,4 +89,16 @@ TTextesImpression TFicheImpressionCompta::TextesImpression() const
     default:
         return {titre, QStringLiteral("Impression bilan (%1/%2)..."), QStringLiteral("Impression du bilan comptable")};
     }
+}
+
+TExercice *TFicheImpressionCompta::Exercice() const
+{
+    return FComptabilite ? FComptabilite->Exercice() : nullptr;
+}
+
+TSaisonImprimee TFicheImpressionCompta::Saison() const
+{
+    // Accounts of no document: no title, amounts in euros.
+    const TExercice *exercice = Exercice();
+    return exercice ? TSaisonImprimee{exercice->Intitule(), exercice->Euro()} : TSaisonImprimee{};
 }

@@ -33,8 +33,12 @@ protected:
     int CompterPages() override;
     void Dessiner(TCanevas &canevas, bool impression) override;
     TTextesImpression TextesImpression() const override;
+    TExercice *Exercice() const override;
 
 private:
+    // The title and currency of the document whose accounts are shown.
+    TSaisonImprimee Saison() const;
+
     const TComptabilite *FComptabilite = nullptr;
     int FTypeEdition = EditionCompteExploitation;
     TEditionMouvements FEditionMouvements;

@@ -18,3 +18,8 @@ TTextesImpression TFicheImpressionCorrespondant::TextesImpression() const
     return {QStringLiteral("Impression correspondant"), QStringLiteral("Impression du correspondant (%1/%2)..."),
             QStringLiteral("Impression du correspondant \"%1\"").arg(FCorrespondant->Nom())};
 }
+
+TExercice *TFicheImpressionCorrespondant::Exercice() const
+{
+    return FCorrespondant && FCorrespondant->Correspondants() ? FCorrespondant->Correspondants()->Exercice() : nullptr;
+}

@@ -16,6 +16,7 @@ public:
 
 protected:
     bool ObjetDefini() const override { return FCorrespondant != nullptr; }
+    TExercice *Exercice() const override;
     void Dessiner(TCanevas &canevas, bool impression) override;
     TTextesImpression TextesImpression() const override;
 

@@ -1,10 +1,8 @@
 #include "forms/Form_ListeComptes.h"
 
 #include "accounting/Comptabilite.h"
-#include "document/Exercice.h"
 #include "widgets/BoutonsDialogue.h"
 #include "widgets/Controles.h"
-#include "platform/LienMain.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -43,13 +41,11 @@ void TFicheListeComptes::FormShow()
 {
     ComboBoxCompte->setFocus();
     ComboBoxCompte->clear();
-    if (const TExercice *exercice = TLienMain::ExerciceCourant()) {
-        const TComptabilite &compta = exercice->Comptabilite();
-        for (int i = 0; i < compta.NbComptesProduits(); ++i) {
-            const TCompte *compte = compta.GetCompteProduit(i);
+    if (FComptabilite)
+        for (int i = 0; i < FComptabilite->NbComptesProduits(); ++i) {
+            const TCompte *compte = FComptabilite->GetCompteProduit(i);
             ComboBoxCompte->addItem(TexteCompte(*compte), compte->Numero());
         }
-    }
     ComboBoxCompte->setCurrentIndex(ComboBoxCompte->count() > 0 ? 0 : -1);
     MettreAJourBoutonOk();
 }

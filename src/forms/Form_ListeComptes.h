@@ -6,12 +6,15 @@
 
 class QComboBox;
 class QPushButton;
+class TComptabilite;
 
 class TFicheListeComptes : public TFicheModale {
     Q_OBJECT
 public:
     explicit TFicheListeComptes(QWidget *parent = nullptr);
 
+    // The book-keeping whose product accounts are offered; set by the caller before each showing.
+    void SetComptabilite(const TComptabilite *comptabilite) { FComptabilite = comptabilite; }
     // The number of the account chosen.
     QString CompteChoisi() const;
 
@@ -22,6 +25,7 @@ private:
     void FormShow();
     void MettreAJourBoutonOk();
 
+    const TComptabilite *FComptabilite = nullptr;
     QComboBox *ComboBoxCompte;
     QPushButton *BoutonOk;
     QPushButton *BoutonAnnuler;

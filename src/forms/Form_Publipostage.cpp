@@ -583,8 +583,8 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
     }
     setEnabled(true);
     FEnCours = false;
-    if (!annule)
-        AjouterHistorique(QStringLiteral("Lancement d'un publipostage avec le fichier \"%1\"").arg(fichier));
+    if (!annule && FExercice)
+        FExercice->Agenda().AjouterHistorique(QStringLiteral("Lancement d'un publipostage avec le fichier \"%1\"").arg(fichier));
 }
 
 void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents,

@@ -1,8 +1,6 @@
 #include "accounting/Comptabilite.h"
 #include "accounting/RapportsComptables.h"
 #include "common/Dessin.h"
-#include "document/Exercice.h"
-#include "platform/LienMain.h"
 #include "preferences/Preferences.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
@@ -17,21 +15,15 @@ namespace {
 
 const double Edition = EncoderDateHeure(2024, 3, 31, 18, 0, 0);
 
-// The reports draw the current document's accounts on a fixed day.
+// The reports draw the accounts of a season on a fixed day.
 class RapportsComptables : public ::testing::Test {
 protected:
-    RapportsComptables()
-    {
-        Exercice.SetIntitule(QStringLiteral("Saison 2024"));
-        TLienMain::SetExerciceCourant(&Exercice);
-    }
     ~RapportsComptables() override
     {
-        TLienMain::SetExerciceCourant(nullptr);
         FichierLogo.clear();
     }
 
-    TComptabilite &Compta() { return Exercice.Comptabilite(); }
+    TComptabilite &Compta() { return Comptabilite; }
 
     TCompte *Compte(bool charge, const QString &numero, const QString &intitule = QString())
     {
@@ -115,7 +107,8 @@ protected:
     }
 
     THorlogeFixe Horloge{Edition};
-    TExercice Exercice;
+    TComptabilite Comptabilite;
+    TSaisonImprimee Saison{QStringLiteral("Saison 2024"), true};
 };
 
 // Each report, drawn on a canvas, and its page count.
@@ -125,19 +118,20 @@ struct TRapportDessine {
     std::function<int(TComptabilite &)> NbPages;
 };
 
-std::vector<TRapportDessine> LesTroisRapports(TCompte *compte)
+std::vector<TRapportDessine> LesTroisRapports(TCompte *compte, const TSaisonImprimee &s)
 {
     TEditionMouvements m;
     TEditionDepotsBancaires d;
     d.Mode = 1;
     d.Compte = compte;
     return {
-        {"compte d'exploitation", [](TComptabilite &c, TCanevas &k, bool i) { return c.ImprimerCompteExploitation(k, i); },
-         [](TComptabilite &c) { return c.NbPagesCompteExploitation(); }},
-        {"mouvements", [m](TComptabilite &c, TCanevas &k, bool i) { return c.ImprimerMouvements(k, m, i); },
-         [m](TComptabilite &c) { return c.NbPagesMouvements(m); }},
-        {"dépôts", [d](TComptabilite &c, TCanevas &k, bool i) { return c.ImprimerDepotsBancaires(k, d, i); },
-         [d](TComptabilite &c) { return c.NbPagesDepotsBancaires(d); }},
+        {"compte d'exploitation",
+         [s](TComptabilite &c, TCanevas &k, bool i) { return c.ImprimerCompteExploitation(k, s, i); },
+         [s](TComptabilite &c) { return c.NbPagesCompteExploitation(s); }},
+        {"mouvements", [m, s](TComptabilite &c, TCanevas &k, bool i) { return c.ImprimerMouvements(k, m, s, i); },
+         [m, s](TComptabilite &c) { return c.NbPagesMouvements(m, s); }},
+        {"dépôts", [d, s](TComptabilite &c, TCanevas &k, bool i) { return c.ImprimerDepotsBancaires(k, d, s, i); },
+         [d, s](TComptabilite &c) { return c.NbPagesDepotsBancaires(d, s); }},
     };
 }
 
@@ -145,19 +139,18 @@ std::vector<TRapportDessine> LesTroisRapports(TCompte *compte)
 
 TEST_F(RapportsComptables, MontantsEnEurosOuEnFrancs)
 {
-    EXPECT_EQ(TComptabilite::TexteMontantLarge(QStringLiteral("1234.50")), QStringLiteral("1234.50 €"));
-    Exercice.SetEuro(false);
-    EXPECT_EQ(TComptabilite::TexteMontantLarge(QStringLiteral("1234.50")), QStringLiteral("1234.50 F"));
+    EXPECT_EQ(TComptabilite::TexteMontantLarge(QStringLiteral("1234.50"), true), QStringLiteral("1234.50 €"));
+    EXPECT_EQ(TComptabilite::TexteMontantLarge(QStringLiteral("1234.50"), false), QStringLiteral("1234.50 F"));
 
     TCompte *wax = Compte(true, QStringLiteral("606"), QStringLiteral("Wax"));
     Ecriture(wax, QStringLiteral("Pain de wax"), EncoderDate(2024, 3, 2), 1234.5);
     for (bool euro : {false, true}) {
-        Exercice.SetEuro(euro);
+        Saison.Euro = euro;
         const QString signe = euro ? QStringLiteral(" €") : QStringLiteral(" F");
         TCanevasEnregistreur c;
-        Compta().ImprimerCompteExploitation(c, false);
-        Compta().ImprimerMouvements(c, Mouvements(0), false);
-        Compta().ImprimerDepotsBancaires(c, Depots(1, wax), false);
+        Compta().ImprimerCompteExploitation(c, Saison, false);
+        Compta().ImprimerMouvements(c, Mouvements(0), Saison, false);
+        Compta().ImprimerDepotsBancaires(c, Depots(1, wax), Saison, false);
         int montants = 0;
         for (const TTexteEnregistre &t : c.Textes())
             if (t.Texte.contains(QStringLiteral("1234.50"))) {
@@ -173,7 +166,7 @@ TEST_F(RapportsComptables, CompteExploitationSansComptes)
     TCanevasEnregistreur c;
     DonnerEtatEtranger(c);
     c.SetGras(false);
-    EXPECT_EQ(Compta().ImprimerCompteExploitation(c, false), 1);
+    EXPECT_EQ(Compta().ImprimerCompteExploitation(c, Saison, false), 1);
     EXPECT_EQ(c.ModeMapping(), MM_TEXT);
     EXPECT_EQ(c.Stylo(), (TStylo{3, TStyleStylo::Pointille}));
     EXPECT_EQ(c.Police(), (TPolice{QStringLiteral("Courier"), 33, false, true, true}));
@@ -228,7 +221,7 @@ TEST_F(RapportsComptables, ResultatDecideAuCentime)
         for (double m : k.produits)
             Ecriture(produits, QStringLiteral("p%1").arg(m), Edition, m);
         TCanevasEnregistreur c;
-        Compta().ImprimerCompteExploitation(c, false);
+        Compta().ImprimerCompteExploitation(c, Saison, false);
         const std::size_t n = c.Textes().size();
         EXPECT_EQ(c.Textes()[n - 2].Texte, k.libelle) << k.libelle.toStdString();
         EXPECT_EQ(c.Textes()[n - 1].Texte, k.montant) << k.libelle.toStdString();
@@ -241,7 +234,7 @@ TEST_F(RapportsComptables, LignesDesComptesDansLeTableau)
     Ecriture(c606, QStringLiteral("a"), Edition, 10);
     Ecriture(c606, QStringLiteral("b"), Edition, 2.5);
     TCanevasEnregistreur c;
-    Compta().ImprimerCompteExploitation(c, false);
+    Compta().ImprimerCompteExploitation(c, Saison, false);
     EXPECT_EQ(Rangee(c, -617), (QStringList{QStringLiteral("606"), QStringLiteral("Fournitures"), QStringLiteral("12.50 €")}));
     const TTexteEnregistre *numero = c.Texte(QStringLiteral("606"));
     EXPECT_NEAR(numero->Position.X - 150, 500 - FinTexte(*numero), 1);
@@ -263,11 +256,11 @@ TEST_F(RapportsComptables, TableauSurDeuxPages)
 {
     for (int i = 0; i < 40; ++i)
         Compte(true, QStringLiteral("6%1").arg(i, 2, 10, QLatin1Char('0')));
-    EXPECT_EQ(Compta().NbPagesCompteExploitation(), 2);
+    EXPECT_EQ(Compta().NbPagesCompteExploitation(Saison), 2);
 
     // 36 accounts fit under the header, which ends 610 below the top; the 37th starts page 2.
     TCanevasEnregistreur imprimante;
-    EXPECT_EQ(Compta().ImprimerCompteExploitation(imprimante, true), 2);
+    EXPECT_EQ(Compta().ImprimerCompteExploitation(imprimante, Saison, true), 2);
     EXPECT_EQ(imprimante.NbNouvellesPages(), 1);
     const TTexteEnregistre *dernier = imprimante.Texte(QStringLiteral("635"));
     const TTexteEnregistre *premier = imprimante.Texte(QStringLiteral("636"));
@@ -283,7 +276,7 @@ TEST_F(RapportsComptables, TableauSurDeuxPages)
     EXPECT_TRUE(hautFin) << "la ligne du haut de la page 2 est fine";
 
     TCanevasEnregistreur apercu;
-    EXPECT_EQ(Compta().ImprimerCompteExploitation(apercu, false), 2);
+    EXPECT_EQ(Compta().ImprimerCompteExploitation(apercu, Saison, false), 2);
     EXPECT_EQ(apercu.Texte(QStringLiteral("636"))->Position.Y, -2970 - 157);
     int pointillees = 0;
     for (const TLigneEnregistree &l : apercu.Lignes())
@@ -299,7 +292,7 @@ TEST_F(RapportsComptables, MouvementsDeLaPeriode)
     ComptesDuMois();
     TCanevasEnregistreur c;
     DonnerEtatEtranger(c);
-    EXPECT_EQ(Compta().ImprimerMouvements(c, Mouvements(0), false), 1);
+    EXPECT_EQ(Compta().ImprimerMouvements(c, Mouvements(0), Saison, false), 1);
     VerifierEtatRemis(c);
 
     EXPECT_EQ(c.Rectangles()[0].Rect, (TRect{150, -150, 1950, -250}));
@@ -345,13 +338,13 @@ TEST_F(RapportsComptables, MouvementsParGroupeOuCompte)
     };
     for (const auto &k : cas) {
         TCanevasEnregistreur c;
-        EXPECT_EQ(Compta().ImprimerMouvements(c, k.edition, false), 1);
+        EXPECT_EQ(Compta().ImprimerMouvements(c, k.edition, Saison, false), 1);
         EXPECT_EQ(entetes(c), k.comptes) << k.edition.Mode;
     }
 
     // From the account sheet: every line, and no period in the heading.
     TCanevasEnregistreur c;
-    Compta().ImprimerMouvements(c, Mouvements(3, Compta().GetCompteCharge(0), false), false);
+    Compta().ImprimerMouvements(c, Mouvements(3, Compta().GetCompteCharge(0), false), Saison, false);
     VerifierTextes(c, {{QStringLiteral("• Mouvements du compte \"606\""), 150, -357, 45, true},
                        {QStringLiteral("Hors période"), 200, -477, 45}});
     EXPECT_EQ(Rangee(c, -597), (QStringList{QStringLiteral("TOTAL"), QStringLiteral("131.50 €")}));
@@ -362,7 +355,7 @@ TEST_F(RapportsComptables, DepotsBancaires)
     ComptesDuMois();
     TCanevasEnregistreur c;
     DonnerEtatEtranger(c);
-    EXPECT_EQ(Compta().ImprimerDepotsBancaires(c, Depots(0, nullptr, QStringLiteral("0042")), false), 1);
+    EXPECT_EQ(Compta().ImprimerDepotsBancaires(c, Depots(0, nullptr, QStringLiteral("0042")), Saison, false), 1);
     VerifierEtatRemis(c);
 
     EXPECT_EQ(c.Texte(QStringLiteral("Dépôts bancaires"))->Position.Y, -170);
@@ -394,7 +387,7 @@ TEST_F(RapportsComptables, DepotsDUnCompteOuSansPeriode)
 {
     ComptesDuMois();
     TCanevasEnregistreur unCompte;
-    Compta().ImprimerDepotsBancaires(unCompte, Depots(1, Compta().GetCompteProduit(1)), false);
+    Compta().ImprimerDepotsBancaires(unCompte, Depots(1, Compta().GetCompteProduit(1)), Saison, false);
     EXPECT_EQ(Rangee(unCompte, -1077), (QStringList{QStringLiteral("• TOTAL"), QStringLiteral("50.00 €")}));
     EXPECT_NE(unCompte.Texte(QStringLiteral("Edition du 31/03/2024")), nullptr);
 
@@ -402,7 +395,7 @@ TEST_F(RapportsComptables, DepotsDUnCompteOuSansPeriode)
     tout.DateDebut = 0;
     tout.DateFin = 0;
     TCanevasEnregistreur c;
-    Compta().ImprimerDepotsBancaires(c, tout, false);
+    Compta().ImprimerDepotsBancaires(c, tout, Saison, false);
     EXPECT_NE(c.Texte(QStringLiteral("Chèques de 30/12/1899 au 30/12/1899")), nullptr);
     EXPECT_NE(c.Texte(QStringLiteral("• Avant la période")), nullptr);
     EXPECT_EQ(c.Textes().back().Texte, QStringLiteral("222.00 €"));
@@ -428,7 +421,7 @@ TEST_F(RapportsComptables, LogoEnTeteDeLaPremierePage)
         QString fichier;
         bool logo;
     } cas[] = {{QString(), false}, {dossier.filePath(QStringLiteral("absent.bmp")), false}, {faux, false}, {bmp, true}};
-    for (const TRapportDessine &rapport : LesTroisRapports(Compta().GetCompteProduit(0)))
+    for (const TRapportDessine &rapport : LesTroisRapports(Compta().GetCompteProduit(0), Saison))
         for (const auto &k : cas) {
             FichierLogo = k.fichier;
             TCanevasEnregistreur c;
@@ -452,7 +445,7 @@ TEST_F(RapportsComptables, NombreDePagesCommeLeDessin)
         Ecriture(beaucoup, QStringLiteral("Ligne %1").arg(i), EncoderDate(2024, 3, 1 + i % 28), 1);
     for (int i = 0; i < 45; ++i)
         Compte(true, QStringLiteral("6%1").arg(i + 10));
-    for (const TRapportDessine &rapport : LesTroisRapports(beaucoup)) {
+    for (const TRapportDessine &rapport : LesTroisRapports(beaucoup, Saison)) {
         TCanevasEnregistreur imprimante;
         TCanevasEnregistreur apercu;
         const int pages = rapport.NbPages(Compta());
@@ -472,7 +465,7 @@ TEST_F(RapportsComptables, ImprimesEnPdf)
         Compte(true, QStringLiteral("6%1").arg(i + 10));
 
     TImpressionPdf exploitation;
-    exploitation.Imprimer([&](TCanevas &c) { Compta().ImprimerCompteExploitation(c, true); });
+    exploitation.Imprimer([&](TCanevas &c) { Compta().ImprimerCompteExploitation(c, Saison, true); });
     EXPECT_EQ(exploitation.NbPages(), 2);
     EXPECT_TRUE(exploitation.TextePage(1).contains(QStringLiteral("Compte d'exploitation de l'exercice Saison 2024")));
     EXPECT_TRUE(exploitation.TextePage(1).contains(QStringLiteral("131.50 €")));
@@ -480,14 +473,14 @@ TEST_F(RapportsComptables, ImprimesEnPdf)
     EXPECT_TRUE(exploitation.TextePage(2).contains(QStringLiteral("EXCEDENT DE CLOTURE")));
 
     TImpressionPdf mouvements;
-    mouvements.Imprimer([&](TCanevas &c) { Compta().ImprimerMouvements(c, Mouvements(0), true); });
+    mouvements.Imprimer([&](TCanevas &c) { Compta().ImprimerMouvements(c, Mouvements(0), Saison, true); });
     EXPECT_EQ(mouvements.NbPages(), 1);
     EXPECT_TRUE(mouvements.TextePage(1).contains(QStringLiteral("Mouvements comptables")));
     EXPECT_TRUE(mouvements.TextePage(1).contains(QStringLiteral("Cotisation LE GALL")));
 
-    Exercice.SetEuro(false);
+    Saison.Euro = false;
     TImpressionPdf depots;
-    depots.Imprimer([&](TCanevas &c) { Compta().ImprimerDepotsBancaires(c, Depots(0, nullptr, QStringLiteral("0042")), true); });
+    depots.Imprimer([&](TCanevas &c) { Compta().ImprimerDepotsBancaires(c, Depots(0, nullptr, QStringLiteral("0042")), Saison, true); });
     EXPECT_EQ(depots.NbPages(), 1);
     const QString texte = depots.TextePage(1);
     for (const char16_t *attendu : {u"Dépôts bancaires", u"Edition du 31/03/2024 n°0042", u"• Stage été", u"120.00 F",

@@ -6,7 +6,6 @@
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "forms/Form_Publipostage.h"
-#include "platform/LienMain.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
@@ -159,7 +158,6 @@ TEST_F(Main, DemarreSurUnExerciceNeuf)
     const TLigneAgenda *creation = m->Exercice()->Agenda().GetLigne(0);
     EXPECT_EQ(creation->Date(), EncoderDateHeure(2001, 9, 15, 10, 30, 0));
     EXPECT_EQ(creation->Utilisateur(), u"secretaire");
-    EXPECT_EQ(TLienMain::ExerciceCourant(), m->Exercice());
     EXPECT_TRUE(NomClub().isEmpty());
     EXPECT_TRUE(Messages.Messages().empty());
 

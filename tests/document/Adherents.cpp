@@ -1,6 +1,5 @@
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 
@@ -59,9 +58,6 @@ QByteArray AdherentAncien(int version)
 
 class AdherentsDuDocument : public ::testing::Test {
 protected:
-    AdherentsDuDocument() { TLienMain::SetExerciceCourant(&FExercice); }
-    ~AdherentsDuDocument() override { TLienMain::SetExerciceCourant(nullptr); }
-
     TAdherent *NouvelAdherent(const QString &nom, const QString &prenom)
     {
         auto a = std::make_unique<TAdherent>(&FExercice.Adherents());
@@ -329,7 +325,7 @@ TEST_F(AdherentsDuDocument, EnregistrementIntrouvable)
 }
 
 // A member's posting is the automatic line of its label in its own document's account: a line
-// typed by hand with that label, or the window's current document, play no part.
+// typed by hand with that label plays no part.
 TEST_F(AdherentsDuDocument, SuppressionDansLesComptesDuDocumentDuMembre)
 {
     TCompte *licences = NouveauProduit(QStringLiteral("706"));
@@ -341,8 +337,6 @@ TEST_F(AdherentsDuDocument, SuppressionDansLesComptesDuDocumentDuMembre)
     a->SetLicenceEnregistree(true);
     a->SetCompteLicence(QStringLiteral("706"));
 
-    TExercice courant;
-    TLienMain::SetExerciceCourant(&courant);
     TEnregistreurMessages messages;
     EXPECT_TRUE(FExercice.Adherents().SupprimerAdherent(0));
     EXPECT_TRUE(messages.Textes().empty());

@@ -1,7 +1,6 @@
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "platform/Horloge.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 
@@ -27,16 +26,15 @@ TEST(Agenda, BlocDUneEntree)
     EXPECT_EQ(relue.Utilisateur(), QStringLiteral("sec"));
 }
 
-TEST(Agenda, AjouterHistoriqueDansLeDocumentCourant)
+TEST(Agenda, AjouterHistorique)
 {
     const double maintenant = EncoderDateHeure(2026, 12, 16, 9, 0, 0);
     THorlogeFixe horloge(maintenant, QStringLiteral("tresorier"));
     TExercice e;
     int rafraichissements = 0;
-    TLienMain::SetExerciceCourant(&e);
-    TLienMain::SetRafraichirHistorique([&] { ++rafraichissements; });
+    e.Agenda().SetRafraichissement([&] { ++rafraichissements; });
 
-    AjouterHistorique(QStringLiteral("Création"));
+    e.Agenda().AjouterHistorique(QStringLiteral("Création"));
     ASSERT_EQ(e.Agenda().NbLignes(), 1);
     const TLigneAgenda *l = e.Agenda().GetLigne(0);
     EXPECT_EQ(l->Intitule(), QStringLiteral("Création"));
@@ -48,21 +46,23 @@ TEST(Agenda, AjouterHistoriqueDansLeDocumentCourant)
 
     // Without a user name, the entry stays with an empty one.
     InstallerNomUtilisateur([] { return QString(); });
-    AjouterHistorique(QStringLiteral("Impression du bilan comptable"));
+    e.Agenda().AjouterHistorique(QStringLiteral("Impression du bilan comptable"));
     EXPECT_EQ(e.Agenda().GetLigne(1)->Utilisateur(), QString());
     EXPECT_EQ(e.Agenda().GetLigne(-1), nullptr);
+    EXPECT_EQ(rafraichissements, 2);
 
-    TLienMain::SetExerciceCourant(nullptr);
-    TLienMain::SetRafraichirHistorique({});
+    // Emptying the document for a new season keeps what shows its history.
+    e.Vider();
+    e.Agenda().AjouterHistorique(QStringLiteral("Création"));
+    EXPECT_EQ(e.Agenda().NbLignes(), 1);
+    EXPECT_EQ(rafraichissements, 3);
 }
 
 TEST(Agenda, NomDUtilisateurHorsDuJeuDuFichier)
 {
     THorlogeFixe horloge(EncoderDateHeure(2026, 12, 16, 9, 0, 0), QStringLiteral("Łukasz Żółw"));
     TExercice e;
-    TLienMain::SetExerciceCourant(&e);
-    AjouterHistorique(QStringLiteral("Création"));
-    TLienMain::SetExerciceCourant(nullptr);
+    e.Agenda().AjouterHistorique(QStringLiteral("Création"));
 
     // The characters that the file cannot carry become "?"; the others stay.
     QTemporaryDir dossier;

@@ -11,7 +11,6 @@
 #include "forms/Form_ChoixChamps.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_SaisieCommentaire.h"
-#include "platform/LienMain.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
@@ -51,10 +50,7 @@ public:
             categorie->AjouterParticipant(std::move(p));
         }
         Criteres.Description = QStringLiteral("Tous les adhérents");
-        TLienMain::SetExerciceCourant(&Exercice);
     }
-
-    ~TBancApercus() { TLienMain::SetExerciceCourant(nullptr); }
 
     TAdherent *Adherent() const { return Exercice.Adherents().GetAdherent(0); }
     TCorrespondant *Correspondant() const { return Exercice.Correspondants().GetCorrespondant(0); }

@@ -336,6 +336,7 @@ protected:
     int CompterPages() override { return 1000000; }
     void Dessiner(TCanevas &, bool) override {}
     TTextesImpression TextesImpression() const override { return {}; }
+    TExercice *Exercice() const override { return nullptr; }
 };
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_PrintProgress.h"
-#include "platform/LienMain.h"
 #include "platform/qt/ProgrammesExternes.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
@@ -94,12 +93,10 @@ inline void Selectionner(const QWidget &fenetre, const QString &liste, int ligne
 struct TBancCompta {
     TBancCompta() : Horloge(EncoderDateHeure(2026, 9, 15, 10, 30, 0))
     {
-        TLienMain::SetExerciceCourant(&Exercice);
         Charge = AjouterCompte(false, QStringLiteral("606"), QStringLiteral("Achats"));
         Produit = AjouterCompte(true, QStringLiteral("706"), QStringLiteral("Cotisations"));
         AjouterLigne(*Produit, QStringLiteral("Cotisation Durand"), 120, EncoderDate(2026, 9, 2));
     }
-    ~TBancCompta() { TLienMain::SetExerciceCourant(nullptr); }
 
     TComptabilite &Compta() { return Exercice.Comptabilite(); }
 

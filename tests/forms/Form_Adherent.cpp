@@ -244,6 +244,56 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
     EXPECT_EQ(Banc.Produit->GetEcriture(2)->Montant(), 0);
 }
 
+// The account chooser offers the product accounts of the member's own document, whichever
+// document it was last shown for.
+TEST_F(FicheAdherent, LeChoixDuCompteDansLeDocumentDuMembre)
+{
+    auto comptesProposes = [](QStringList &vus, int choix) {
+        QuandVisible<TFicheListeComptes>([&vus, choix](TFicheListeComptes &l) {
+            auto *combo = Controle<QComboBox>(l, u"ComboBoxCompte"_s);
+            for (int i = 0; i < combo->count(); ++i)
+                vus.append(combo->itemText(i));
+            if (choix < 0) {
+                Cliquer(l, u"BoutonAnnuler"_s);
+                return;
+            }
+            combo->setCurrentIndex(choix);
+            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(1); });
+            Cliquer(l, u"BoutonOk"_s);
+        });
+    };
+    TExercice autre;
+    auto stages = std::make_unique<TCompte>(&autre.Comptabilite());
+    stages->SetNumero(u"707"_s);
+    stages->SetIntitule(u"Stages"_s);
+    TCompte *compteStages = stages.get();
+    autre.Comptabilite().AjouterCompteProduit(std::move(stages));
+    auto membre = std::make_unique<TAdherent>(&autre.Adherents());
+    membre->SetNom(u"Etxe"_s);
+    membre->SetPrenom(u"Ane"_s);
+    TAdherent *etxe = membre.get();
+    autre.Adherents().AjouterAdherent(std::move(membre));
+
+    Banc.Compta().SetCompteLicence(u"999"_s);
+    QStringList premiers;
+    Ouvrir(Durand, false, [&](TFicheAdherent &f) {
+        comptesProposes(premiers, -1);
+        Cliquer(f, u"BoutonEnrComptaLicence"_s);
+    });
+    EXPECT_EQ(premiers, (QStringList{u"706 - Cotisations"_s, u"lic - Licences"_s}));
+
+    QStringList seconds;
+    Ouvrir(etxe, false, [&](TFicheAdherent &f) {
+        comptesProposes(seconds, 0);
+        Cliquer(f, u"BoutonEnrComptaLicence"_s);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(seconds, QStringList{u"707 - Stages"_s});
+    EXPECT_EQ(etxe->CompteLicence(), u"707"_s);
+    ASSERT_EQ(compteStages->NbEcritures(), 1);
+    EXPECT_EQ(compteStages->GetEcriture(0)->Libelle(), u"Licence de Etxe Ane"_s);
+}
+
 // A new member named like an existing one, in any letter case, never takes that member's line.
 TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
 {

@@ -8,7 +8,6 @@
 #include "forms/Form_Correspondant.h"
 #include "forms/Form_CriteresRequete.h"
 #include "forms/Form_ImpressionAdherents.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/QuandVisible.h"
@@ -66,7 +65,6 @@ class PageBDD : public ::testing::Test {
 protected:
     PageBDD()
     {
-        TLienMain::SetExerciceCourant(&Exercice);
         Page.SetExercice(&Exercice);
         Page.SetFenetres(Fenetres.FicheCorrespondant, Fenetres.FicheCriteresRequete,
                          Fenetres.FicheImpressionAdherents);
@@ -76,7 +74,6 @@ protected:
         });
         Page.resize(640, 420);
     }
-    ~PageBDD() override { TLienMain::SetExerciceCourant(nullptr); }
 
     void Remplir()
     {

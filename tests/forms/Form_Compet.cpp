@@ -9,7 +9,6 @@
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
 #include "document/Exercice.h"
-#include "platform/LienMain.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
@@ -57,14 +56,12 @@ class FicheCompet : public ::testing::Test {
 protected:
     FicheCompet()
     {
-        TLienMain::SetExerciceCourant(&Exercice);
         Compet = Ajouter(QStringLiteral("Coupe de la Côte"));
         Ajouter(QStringLiteral("Trophée des Vagues"));
     }
     ~FicheCompet() override
     {
         Fiche.hide();
-        TLienMain::SetExerciceCourant(nullptr);
     }
 
     TCompet *Ajouter(const QString &intitule)

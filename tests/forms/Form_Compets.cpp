@@ -8,7 +8,6 @@
 #include "competition/Compets.h"
 #include "components/ListViewTriable.h"
 #include "document/Exercice.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
 #include "support/Saisons.h"
@@ -39,12 +38,10 @@ class PageCompets : public ::testing::Test {
 protected:
     PageCompets()
     {
-        TLienMain::SetExerciceCourant(&Exercice);
         Page.SetExercice(&Exercice);
         Page.SetFicheCompet(&Fenetres.Fiche);
         Page.resize(427, 273);
     }
-    ~PageCompets() override { TLienMain::SetExerciceCourant(nullptr); }
 
     TCompet *Ajouter(const QString &intitule, double debut, double fin)
     {

@@ -5,7 +5,6 @@
 #include "forms/Form_Correspondant.h"
 #include "forms/Form_ImpressionCorrespondant.h"
 #include "forms/Form_PrintProgress.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/ImprimantesPdf.h"
@@ -30,7 +29,6 @@ class FicheCorrespondant : public ::testing::Test {
 protected:
     FicheCorrespondant()
     {
-        TLienMain::SetExerciceCourant(&Exercice);
         for (const QString &s : {u"Plage"_s, u"Météo"_s, u"Matériel"_s})
             Exercice.AjouterSpecialite(s);
         Ocean = Ajouter(u"Océan Shop"_s);
@@ -46,7 +44,6 @@ protected:
         for (int i = 0; i < Exercice.Correspondants().NbCorrespondants(); ++i)
             Exercice.Correspondants().GetCorrespondant(i)->SetModified(false);
     }
-    ~FicheCorrespondant() override { TLienMain::SetExerciceCourant(nullptr); }
 
     TCorrespondant *Ajouter(const QString &nom)
     {

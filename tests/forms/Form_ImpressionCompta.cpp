@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 
 #include <QMenu>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 TEST(FicheImpressionCompta, EntreeDHistoriqueDeChaqueRapport)
@@ -52,9 +53,10 @@ TEST(FicheImpressionCompta, EntreeDHistoriqueDeChaqueRapport)
 
         apercu.show();
         const TComptabilite &compta = banc.Exercice.Comptabilite();
-        EXPECT_EQ(apercu.NbPages(), c.type == 0   ? compta.NbPagesCompteExploitation()
-                                    : c.type == 1 ? compta.NbPagesMouvements(mouvements)
-                                                  : compta.NbPagesDepotsBancaires(depots));
+        const TSaisonImprimee saison{banc.Exercice.Intitule(), banc.Exercice.Euro()};
+        EXPECT_EQ(apercu.NbPages(), c.type == 0   ? compta.NbPagesCompteExploitation(saison)
+                                    : c.type == 1 ? compta.NbPagesMouvements(mouvements, saison)
+                                                  : compta.NbPagesDepotsBancaires(depots, saison));
         EXPECT_TRUE(PagesDessinees(apercu));
         banc.Pdf.Travaux.clear();
         apercu.BoutonPrintClick();
@@ -62,6 +64,26 @@ TEST(FicheImpressionCompta, EntreeDHistoriqueDeChaqueRapport)
         ASSERT_EQ(banc.Pdf.Imprimes().size(), 1u);
         EXPECT_EQ(banc.Pdf.Imprimes()[0].Titre, QStringLiteral("Impression comptabilité"));
         EXPECT_EQ(banc.Historique().constLast(), c.historique);
+    }
+}
+
+// The amounts carry the currency of the document whose accounts are printed.
+TEST(FicheImpressionCompta, LeSigneDesMontantsDuDocumentDesComptes)
+{
+    TBancApercus banc;
+    TFicheImpressionCompta apercu(banc.Progression);
+    apercu.SetComptabilite(&banc.Exercice.Comptabilite());
+    for (const bool euro : {false, true}) {
+        SCOPED_TRACE(euro ? "euros" : "francs");
+        banc.Exercice.SetEuro(euro);
+        banc.Pdf.Travaux.clear();
+        apercu.show();
+        apercu.BoutonPrintClick();
+        apercu.hide();
+        ASSERT_EQ(banc.Pdf.Imprimes().size(), 1u);
+        const QString texte = TImprimantesPdf::TextePage(banc.Pdf.Imprimes()[0], 1);
+        EXPECT_EQ(texte.contains(QRegularExpression(QStringLiteral("\\d\\.\\d\\d €"))), euro);
+        EXPECT_EQ(texte.contains(QRegularExpression(QStringLiteral("\\d\\.\\d\\d F"))), !euro);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "document/Exercice.h"
 #include "forms/Form_Principale.h"
 #include "forms/Form_Specialite.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/Octets.h"
@@ -59,15 +58,9 @@ class PagePrincipale : public ::testing::Test {
 protected:
     PagePrincipale()
     {
-        TLienMain::SetExerciceCourant(&Exercice);
-        TLienMain::SetRafraichirHistorique([this] { Page.RafraichirHistorique(); });
+        Exercice.Agenda().SetRafraichissement([this] { Page.RafraichirHistorique(); });
         Page.SetExercice(&Exercice);
         Page.resize(640, 420);
-    }
-    ~PagePrincipale() override
-    {
-        TLienMain::SetExerciceCourant(nullptr);
-        TLienMain::SetRafraichirHistorique({});
     }
 
     template <class T> T *Controle(const QString &nom) const { return ::Controle<T>(Page, nom); }
@@ -288,7 +281,7 @@ TEST_F(PagePrincipale, NouveauDocument)
 {
     THorlogeFixe horloge(EncoderDateHeure(2001, 9, 15, 10, 30, 5), u"secretaire"_s);
     Page.RafraichirVue();
-    AjouterHistorique(u"Création"_s);
+    Exercice.Agenda().AjouterHistorique(u"Création"_s);
     Montrer();
 
     EXPECT_EQ(Controle<QTabWidget>(u"PageControl"_s)->currentWidget()->objectName(), u"PageInfosGenerales");
@@ -672,7 +665,7 @@ TEST_F(PagePrincipale, NouvelleEntreeDansLeHistoriqueTrie)
     // sorts newest first.
     CliquerEntete(0);
     EXPECT_EQ(ColonneHistorique(1), QStringList({u"Ajout"_s, u"Suppression"_s}));
-    AjouterHistorique(u"Impression du bilan comptable"_s);
+    Exercice.Agenda().AjouterHistorique(u"Impression du bilan comptable"_s);
     EXPECT_EQ(Historique()[0], QStringList({u"01/03/2002 12:00:00"_s, u"Impression du bilan comptable"_s,
                                             u"secretaire"_s}));
     EXPECT_EQ(ColonneHistorique(1),
@@ -698,7 +691,7 @@ TEST(PagePrincipaleDansLaFenetre, HistoriqueEtSaisieEnCours)
     auto *agenda = page->findChild<TListViewTriable *>(u"ListViewAgenda"_s);
     ASSERT_EQ(agenda->topLevelItemCount(), 1);
     EXPECT_EQ(agenda->topLevelItem(0)->text(1), u"Création");
-    AjouterHistorique(u"Impression requête d'adhérents"_s);
+    main.Exercice()->Agenda().AjouterHistorique(u"Impression requête d'adhérents"_s);
     EXPECT_EQ(agenda->topLevelItemCount(), 2);
 
     main.show();

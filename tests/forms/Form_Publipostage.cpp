@@ -7,7 +7,6 @@
 #include "document/Exercice.h"
 #include "forms/Form_CriteresRequete.h"
 #include "forms/Form_PrintProgress.h"
-#include "platform/LienMain.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
 #include "support/Saisons.h"
@@ -45,13 +44,11 @@ protected:
         fichier.open(QIODevice::WriteOnly);
         fichier.write("lettre");
         fichier.close();
-        TLienMain::SetExerciceCourant(&Exercice);
         Fiche.SetExercice(&Exercice);
     }
     ~Publipostage() override
     {
         Fiche.hide();
-        TLienMain::SetExerciceCourant(nullptr);
     }
 
     TAdherent &Membre(const TMembre &m)

@@ -8,7 +8,6 @@
 #include "forms/Form_CriteresRequete.h"
 #include "forms/Form_PrintProgress.h"
 #include "forms/Form_Publipostage.h"
-#include "platform/LienMain.h"
 #include "platform/OuvertureUrl.h"
 #include "support/Enregistreur.h"
 
@@ -135,7 +134,6 @@ protected:
         Lettre = QDir(source).filePath(u"lettre.docx"_s);
         ASSERT_TRUE(QFileInfo(Lettre).isFile());
 
-        TLienMain::SetExerciceCourant(&Exercice);
         Ajouter(u"DUPONT"_s, u"Jean"_s, u"1 rue du Port\r\nBP 12"_s, 64200, u"Biarritz"_s, u"A-1234"_s, 150);
         Ajouter(u"ETCHEVERRY"_s, u"Maïté"_s, u"Villa Itsasoa"_s, 64500, u"Saint-Jean-de-Luz"_s, u"B-77"_s, 95.5);
         Fiche.SetExercice(&Exercice);
@@ -143,7 +141,6 @@ protected:
     void TearDown() override
     {
         TFichePublipostage::InstallerDemarrage(std::move(FAvant));
-        TLienMain::SetExerciceCourant(nullptr);
     }
 
     void Ajouter(const QString &nom, const QString &prenom, const QString &adresse, int codePostal,
