@@ -251,15 +251,9 @@ void TFicheBDD::SupprimerItemCorrespondant(int index)
     SupprimerLigne(ListViewCorrespondants, index);
 }
 
-int TFicheBDD::LigneSelectionnee(const TListViewTriable &liste)
-{
-    const QList<QTreeWidgetItem *> selection = liste.selectedItems();
-    return selection.isEmpty() ? -1 : liste.indexOfTopLevelItem(selection.constFirst());
-}
-
 void TFicheBDD::MettreAJourBoutons(const TOngletListe &onglet)
 {
-    const bool selection = LigneSelectionnee(*onglet.Liste) >= 0;
+    const bool selection = LigneSelectionnee(onglet.Liste) >= 0;
     onglet.BoutonSupprimer->setEnabled(selection);
     onglet.BoutonEditer->setEnabled(selection);
     onglet.MenuSupprimer->setEnabled(selection);
@@ -319,7 +313,7 @@ void TFicheBDD::BoutonAjouterAdherentClick()
 
 void TFicheBDD::BoutonEditerAdherentClick()
 {
-    const int ligne = LigneSelectionnee(*ListViewAdherents);
+    const int ligne = LigneSelectionnee(ListViewAdherents);
     if (!Exercice() || ligne < 0)
         return;
     auto *adherent = TListViewTriable::Objet<TAdherent>(*ListViewAdherents->topLevelItem(ligne));
@@ -333,7 +327,7 @@ void TFicheBDD::BoutonEditerAdherentClick()
 void TFicheBDD::BoutonSupprimerAdherentClick()
 {
     TExercice *exercice = Exercice();
-    const int ligne = LigneSelectionnee(*ListViewAdherents);
+    const int ligne = LigneSelectionnee(ListViewAdherents);
     if (!exercice || ligne < 0)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer l'adhérent ?"),
@@ -372,7 +366,7 @@ void TFicheBDD::BoutonAjouterCorrespondantClick()
 
 void TFicheBDD::BoutonEditerCorrespondantClick()
 {
-    const int ligne = LigneSelectionnee(*ListViewCorrespondants);
+    const int ligne = LigneSelectionnee(ListViewCorrespondants);
     if (!Exercice() || !FFicheCorrespondant || ligne < 0)
         return;
     auto *correspondant = TListViewTriable::Objet<TCorrespondant>(*ListViewCorrespondants->topLevelItem(ligne));
@@ -389,7 +383,7 @@ void TFicheBDD::BoutonEditerCorrespondantClick()
 void TFicheBDD::BoutonSupprimerCorrespondantClick()
 {
     TExercice *exercice = Exercice();
-    const int ligne = LigneSelectionnee(*ListViewCorrespondants);
+    const int ligne = LigneSelectionnee(ListViewCorrespondants);
     if (!exercice || ligne < 0)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer le correspondant ?"),

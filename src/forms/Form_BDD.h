@@ -106,8 +106,6 @@ private:
                              const QString &complement, void (TFicheBDD::*ajouter)(),
                              void (TFicheBDD::*supprimer)(), void (TFicheBDD::*editer)());
     static void MettreAJourBoutons(const TOngletListe &onglet);
-    // The selected row, or -1.
-    static int LigneSelectionnee(const TListViewTriable &liste);
 
     TFicheCorrespondant *FFicheCorrespondant = nullptr;
     TFicheCriteresRequete *FFicheCriteresRequete = nullptr;

@@ -468,15 +468,9 @@ void TFicheCompet::DeplacerParticipant(int de, int vers)
     DeplacerItemParticipant(de, vers);
 }
 
-int TFicheCompet::LigneSelectionnee() const
-{
-    const QList<QTreeWidgetItem *> selection = ListViewParticipants->selectedItems();
-    return selection.isEmpty() ? -1 : ListViewParticipants->indexOfTopLevelItem(selection.first());
-}
-
 void TFicheCompet::MettreAJourBoutons()
 {
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     const bool selection = ligne >= 0;
     const bool monter = selection && ligne > 0;
     const bool descendre = selection && ligne < ListViewParticipants->topLevelItemCount() - 1;
@@ -499,7 +493,7 @@ void TFicheCompet::AfficherNbParticipants()
 
 void TFicheCompet::AfficherPlace()
 {
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     LabelPlaceParticipant->setText(ligne >= 0 ? QString::number(ligne + 1) : QString());
 }
 
@@ -585,7 +579,7 @@ void TFicheCompet::BoutonAjouterParticipantClick()
 void TFicheCompet::BoutonSupprimerParticipantClick()
 {
     TCategorieCompet *categorie = CategorieCourante();
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     if (!categorie || ligne < 0)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer le participant ?"),
@@ -604,7 +598,7 @@ void TFicheCompet::BoutonSupprimerParticipantClick()
 void TFicheCompet::BoutonEditerParticipantClick()
 {
     TCategorieCompet *categorie = CategorieCourante();
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     if (!categorie || ligne < 0)
         return;
     TParticipantCompet *participant = categorie->GetParticipant(ligne);
@@ -617,7 +611,7 @@ void TFicheCompet::BoutonEditerParticipantClick()
 
 void TFicheCompet::BoutonMonterParticipantClick()
 {
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     if (ligne > 0)
         DeplacerParticipant(ligne, ligne - 1);
     MettreAJourBoutons();
@@ -626,7 +620,7 @@ void TFicheCompet::BoutonMonterParticipantClick()
 
 void TFicheCompet::BoutonDescendreParticipantClick()
 {
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     if (ligne >= 0 && ligne < ListViewParticipants->topLevelItemCount() - 1)
         DeplacerParticipant(ligne, ligne + 1);
     MettreAJourBoutons();
@@ -636,7 +630,7 @@ void TFicheCompet::BoutonDescendreParticipantClick()
 void TFicheCompet::BoutonPlacerParticipantClick()
 {
     const TCategorieCompet *categorie = CategorieCourante();
-    const int ligne = LigneSelectionnee();
+    const int ligne = LigneSelectionnee(ListViewParticipants);
     if (!categorie || ligne < 0)
         return;
     FFichePlace.NbParticipants = categorie->NbParticipants();
@@ -695,7 +689,7 @@ void TFicheCompet::ListViewParticipantsDragDrop(const QObject *source, QTreeWidg
 {
     TimerDrag->stop();
     ListViewParticipants->viewport()->update();
-    const int de = LigneSelectionnee();
+    const int de = LigneSelectionnee(ListViewParticipants);
     if (source == ListViewParticipants && cible && de >= 0)
         DeplacerParticipant(de, ListViewParticipants->indexOfTopLevelItem(cible));
     MettreAJourBoutons();

@@ -97,7 +97,6 @@ private:
     void EditIntituleChange();
     void RadioTypeTableauClick();
     void Cocher(int type);
-    int LigneSelectionnee() const;
     bool PresDuHaut(QPoint position) const;
     bool PresDuBas(QPoint position) const;
 
