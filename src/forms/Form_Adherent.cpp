@@ -14,6 +14,7 @@
 #include "forms/Form_Ecriture.h"
 #include "forms/Form_ImpressionAdherent.h"
 #include "forms/Form_ListeComptes.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -95,15 +96,15 @@ TFicheAdherent::TFicheAdherent(TFicheEcriture &ficheEcriture, TFicheListeComptes
     BoutonOk = CreerBouton(QStringLiteral("BoutonOk"), QStringLiteral("&Ok"), {}, this);
     BoutonOk->setDefault(true);
     BoutonAnnuler = CreerBouton(QStringLiteral("BoutonAnnuler"), QStringLiteral("&Annuler"), {}, this);
-    connect(BoutonImprimer, &QPushButton::clicked, this, &TFicheAdherent::BoutonImprimerClick);
-    connect(BoutonOk, &QPushButton::clicked, this, &TFicheAdherent::BoutonOkClick);
+    ConnecterGestionnaire(BoutonImprimer, &QPushButton::clicked, this, &TFicheAdherent::BoutonImprimerClick);
+    ConnecterGestionnaire(BoutonOk, &QPushButton::clicked, this, &TFicheAdherent::BoutonOkClick);
     connect(BoutonAnnuler, &QPushButton::clicked, this, &TFicheAdherent::BoutonAnnulerClick);
     const std::array<void (TFicheAdherent::*)(), 4> clics{
         &TFicheAdherent::BoutonEnrComptaLicenceClick, &TFicheAdherent::BoutonEnrComptaCautionCombiClick,
         &TFicheAdherent::BoutonEnrComptaLocationCombiClick, &TFicheAdherent::BoutonEnrComptaForfaitLeconClick};
     const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
     for (std::size_t i = 0; i < postes.size(); ++i)
-        connect(postes[i].Bouton, &QPushButton::clicked, this, clics[i]);
+        ConnecterGestionnaire(postes[i].Bouton, &QPushButton::clicked, this, clics[i]);
 
     auto *boutons = new QHBoxLayout;
     boutons->addWidget(BoutonImprimer);
@@ -296,19 +297,14 @@ void TFicheAdherent::AfficherAdherent()
     ActiverClassement();
 }
 
-std::optional<TFicheAdherent::TValeurs> TFicheAdherent::ConvertirValeurs()
+TFicheAdherent::TValeurs TFicheAdherent::ConvertirValeurs() const
 {
     TValeurs valeurs;
-    try {
-        const QString classement = EditClassement->text();
-        valeurs.Classement = classement.isEmpty() ? 0 : EntierOuErreur(classement);
-        const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
-        for (std::size_t i = 0; i < postes.size(); ++i)
-            valeurs.Montants[i] = TexteVersReel(postes[i].Edit->text().trimmed());
-    } catch (const EConvertError &e) {
-        AfficherMessage(e.Message(), Erreur, Mb::Erreur);
-        return std::nullopt;
-    }
+    const QString classement = EditClassement->text();
+    valeurs.Classement = classement.isEmpty() ? 0 : EntierOuErreur(classement);
+    const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
+    for (std::size_t i = 0; i < postes.size(); ++i)
+        valeurs.Montants[i] = TexteVersReel(postes[i].Edit->text().trimmed());
     return valeurs;
 }
 
@@ -430,11 +426,9 @@ void TFicheAdherent::BoutonImprimerClick()
 {
     if (!Adherent)
         return;
-    const std::optional<TValeurs> valeurs = ConvertirValeurs();
-    if (!valeurs)
-        return;
+    const TValeurs valeurs = ConvertirValeurs();
     TAdherent copie(Adherent->Adherents());
-    EnregistrerAdherent(copie, *valeurs);
+    EnregistrerAdherent(copie, valeurs);
     FicheImpressionAdherent.SetAdherent(&copie);
     FicheImpressionAdherent.ShowModal();
     // The copy goes now: the preview must not keep it.
@@ -530,14 +524,8 @@ void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
     ligne->MarquerAutomatique(true);
     ligne->SetMontant(Adherent->MontantPoste(poste.Poste));
     AfficherBouton(poste);
-    double montant = 0;
-    try {
-        montant = TexteVersReel(poste.Edit->text().trimmed());
-    } catch (const EConvertError &e) {
-        // The posting stands; only its entry sheet is not shown.
-        AfficherMessage(e.Message(), Erreur, Mb::Erreur);
-        return;
-    }
+    // A refused amount leaves the posting standing; only its entry sheet is not shown.
+    const double montant = TexteVersReel(poste.Edit->text().trimmed());
     // Whatever its result, the posting stands: only date, type and cheque number can change there.
     FicheEcriture.SetLigne(ligne);
     FicheEcriture.SetMontantImpose(true);
@@ -605,14 +593,14 @@ void TFicheAdherent::BoutonOkClick()
         return;
     }
     // Every number is checked before anything changes, so that a refused Ok leaves all as it was.
-    const std::optional<TValeurs> valeurs = ConvertirValeurs();
-    if (!valeurs || !RenommagePossible())
+    const TValeurs valeurs = ConvertirValeurs();
+    if (!RenommagePossible())
         return;
     for (TPoste poste : Postes) {
         RenommerEcriture(poste);
-        MettreAJourMontant(poste, valeurs->Montants[std::size_t(poste)]);
+        MettreAJourMontant(poste, valeurs.Montants[std::size_t(poste)]);
     }
-    EnregistrerAdherent(*Adherent, *valeurs);
+    EnregistrerAdherent(*Adherent, valeurs);
     done(1);
 }
 

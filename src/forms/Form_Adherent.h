@@ -13,7 +13,6 @@
 #include "widgets/FicheModale.h"
 
 #include <array>
-#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -79,8 +78,8 @@ private:
 
     void FormShow();
     void AfficherAdherent();
-    // Shows the conversion error and answers nothing when a number does not convert.
-    std::optional<TValeurs> ConvertirValeurs();
+    // Throws the conversion error of the first number that does not convert.
+    TValeurs ConvertirValeurs() const;
     void EnregistrerAdherent(TAdherent &adherent, const TValeurs &valeurs);
     void AfficherCategorie();
     void ActiverClassement();

@@ -14,6 +14,7 @@
 #include "forms/Form_CriteresRequete.h"
 #include "forms/Form_PrintProgress.h"
 #include "platform/qt/LibreOffice.h"
+#include "widgets/Gestionnaires.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -218,8 +220,8 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
     connect(BoutonParcourir, &QPushButton::clicked, this, &TFichePublipostage::BoutonParcourirClick);
     connect(BoutonWord, &QPushButton::clicked, this, &TFichePublipostage::BoutonWordClick);
     connect(BoutonCriteres, &QPushButton::clicked, this, &TFichePublipostage::BoutonCriteresClick);
-    connect(BoutonLancerPublipostage, &QPushButton::clicked, this,
-            &TFichePublipostage::BoutonLancerPublipostageClick);
+    ConnecterGestionnaire(BoutonLancerPublipostage, &QPushButton::clicked, this,
+                          &TFichePublipostage::BoutonLancerPublipostageClick);
     connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(1); });
     OrdreTabulation({ListViewAdherents, ListViewCorrespondants, EditFichierWord, BoutonParcourir, BoutonWord,
                      BoutonCriteres, BoutonLancerPublipostage, BoutonFermer});
@@ -575,14 +577,17 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
 
     const QString fichier = Fichier();
     bool annule = false;
-    FEnCours = true;
-    setEnabled(false);
     {
+        // Whatever ends the run, even an error, the dialog is given back.
+        const auto rendre = qScopeGuard([this] {
+            setEnabled(true);
+            FEnCours = false;
+        });
+        FEnCours = true;
+        setEnabled(false);
         TAffichageProgression affichage(FProgression);
         Publier(adherents, correspondants, annule);
     }
-    setEnabled(true);
-    FEnCours = false;
     if (!annule && FExercice)
         FExercice->Agenda().AjouterHistorique(QStringLiteral("Lancement d'un publipostage avec le fichier \"%1\"").arg(fichier));
 }

@@ -79,15 +79,16 @@ protected:
         QPainter peintre(viewport());
         FFiche.PaintBoxPaint(peintre);
     }
+    // Ending or placing an entry measures the heats, whose geometry may be beyond any size.
     void mousePressEvent(QMouseEvent *evenement) override
     {
         if (evenement->button() == Qt::LeftButton)
-            FFiche.FormClick();
+            ExecuterGestionnaire([this] { FFiche.FormClick(); });
     }
     void mouseDoubleClickEvent(QMouseEvent *evenement) override
     {
         if (evenement->button() == Qt::LeftButton)
-            FFiche.FormDblClick(evenement->position().toPoint());
+            ExecuterGestionnaire([this, point = evenement->position().toPoint()] { FFiche.FormDblClick(point); });
     }
     void resizeEvent(QResizeEvent *evenement) override
     {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -374,6 +375,28 @@ TEST_F(FicheAdherent, SansCompteProduitRienNePeutEtreChoisi)
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
     });
     EXPECT_FALSE(Durand->LicenceEnregistree());
+}
+
+// A posting whose amount does not convert stands, with the conversion error instead of its entry
+// sheet.
+TEST_F(FicheAdherent, UnMontantRefuseLaissePasserLEnregistrement)
+{
+    Ouvrir(Durand, false, [this](TFicheAdherent &f) {
+        Saisir(f, u"EditMontantLicence"_s, u"-"_s);
+        QTimer::singleShot(0, [] {
+            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
+                ADD_FAILURE() << "no entry sheet for an amount refused";
+                e->done(2);
+            }
+        });
+        Cliquer(f, u"BoutonEnrComptaLicence"_s);
+        EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{u"'-' n'est pas une valeur flottante correcte"_s});
+        EXPECT_EQ(Banc.Messages.Messages()[0].Titre, u"Erreur"_s);
+        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), RetirerLicence);
+    });
+    EXPECT_TRUE(Durand->LicenceEnregistree());
+    ASSERT_EQ(Licences->NbEcritures(), 1);
+    EXPECT_TRUE(Licences->GetEcriture(0)->Automatique());
 }
 
 TEST_F(FicheAdherent, RefusDUnDoublonEtDeNombresIncorrects)

@@ -250,6 +250,26 @@ TEST_F(Publipostage, LesMotsSontAnalysesUneFoisEtRemplisDuDernierAuPremier)
     EXPECT_EQ(Traitement.Journal, attendu);
 }
 
+// More letters than the progress window counts: the error is shown, nothing is started, and the
+// dialog is given back, so that the next run is possible.
+TEST_F(Publipostage, TropDeLettresPourLaProgression)
+{
+    for (int i = 0; i <= 65535; ++i)
+        Correspondant(u"Contact %1"_s.arg(i));
+    Montrer(Lettre);
+    Correspondants()->selectAll();
+    for (int essai = 1; essai <= 2; ++essai) {
+        Bouton(u"BoutonLancerPublipostage"_s)->click();
+        ASSERT_EQ(Messages.Messages().size(), std::size_t(essai));
+        EXPECT_EQ(Messages.Messages().back().Texte, u"Intervalle de progression hors des bornes 0..65535"_s);
+        EXPECT_EQ(Messages.Messages().back().Titre, u"Erreur"_s);
+        EXPECT_TRUE(Fiche.isEnabled());
+        EXPECT_FALSE(Progression.isVisible());
+    }
+    EXPECT_TRUE(Traitement.Journal.isEmpty());
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
+}
+
 TEST_F(Publipostage, RienAImprimer)
 {
     Membre({u"ABADIE"_s, u"Jon"_s, 150});

@@ -365,6 +365,7 @@ TEST_F(FenetreTableau, UneGeometrieHorsLimitesEstSignaleeUneFois)
 {
     // A heat placed beyond any size, as an old file may hold it.
     Competition = std::make_unique<TCompetition>(10, 1);
+    Tableau().PlacerPremierTour();
     Tableau().GetSerie(1)->SetRectGrille(0, 0, std::numeric_limits<int>::max() / 2, 10);
     Fiche.SetTableau(&Tableau());
     Fiche.show();
@@ -384,4 +385,10 @@ TEST_F(FenetreTableau, UneGeometrieHorsLimitesEstSignaleeUneFois)
     EXPECT_TRUE(Pdf.Imprimes().empty());
     EXPECT_FALSE(Progression.isVisible());
     EXPECT_EQ(Tableau().RectPage(), TRect{});
+
+    // So does a double click, which looks for the place under it, and no editor opens.
+    QTest::mouseDClick(Vue()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_EQ(Messages.Messages().size(), 4u);
+    EXPECT_EQ(Messages.Messages()[3].Texte, QStringLiteral("Dépassement de capacité d'un entier"));
+    EXPECT_EQ(Edit(), nullptr);
 }
