@@ -1,5 +1,7 @@
 #include "platform/DocumentOdf.h"
 
+#include "common/Utilitaires.h"
+
 #include <QBuffer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -376,11 +378,10 @@ QString TDocumentOdf::TexteMorceau(int indice) const
         return jeton.Contenu;
     const QStringView nom = QStringView(jeton.Nom).mid(jeton.Nom.indexOf(u':') + 1);
     if (nom == u"s") {
-        bool ok = false;
         for (const QXmlStreamAttribute &attribut : jeton.Attributs)
             if (attribut.name() == u"c") {
-                const int n = attribut.value().toInt(&ok);
-                return QString(ok && n > 0 ? n : 1, u' ');
+                const std::optional<int> n = TexteVersEntier(attribut.value().toString());
+                return QString(n && *n > 0 ? *n : 1, u' ');
             }
         return QStringLiteral(" ");
     }
