@@ -12,6 +12,11 @@ TLigneEcriture::TLigneEcriture(TCompte *compte) : FCompte(compte)
     Vider();
 }
 
+std::unique_ptr<TLigneEcriture> TLigneEcriture::PourLecture(TCompte *compte)
+{
+    return std::unique_ptr<TLigneEcriture>(new TLigneEcriture(compte, TSansHorloge{}));
+}
+
 void TLigneEcriture::Vider()
 {
     SetModified(false);
@@ -133,7 +138,7 @@ void TCompte::Lire(TReader &reader)
     if (version >= 2)
         FInfos = reader.ReadString();
     TListeItems<TLigneEcriture>::LireListe(
-        reader, [this] { return std::make_unique<TLigneEcriture>(this); },
+        reader, [this] { return TLigneEcriture::PourLecture(this); },
         [this](std::unique_ptr<TLigneEcriture> l) { AjouterEcriture(std::move(l)); });
     SetModified(false);
 }

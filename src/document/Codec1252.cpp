@@ -12,6 +12,13 @@ constexpr std::array<char16_t, 32> Haut = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Outside 0x80 to 0x9F a byte and its character have the same code. Kept as an unsigned
+// value so that the conversion loops can gather it without branching.
+constexpr unsigned DansPlageHaute(unsigned code)
+{
+    return unsigned(code - 0x80u < 0x20u);
+}
+
 } // namespace
 
 namespace Codec1252 {
@@ -19,18 +26,25 @@ namespace Codec1252 {
 QString Decoder(const char *octets, qsizetype longueur)
 {
     QString texte(longueur, Qt::Uninitialized);
-    QChar *sortie = texte.data();
+    char16_t *sortie = reinterpret_cast<char16_t *>(texte.data());
+    const auto *entree = reinterpret_cast<const unsigned char *>(octets);
+    // Widened in one branch-free pass; the rare bytes 0x80 to 0x9F are looked up afterwards.
+    unsigned plageHaute = 0;
     for (qsizetype i = 0; i < longueur; ++i) {
-        const auto o = static_cast<unsigned char>(octets[i]);
-        sortie[i] = (o >= 0x80 && o <= 0x9F) ? QChar(Haut[o - 0x80]) : QChar(char16_t(o));
+        sortie[i] = entree[i];
+        plageHaute |= DansPlageHaute(entree[i]);
     }
+    if (plageHaute)
+        for (qsizetype i = 0; i < longueur; ++i)
+            if (DansPlageHaute(entree[i]))
+                sortie[i] = Haut[entree[i] - 0x80];
     return texte;
 }
 
 int Octet(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+    if (u <= 0xFF && !DansPlageHaute(u))
         return u;
     for (int i = 0; i < int(Haut.size()); ++i)
         if (Haut[i] == u)
@@ -43,23 +57,32 @@ bool PeutEncoder(QChar c)
     return Octet(c) >= 0;
 }
 
-bool Encoder(const QString &texte, QByteArray &octets)
+bool Encoder(const QChar *texte, qsizetype longueur, char *sortie)
 {
-    octets.resize(texte.size());
-    char *sortie = octets.data();
-    const QChar *entree = texte.constData();
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char16_t u = entree[i].unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            sortie[i] = char(u);
-            continue;
-        }
-        const int o = Octet(entree[i]);
+    const auto *entree = reinterpret_cast<const char16_t *>(texte);
+    // Narrowed in one branch-free pass; only a text holding a character outside the bytes that
+    // stand for themselves is looked up character by character.
+    unsigned special = 0;
+    for (qsizetype i = 0; i < longueur; ++i) {
+        const unsigned u = entree[i];
+        sortie[i] = char(u);
+        special |= unsigned(u > 0xFF) | DansPlageHaute(u);
+    }
+    if (!special)
+        return true;
+    for (qsizetype i = 0; i < longueur; ++i) {
+        const int o = Octet(texte[i]);
         if (o < 0)
             return false;
         sortie[i] = char(o);
     }
     return true;
+}
+
+bool Encoder(const QString &texte, QByteArray &octets)
+{
+    octets.resize(texte.size());
+    return Encoder(texte.constData(), texte.size(), octets.data());
 }
 
 } // namespace Codec1252
