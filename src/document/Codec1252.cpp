@@ -1,6 +1,9 @@
 #include "document/Codec1252.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -28,14 +31,27 @@ QString Decoder(const char *octets, qsizetype longueur)
     QString texte(longueur, Qt::Uninitialized);
     char16_t *sortie = reinterpret_cast<char16_t *>(texte.data());
     const auto *entree = reinterpret_cast<const unsigned char *>(octets);
-    // Widened in one branch-free pass; the rare bytes 0x80 to 0x9F are looked up afterwards.
+    // Widened four bytes at a time; the rare bytes 0x80 to 0x9F are looked up afterwards.
     unsigned plageHaute = 0;
-    for (qsizetype i = 0; i < longueur; ++i) {
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= longueur; i += 4) {
+            std::uint32_t quatre;
+            std::memcpy(&quatre, entree + i, 4);
+            // A byte is 0x80 to 0x9F when its three top bits are 100: its xor with 0x80 is zero there.
+            const std::uint32_t t = (quatre & 0xE0E0E0E0u) ^ 0x80808080u;
+            plageHaute |= unsigned(((t - 0x01010101u) & ~t & 0x80808080u) != 0);
+            const std::uint64_t larges = (quatre & 0xFFull) | ((quatre & 0xFF00ull) << 8)
+                                         | ((quatre & 0xFF0000ull) << 16) | ((quatre & 0xFF000000ull) << 24);
+            std::memcpy(sortie + i, &larges, 8);
+        }
+    }
+    for (; i < longueur; ++i) {
         sortie[i] = entree[i];
         plageHaute |= DansPlageHaute(entree[i]);
     }
     if (plageHaute)
-        for (qsizetype i = 0; i < longueur; ++i)
+        for (i = 0; i < longueur; ++i)
             if (DansPlageHaute(entree[i]))
                 sortie[i] = Haut[entree[i] - 0x80];
     return texte;
@@ -60,17 +76,31 @@ bool PeutEncoder(QChar c)
 bool Encoder(const QChar *texte, qsizetype longueur, char *sortie)
 {
     const auto *entree = reinterpret_cast<const char16_t *>(texte);
-    // Narrowed in one branch-free pass; only a text holding a character outside the bytes that
-    // stand for themselves is looked up character by character.
+    // Narrowed four characters at a time; only a text holding a character outside the bytes
+    // that stand for themselves is looked up character by character.
     unsigned special = 0;
-    for (qsizetype i = 0; i < longueur; ++i) {
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= longueur; i += 4) {
+            std::uint64_t quatre;
+            std::memcpy(&quatre, entree + i, 8);
+            // Above 0xFF, or 0x80 to 0x9F (three top bits of the low byte 100, xor with 0x80 zero).
+            const std::uint64_t t = (quatre & 0x00E000E000E000E0ull) ^ 0x0080008000800080ull;
+            special |= unsigned((quatre & 0xFF00FF00FF00FF00ull) != 0)
+                       | unsigned(((t - 0x0001000100010001ull) & ~t & 0x8000800080008000ull) != 0);
+            const auto etroits = std::uint32_t((quatre & 0xFF) | ((quatre >> 8) & 0xFF00) | ((quatre >> 16) & 0xFF0000)
+                                               | ((quatre >> 24) & 0xFF000000));
+            std::memcpy(sortie + i, &etroits, 4);
+        }
+    }
+    for (; i < longueur; ++i) {
         const unsigned u = entree[i];
         sortie[i] = char(u);
         special |= unsigned(u > 0xFF) | DansPlageHaute(u);
     }
     if (!special)
         return true;
-    for (qsizetype i = 0; i < longueur; ++i) {
+    for (i = 0; i < longueur; ++i) {
         const int o = Octet(texte[i]);
         if (o < 0)
             return false;
