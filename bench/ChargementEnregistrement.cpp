@@ -134,11 +134,11 @@ void BM_EcrireEnMemoire(benchmark::State &state)
     TExercice e;
     e.Charger(saison.Fichier);
     QByteArray octets;
-    octets.reserve(saison.Taille);
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
     for (auto _ : state) {
-        octets.clear();
-        QBuffer tampon(&octets);
-        tampon.open(QIODevice::WriteOnly);
+        // Written over the previous copy, so that no iteration grows the array.
+        tampon.seek(0);
         TWriter writer(tampon);
         e.Ecrire(writer);
         writer.FlushBuffer();

@@ -1,11 +1,11 @@
 #include "Processus.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <array>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -68,7 +68,13 @@ TResultatProcessus LancerCopie(const QStringList &arguments)
 
 std::int64_t PicMemoire()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::int64_t(usage.ru_maxrss) * 1024;
+    // VmHWM belongs to this program's memory since its start; the resource usage's peak would
+    // also count the process that started it.
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &ligne : etat.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
 }
