@@ -52,7 +52,6 @@ public:
     operator T *() const { return get(); }
     T *operator->() const { return get(); }
     T &operator*() const { return *get(); }
-    bool Construite() const { return FFenetre != nullptr; }
 
 private:
     std::function<T *()> FConstruire;
