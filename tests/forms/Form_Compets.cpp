@@ -41,7 +41,7 @@ protected:
     {
         TLienMain::SetExerciceCourant(&Exercice);
         Page.SetExercice(&Exercice);
-        Page.SetFicheCompet(&Fenetres.Fiche);
+        Page.SetFicheCompet([this] { return &Fenetres.Fiche; });
         Page.resize(427, 273);
     }
     ~PageCompets() override { TLienMain::SetExerciceCourant(nullptr); }
