@@ -1,23 +1,34 @@
 // Time to load and to save a large season: 5,000 members, 40 accounts holding 20,000 entry
-// lines, 500 contacts and 20,000 history entries.
+// lines, 500 contacts and 20,000 history entries (about 3.5 MB); also 4 and 16 times as large,
+// to show that the cost follows the size. Beside them, the reading of the file alone, and the
+// memory that a process holds once it has loaded the season.
+
+#include "Chargement.h"
+#include "Processus.h"
 
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
-#include "platform/Horloge.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
-void RemplirGrandeSaison(TExercice &e)
+// The big season, `fois` times over.
+void RemplirGrandeSaison(TExercice &e, int fois)
 {
     e.SetIntitule(QStringLiteral("Saison 2026-2027"));
     e.SetCommentaires(QStringLiteral("Une grande saison\r\nsur deux lignes"));
     for (int i = 0; i < 20; ++i)
         e.AjouterSpecialite(QStringLiteral("Spécialité %1").arg(i));
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 5000 * fois; ++i) {
         auto a = std::make_unique<TAdherent>(&e.Adherents());
         a->SetNom(QStringLiteral("Nom%1").arg(i));
         a->SetPrenom(QStringLiteral("Prénom%1").arg(i));
@@ -36,7 +47,7 @@ void RemplirGrandeSaison(TExercice &e)
         auto compte = std::make_unique<TCompte>(&e.Comptabilite());
         compte->SetNumero(QStringLiteral("%1").arg(600 + c));
         compte->SetIntitule(QStringLiteral("Compte %1").arg(c));
-        for (int l = 0; l < 500; ++l) {
+        for (int l = 0; l < 500 * fois; ++l) {
             auto ligne = std::make_unique<TLigneEcriture>(compte.get());
             ligne->SetLibelle(QStringLiteral("Écriture %1").arg(l));
             ligne->SetMontant(12.34 * l);
@@ -48,14 +59,14 @@ void RemplirGrandeSaison(TExercice &e)
         else
             e.Comptabilite().AjouterCompteCharge(std::move(compte));
     }
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 500 * fois; ++i) {
         auto c = std::make_unique<TCorrespondant>(&e.Correspondants());
         c->SetNom(QStringLiteral("Correspondant %1").arg(i));
         c->SetAdresse(QStringLiteral("1 quai\r\n64000 Pau"));
         c->SetEMail(QStringLiteral("contact%1@example.org").arg(i));
         e.Correspondants().AjouterCorrespondant(std::move(c));
     }
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 20000 * fois; ++i) {
         auto l = std::make_unique<TLigneAgenda>(&e.Agenda());
         l->SetIntitule(QStringLiteral("Modification de l'adhérent \"Nom%1 Prénom%1\"").arg(i));
         l->SetDate(46000.5 + i);
@@ -67,47 +78,115 @@ void RemplirGrandeSaison(TExercice &e)
 struct TSaison {
     QTemporaryDir Dossier;
     QString Fichier = Dossier.filePath(QStringLiteral("grande.kvl"));
-    TSaison()
+    QString Copie = Dossier.filePath(QStringLiteral("copie.kvl"));
+    qint64 Taille = 0;
+    explicit TSaison(int fois)
     {
         TExercice e;
-        RemplirGrandeSaison(e);
+        RemplirGrandeSaison(e, fois);
         e.Enregistrer(Fichier);
+        Taille = QFileInfo(Fichier).size();
     }
 };
 
-TSaison &Saison()
+const TSaison &Saison(int fois)
 {
-    static TSaison s;
-    return s;
+    static std::map<int, std::unique_ptr<TSaison>> saisons;
+    std::unique_ptr<TSaison> &s = saisons[fois];
+    if (!s)
+        s = std::make_unique<TSaison>(fois);
+    return *s;
 }
+
+void Tailles(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("fois")->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+}
+
+// The reference: the file read into memory, which loading does first.
+void BM_LireFichier(benchmark::State &state)
+{
+    const TSaison &saison = Saison(int(state.range(0)));
+    for (auto _ : state) {
+        QFile f(saison.Fichier);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * saison.Taille);
+}
+BENCHMARK(BM_LireFichier)->Apply(Tailles);
 
 void BM_Charger(benchmark::State &state)
 {
+    const TSaison &saison = Saison(int(state.range(0)));
     TExercice e;
     for (auto _ : state)
-        benchmark::DoNotOptimize(e.Charger(Saison().Fichier));
+        benchmark::DoNotOptimize(e.Charger(saison.Fichier));
+    state.SetBytesProcessed(state.iterations() * saison.Taille);
     state.counters["adherents"] = e.Adherents().NbAdherents();
 }
-BENCHMARK(BM_Charger)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Charger)->Apply(Tailles);
+
+// The season written into memory: the save without the file system.
+void BM_EcrireEnMemoire(benchmark::State &state)
+{
+    const TSaison &saison = Saison(int(state.range(0)));
+    TExercice e;
+    e.Charger(saison.Fichier);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        // Written over the previous copy, so that no iteration grows the array.
+        tampon.seek(0);
+        TWriter writer(tampon);
+        e.Ecrire(writer);
+        writer.FlushBuffer();
+    }
+    if (octets.size() != saison.Taille)
+        state.SkipWithError("la saison écrite n'a pas la taille du fichier");
+    state.SetBytesProcessed(state.iterations() * saison.Taille);
+}
+BENCHMARK(BM_EcrireEnMemoire)->Apply(Tailles);
 
 void BM_Enregistrer(benchmark::State &state)
 {
+    const TSaison &saison = Saison(int(state.range(0)));
     TExercice e;
-    e.Charger(Saison().Fichier);
-    const QString sortie = Saison().Dossier.filePath(QStringLiteral("copie.kvl"));
+    e.Charger(saison.Fichier);
     for (auto _ : state)
-        benchmark::DoNotOptimize(e.Enregistrer(sortie));
+        benchmark::DoNotOptimize(e.Enregistrer(saison.Copie));
+    state.SetBytesProcessed(state.iterations() * saison.Taille);
 }
-BENCHMARK(BM_Enregistrer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Enregistrer)->Apply(Tailles);
+
+// Peak resident memory of a fresh process that loads the season, and of one that loads nothing.
+void BM_MemoireApresChargement(benchmark::State &state)
+{
+    const TSaison &saison = Saison(int(state.range(0)));
+    double avec = 0, sans = 0;
+    for (auto _ : state) {
+        avec = LancerCopie({QStringLiteral("--charger"), saison.Fichier}).Sortie.trimmed().toDouble();
+        sans = LancerCopie({QStringLiteral("--charger")}).Sortie.trimmed().toDouble();
+    }
+    if (avec <= 0 || sans <= 0)
+        state.SkipWithError("mesure de la mémoire impossible");
+    state.counters["pic_Mo"] = avec / 1e6;
+    state.counters["sans_saison_Mo"] = sans / 1e6;
+    state.counters["saison_Mo"] = (avec - sans) / 1e6;
+    state.counters["fichier_Mo"] = double(saison.Taille) / 1e6;
+}
+BENCHMARK(BM_MemoireApresChargement)->Apply(Tailles)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char **argv)
+int ChargerEtMesurer(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     InitialisationUtilitaires();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    TExercice e;
+    if (argc > 2 && !e.Charger(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(PicMemoire()));
     return 0;
 }

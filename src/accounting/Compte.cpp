@@ -13,6 +13,11 @@ TLigneEcriture::TLigneEcriture(TCompte *compte) : FCompte(compte)
     Vider();
 }
 
+std::unique_ptr<TLigneEcriture> TLigneEcriture::PourLecture(TCompte *compte)
+{
+    return std::unique_ptr<TLigneEcriture>(new TLigneEcriture(compte, TSansHorloge{}));
+}
+
 void TLigneEcriture::Vider()
 {
     SetModified(false);
@@ -154,7 +159,7 @@ void TCompte::Lire(TReader &reader)
     if (version >= 2)
         FInfos = reader.ReadString();
     TListeItems<TLigneEcriture>::LireListe(
-        reader, [this] { return std::make_unique<TLigneEcriture>(this); },
+        reader, [this] { return TLigneEcriture::PourLecture(this); },
         [this](std::unique_ptr<TLigneEcriture> l) { AjouterEcriture(std::move(l)); });
     SetModified(false);
 }

@@ -19,6 +19,8 @@ constexpr int Virement = 2;
 class TLigneEcriture : public TModifiedClass {
 public:
     explicit TLigneEcriture(TCompte *compte);
+    // A line about to be read from a file, which gives its date: the clock is not asked.
+    static std::unique_ptr<TLigneEcriture> PourLecture(TCompte *compte);
 
     TCompte *Compte() const { return FCompte; }
     QString Libelle() const { return FLibelle; }
@@ -43,6 +45,9 @@ public:
     std::unique_ptr<TLigneEcriture> Cloner(TCompte *compte) const;
 
 private:
+    struct TSansHorloge {};
+    TLigneEcriture(TCompte *compte, TSansHorloge) : FCompte(compte) {}
+
     TCompte *FCompte;
     QString FLibelle;
     double FDate = 0;

@@ -29,37 +29,49 @@
 #include "forms/Form_SaisieCommentaire.h"
 #include "forms/Form_TableauCompet.h"
 
-// A window comes after the windows it opens.
+namespace {
+
+// Builds a window of class T with the windows it opens, then its owner.
+template <typename T, typename... Ouvertes>
+std::function<T *()> Construire(QWidget *proprietaire, const TFenetreALaDemande<Ouvertes> &...ouvertes)
+{
+    return [proprietaire, &ouvertes...] { return new T(*ouvertes..., proprietaire); };
+}
+
+} // namespace
+
 TFenetres::TFenetres(QWidget *proprietaire)
-    : AboutForm(new TAboutForm(proprietaire)),
-      FichePrintProgress(new TFichePrintProgress(proprietaire)),
-      FicheProtectionDocument(new TFicheProtectionDocument(proprietaire)),
-      FicheSaisieCommentaire(new TFicheSaisieCommentaire(proprietaire)),
-      FicheChoixChamps(new TFicheChoixChamps(proprietaire)),
-      FicheImpressionAdherent(new TFicheImpressionAdherent(*FichePrintProgress, proprietaire)),
-      FicheImpressionCorrespondant(new TFicheImpressionCorrespondant(*FichePrintProgress, proprietaire)),
-      FicheCorrespondant(new TFicheCorrespondant(*FicheImpressionCorrespondant, proprietaire)),
-      FicheCriteresRequete(new TFicheCriteresRequete(proprietaire)),
-      FicheImpressionCompta(new TFicheImpressionCompta(*FichePrintProgress, proprietaire)),
-      FicheImpressionCompet(new TFicheImpressionCompet(*FichePrintProgress, *FicheSaisieCommentaire, proprietaire)),
-      FicheImpressionAdherents(new TFicheImpressionAdherents(*FichePrintProgress, *FicheChoixChamps, proprietaire)),
-      FichePreferences(new TFichePreferences(proprietaire)),
-      FicheCartesMeteo(new TFicheCartesMeteo(proprietaire)),
-      FicheImports(new TFicheImports(proprietaire)),
-      FicheChoixImpressionCompet(new TFicheChoixImpressionCompet(proprietaire)),
-      FicheAideTouches(new TFicheAideTouches(proprietaire)),
-      FicheTableauCompet(new TFicheTableauCompet(*FichePrintProgress, *FicheChoixImpressionCompet, *FicheAideTouches,
-                                                 proprietaire)),
-      FicheParticipant(new TFicheParticipant(proprietaire)),
-      FichePlaceParticipant(new TFichePlaceParticipant(proprietaire)),
-      FicheCompet(new TFicheCompet(*FicheParticipant, *FichePlaceParticipant, *FicheTableauCompet,
-                                   *FicheImpressionCompet, proprietaire)),
-      FicheEcriture(new TFicheEcriture(proprietaire)),
-      FicheCompte(new TFicheCompte(*FicheEcriture, *FicheImpressionCompta, proprietaire)),
-      FicheMouvementsCompta(new TFicheMouvementsCompta(*FicheImpressionCompta, proprietaire)),
-      FicheDepotsBancaires(new TFicheDepotsBancaires(*FicheImpressionCompta, proprietaire)),
-      FicheListeComptes(new TFicheListeComptes(proprietaire)),
-      FicheAdherent(new TFicheAdherent(*FicheEcriture, *FicheListeComptes, *FicheImpressionAdherent, proprietaire)),
-      FichePublipostage(new TFichePublipostage(*FichePrintProgress, *FicheCriteresRequete, proprietaire))
+    : AboutForm(Construire<TAboutForm>(proprietaire)),
+      FichePrintProgress(Construire<TFichePrintProgress>(proprietaire)),
+      FicheProtectionDocument(Construire<TFicheProtectionDocument>(proprietaire)),
+      FicheSaisieCommentaire(Construire<TFicheSaisieCommentaire>(proprietaire)),
+      FicheChoixChamps(Construire<TFicheChoixChamps>(proprietaire)),
+      FicheImpressionAdherent(Construire<TFicheImpressionAdherent>(proprietaire, FichePrintProgress)),
+      FicheImpressionCorrespondant(Construire<TFicheImpressionCorrespondant>(proprietaire, FichePrintProgress)),
+      FicheCorrespondant(Construire<TFicheCorrespondant>(proprietaire, FicheImpressionCorrespondant)),
+      FicheCriteresRequete(Construire<TFicheCriteresRequete>(proprietaire)),
+      FicheImpressionCompta(Construire<TFicheImpressionCompta>(proprietaire, FichePrintProgress)),
+      FicheImpressionCompet(
+          Construire<TFicheImpressionCompet>(proprietaire, FichePrintProgress, FicheSaisieCommentaire)),
+      FicheImpressionAdherents(
+          Construire<TFicheImpressionAdherents>(proprietaire, FichePrintProgress, FicheChoixChamps)),
+      FichePreferences(Construire<TFichePreferences>(proprietaire)),
+      FicheCartesMeteo(Construire<TFicheCartesMeteo>(proprietaire)),
+      FicheImports(Construire<TFicheImports>(proprietaire)),
+      FicheChoixImpressionCompet(Construire<TFicheChoixImpressionCompet>(proprietaire)),
+      FicheAideTouches(Construire<TFicheAideTouches>(proprietaire)),
+      FicheTableauCompet(Construire<TFicheTableauCompet>(proprietaire, FichePrintProgress, FicheChoixImpressionCompet,
+                                                         FicheAideTouches)),
+      FicheParticipant(Construire<TFicheParticipant>(proprietaire)),
+      FichePlaceParticipant(Construire<TFichePlaceParticipant>(proprietaire)),
+      FicheCompet(Construire<TFicheCompet>(proprietaire, FicheParticipant, FichePlaceParticipant, FicheTableauCompet,
+                                           FicheImpressionCompet)),
+      FicheEcriture(Construire<TFicheEcriture>(proprietaire)),
+      FicheCompte(Construire<TFicheCompte>(proprietaire, FicheEcriture, FicheImpressionCompta)),
+      FicheMouvementsCompta(Construire<TFicheMouvementsCompta>(proprietaire, FicheImpressionCompta)),
+      FicheDepotsBancaires(Construire<TFicheDepotsBancaires>(proprietaire, FicheImpressionCompta)),
+      FicheListeComptes(Construire<TFicheListeComptes>(proprietaire)),
+      FicheAdherent(Construire<TFicheAdherent>(proprietaire, FicheEcriture, FicheListeComptes, FicheImpressionAdherent)),
+      FichePublipostage(Construire<TFichePublipostage>(proprietaire, FichePrintProgress, FicheCriteresRequete))
 {
 }

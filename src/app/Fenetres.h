@@ -1,7 +1,10 @@
 #pragma once
-// The program's windows beside the main window and its pages: each created once when the main
-// window starts, owned by it and kept until it goes. A window that opens another one is handed
-// it from here.
+// The program's windows beside the main window and its pages: each built the first time it is
+// needed, owned by the main window and kept until it goes, so that it is the same window, with
+// its state, at every showing. A window that opens another one is handed it from here.
+
+#include <functional>
+#include <utility>
 
 class QWidget;
 class TAboutForm;
@@ -33,35 +36,60 @@ class TFicheProtectionDocument;
 class TFicheSaisieCommentaire;
 class TFicheTableauCompet;
 
+// One window of the program, built at its first use.
+template <typename T>
+class TFenetreALaDemande {
+public:
+    explicit TFenetreALaDemande(std::function<T *()> construire) : FConstruire(std::move(construire)) {}
+    TFenetreALaDemande(const TFenetreALaDemande &) = delete;
+    TFenetreALaDemande &operator=(const TFenetreALaDemande &) = delete;
+
+    T *get() const
+    {
+        if (!FFenetre)
+            FFenetre = FConstruire();
+        return FFenetre;
+    }
+    operator T *() const { return get(); }
+    T *operator->() const { return get(); }
+    T &operator*() const { return *get(); }
+
+private:
+    std::function<T *()> FConstruire;
+    mutable T *FFenetre = nullptr;
+};
+
 struct TFenetres {
     explicit TFenetres(QWidget *proprietaire);
+    TFenetres(const TFenetres &) = delete;
+    TFenetres &operator=(const TFenetres &) = delete;
 
-    TAboutForm *AboutForm;
-    TFichePrintProgress *FichePrintProgress;
-    TFicheProtectionDocument *FicheProtectionDocument;
-    TFicheSaisieCommentaire *FicheSaisieCommentaire;
-    TFicheChoixChamps *FicheChoixChamps;
-    TFicheImpressionAdherent *FicheImpressionAdherent;
-    TFicheImpressionCorrespondant *FicheImpressionCorrespondant;
-    TFicheCorrespondant *FicheCorrespondant;
-    TFicheCriteresRequete *FicheCriteresRequete;
-    TFicheImpressionCompta *FicheImpressionCompta;
-    TFicheImpressionCompet *FicheImpressionCompet;
-    TFicheImpressionAdherents *FicheImpressionAdherents;
-    TFichePreferences *FichePreferences;
-    TFicheCartesMeteo *FicheCartesMeteo;
-    TFicheImports *FicheImports;
-    TFicheChoixImpressionCompet *FicheChoixImpressionCompet;
-    TFicheAideTouches *FicheAideTouches;
-    TFicheTableauCompet *FicheTableauCompet;
-    TFicheParticipant *FicheParticipant;
-    TFichePlaceParticipant *FichePlaceParticipant;
-    TFicheCompet *FicheCompet;
-    TFicheEcriture *FicheEcriture;
-    TFicheCompte *FicheCompte;
-    TFicheMouvementsCompta *FicheMouvementsCompta;
-    TFicheDepotsBancaires *FicheDepotsBancaires;
-    TFicheListeComptes *FicheListeComptes;
-    TFicheAdherent *FicheAdherent;
-    TFichePublipostage *FichePublipostage;
+    TFenetreALaDemande<TAboutForm> AboutForm;
+    TFenetreALaDemande<TFichePrintProgress> FichePrintProgress;
+    TFenetreALaDemande<TFicheProtectionDocument> FicheProtectionDocument;
+    TFenetreALaDemande<TFicheSaisieCommentaire> FicheSaisieCommentaire;
+    TFenetreALaDemande<TFicheChoixChamps> FicheChoixChamps;
+    TFenetreALaDemande<TFicheImpressionAdherent> FicheImpressionAdherent;
+    TFenetreALaDemande<TFicheImpressionCorrespondant> FicheImpressionCorrespondant;
+    TFenetreALaDemande<TFicheCorrespondant> FicheCorrespondant;
+    TFenetreALaDemande<TFicheCriteresRequete> FicheCriteresRequete;
+    TFenetreALaDemande<TFicheImpressionCompta> FicheImpressionCompta;
+    TFenetreALaDemande<TFicheImpressionCompet> FicheImpressionCompet;
+    TFenetreALaDemande<TFicheImpressionAdherents> FicheImpressionAdherents;
+    TFenetreALaDemande<TFichePreferences> FichePreferences;
+    TFenetreALaDemande<TFicheCartesMeteo> FicheCartesMeteo;
+    TFenetreALaDemande<TFicheImports> FicheImports;
+    TFenetreALaDemande<TFicheChoixImpressionCompet> FicheChoixImpressionCompet;
+    TFenetreALaDemande<TFicheAideTouches> FicheAideTouches;
+    TFenetreALaDemande<TFicheTableauCompet> FicheTableauCompet;
+    TFenetreALaDemande<TFicheParticipant> FicheParticipant;
+    TFenetreALaDemande<TFichePlaceParticipant> FichePlaceParticipant;
+    TFenetreALaDemande<TFicheCompet> FicheCompet;
+    TFenetreALaDemande<TFicheEcriture> FicheEcriture;
+    TFenetreALaDemande<TFicheCompte> FicheCompte;
+    TFenetreALaDemande<TFicheMouvementsCompta> FicheMouvementsCompta;
+    TFenetreALaDemande<TFicheDepotsBancaires> FicheDepotsBancaires;
+    TFenetreALaDemande<TFicheListeComptes> FicheListeComptes;
+    TFenetreALaDemande<TFicheAdherent> FicheAdherent;
+    TFenetreALaDemande<TFichePublipostage> FichePublipostage;
 };

@@ -40,7 +40,6 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -81,15 +80,18 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     CreerControles();
     FormCreate(arguments);
     FFenetres = std::make_unique<TFenetres>(this);
-    FicheBDD->SetFenetres(FFenetres->FicheCorrespondant, FFenetres->FicheCriteresRequete,
-                          FFenetres->FicheImpressionAdherents);
-    FicheBDD->SetOuvertureFicheAdherent([fiche = FFenetres->FicheAdherent](TAdherent &adherent, bool nouveau) {
-        fiche->SetNouveau(nouveau);
-        fiche->SetAdherent(&adherent);
-        return fiche->ShowModal();
+    TFenetres *fenetres = FFenetres.get();
+    FicheBDD->SetFenetres([fenetres] { return fenetres->FicheCorrespondant.get(); },
+                          [fenetres] { return fenetres->FicheCriteresRequete.get(); },
+                          [fenetres] { return fenetres->FicheImpressionAdherents.get(); });
+    FicheBDD->SetOuvertureFicheAdherent([fenetres](TAdherent &adherent, bool nouveau) {
+        TFicheAdherent &fiche = *fenetres->FicheAdherent;
+        fiche.SetNouveau(nouveau);
+        fiche.SetAdherent(&adherent);
+        return fiche.ShowModal();
     });
-    FicheCompets->SetFicheCompet(FFenetres->FicheCompet);
-    FicheCompta->SetFicheCompte(FFenetres->FicheCompte);
+    FicheCompets->SetFicheCompet([fenetres] { return fenetres->FicheCompet.get(); });
+    FicheCompta->SetFicheCompte([fenetres] { return fenetres->FicheCompte.get(); });
 }
 
 TMain::~TMain()
@@ -261,27 +263,29 @@ void TMain::CreerMenus()
     connect(commande(aide, QStringLiteral("MenuApropos"), QStringLiteral("A &propos")), &QAction::triggered, this,
             &TMain::MenuAproposClick);
 
-    const auto bouton = [this](const QString &nom, QStyle::StandardPixmap image, const QString &bulle) {
-        QAction *action = MainToolbar->addAction(style()->standardIcon(image), bulle);
+    // The program's own pictures: the style's standard icons would first search the desktop's
+    // icon theme, which costs more than the rest of the window.
+    const auto bouton = [this](const QString &nom, const QString &image, const QString &bulle) {
+        QAction *action = MainToolbar->addAction(QIcon(ImageAppli(image)), bulle);
         action->setObjectName(nom);
         action->setToolTip(bulle);
         if (QWidget *w = MainToolbar->widgetForAction(action))
             w->setFixedSize(23, 22);
         return action;
     };
-    connect(bouton(QStringLiteral("BoutonNouveau"), QStyle::SP_FileIcon, QStringLiteral("Nouvel exercice")),
+    connect(bouton(QStringLiteral("BoutonNouveau"), QStringLiteral("nouveau"), QStringLiteral("Nouvel exercice")),
             &QAction::triggered, this, &TMain::MenuNouvelExerciceClick);
-    connect(bouton(QStringLiteral("BoutonOuvrir"), QStyle::SP_DialogOpenButton, QStringLiteral("Ouvrir un exercice")),
+    connect(bouton(QStringLiteral("BoutonOuvrir"), QStringLiteral("ouvrir"), QStringLiteral("Ouvrir un exercice")),
             &QAction::triggered, this, &TMain::MenuOuvrirExerciceClick);
-    connect(bouton(QStringLiteral("BoutonEnregistrer"), QStyle::SP_DialogSaveButton,
+    connect(bouton(QStringLiteral("BoutonEnregistrer"), QStringLiteral("enregistrer"),
                    QStringLiteral("Sauver l'exercice")),
             &QAction::triggered, this, &TMain::MenuSauverExercice1Click);
     MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
-    connect(bouton(QStringLiteral("BoutonPreferences"), QStyle::SP_FileDialogDetailedView,
+    connect(bouton(QStringLiteral("BoutonPreferences"), QStringLiteral("preferences"),
                    QStringLiteral("Préférences...")),
             &QAction::triggered, this, &TMain::MenuPreferencesClick);
     MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep972"));
-    connect(bouton(QStringLiteral("BoutonAide"), QStyle::SP_MessageBoxQuestion, QStringLiteral("A propos de Korvanel...")),
+    connect(bouton(QStringLiteral("BoutonAide"), QStringLiteral("aide"), QStringLiteral("A propos de Korvanel...")),
             &QAction::triggered, this, &TMain::MenuAproposClick);
     MainToolbar->adjustSize();
 }

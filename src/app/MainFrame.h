@@ -44,7 +44,7 @@ public:
     const std::array<TSousVue *, 4> &Pages() const { return FPages; }
 
     void SetDialoguesFichier(TDialoguesFichier dialogues) { FDialogues = std::move(dialogues); }
-    // The windows created at start-up after the main window.
+    // The windows opened from the menus and the pages, built at their first use.
     const TFenetres &Fenetres() const { return *FFenetres; }
 
     void RafraichirHistorique();

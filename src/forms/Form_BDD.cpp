@@ -351,7 +351,7 @@ void TFicheBDD::BoutonAjouterCorrespondantClick()
     if (!exercice || !FFicheCorrespondant)
         return;
     auto correspondant = std::make_unique<TCorrespondant>(&exercice->Correspondants());
-    TFicheCorrespondant &fiche = *FFicheCorrespondant;
+    TFicheCorrespondant &fiche = *FFicheCorrespondant();
     fiche.SetCorrespondant(correspondant.get());
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
@@ -370,7 +370,7 @@ void TFicheBDD::BoutonEditerCorrespondantClick()
     if (!Exercice() || !FFicheCorrespondant || ligne < 0)
         return;
     auto *correspondant = TListViewTriable::Objet<TCorrespondant>(*ListViewCorrespondants->topLevelItem(ligne));
-    TFicheCorrespondant &fiche = *FFicheCorrespondant;
+    TFicheCorrespondant &fiche = *FFicheCorrespondant();
     fiche.SetCorrespondant(correspondant);
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
@@ -406,11 +406,12 @@ void TFicheBDD::BoutonRequeteClick()
     TExercice *exercice = Exercice();
     if (!exercice || !FFicheCriteresRequete || !FFicheImpressionAdherents)
         return;
-    if (FFicheCriteresRequete->ShowModal() != Mb::IdOk)
+    TFicheCriteresRequete &criteres = *FFicheCriteresRequete();
+    if (criteres.ShowModal() != Mb::IdOk)
         return;
-    TFicheImpressionAdherents &apercu = *FFicheImpressionAdherents;
+    TFicheImpressionAdherents &apercu = *FFicheImpressionAdherents();
     apercu.SetAdherents(&exercice->Adherents());
-    apercu.SetCriteres(&FFicheCriteresRequete->Criteres());
+    apercu.SetCriteres(&criteres.Criteres());
     apercu.ShowModal();
 }
 

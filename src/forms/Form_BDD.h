@@ -32,13 +32,17 @@ public:
 
     explicit TFicheBDD(QWidget *parent = nullptr);
 
-    // The windows the page opens: the contact sheet, the query criteria and the query preview.
-    void SetFenetres(TFicheCorrespondant *ficheCorrespondant, TFicheCriteresRequete *ficheCriteresRequete,
-                     TFicheImpressionAdherents *ficheImpressionAdherents)
+    // The windows the page opens: the contact sheet, the query criteria and the query preview,
+    // each asked for when it is needed (a window is built at its first use).
+    template <typename T>
+    using TFenetre = std::function<T *()>;
+    void SetFenetres(TFenetre<TFicheCorrespondant> ficheCorrespondant,
+                     TFenetre<TFicheCriteresRequete> ficheCriteresRequete,
+                     TFenetre<TFicheImpressionAdherents> ficheImpressionAdherents)
     {
-        FFicheCorrespondant = ficheCorrespondant;
-        FFicheCriteresRequete = ficheCriteresRequete;
-        FFicheImpressionAdherents = ficheImpressionAdherents;
+        FFicheCorrespondant = std::move(ficheCorrespondant);
+        FFicheCriteresRequete = std::move(ficheCriteresRequete);
+        FFicheImpressionAdherents = std::move(ficheImpressionAdherents);
     }
     void SetOuvertureFicheAdherent(TOuvertureFicheAdherent ouverture)
     {
@@ -107,9 +111,9 @@ private:
                              void (TFicheBDD::*supprimer)(), void (TFicheBDD::*editer)());
     static void MettreAJourBoutons(const TOngletListe &onglet);
 
-    TFicheCorrespondant *FFicheCorrespondant = nullptr;
-    TFicheCriteresRequete *FFicheCriteresRequete = nullptr;
-    TFicheImpressionAdherents *FFicheImpressionAdherents = nullptr;
+    TFenetre<TFicheCorrespondant> FFicheCorrespondant;
+    TFenetre<TFicheCriteresRequete> FFicheCriteresRequete;
+    TFenetre<TFicheImpressionAdherents> FFicheImpressionAdherents;
     TOuvertureFicheAdherent FOuvertureFicheAdherent;
     QList<QIcon> ImageList;
 

@@ -171,10 +171,11 @@ void TFicheCompets::BoutonAjouterClick()
     TExercice *exercice = Exercice();
     if (!exercice || !FFicheCompet)
         return;
+    TFicheCompet &fiche = *FFicheCompet();
     auto compet = std::make_unique<TCompet>(&exercice->Compets());
-    FFicheCompet->SetCompet(compet.get());
-    const int resultat = FFicheCompet->ShowModal();
-    FFicheCompet->SetCompet(nullptr);
+    fiche.SetCompet(compet.get());
+    const int resultat = fiche.ShowModal();
+    fiche.SetCompet(nullptr);
     if (resultat != 1)
         return;
     TCompet *ajoutee = compet.get();
@@ -206,9 +207,10 @@ void TFicheCompets::BoutonEditerClick()
     TCompet *compet = CompetSelectionnee(&ligne);
     if (!Exercice() || !compet || !FFicheCompet)
         return;
-    FFicheCompet->SetCompet(compet);
-    const int resultat = FFicheCompet->ShowModal();
-    FFicheCompet->SetCompet(nullptr);
+    TFicheCompet &fiche = *FFicheCompet();
+    fiche.SetCompet(compet);
+    const int resultat = fiche.ShowModal();
+    fiche.SetCompet(nullptr);
     if (resultat != 1)
         return;
     ModifierItemCompet(ligne, compet);

@@ -5,6 +5,7 @@
 #include "widgets/SousVue.h"
 
 #include <QIcon>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -20,8 +21,9 @@ class TFicheCompets : public TSousVue {
 public:
     explicit TFicheCompets(QWidget *parent = nullptr);
 
-    // The sheet that adds and edits, from the program's windows; none until set.
-    void SetFicheCompet(TFicheCompet *fiche) { FFicheCompet = fiche; }
+    // The sheet that adds and edits, from the program's windows, which build it when first
+    // asked; none until set.
+    void SetFicheCompet(std::function<TFicheCompet *()> fiche) { FFicheCompet = std::move(fiche); }
 
     void RafraichirVue() override;
     void ValiderVue() override {}
@@ -57,5 +59,5 @@ private:
     QAction *MenuSupprimer;
     QAction *MenuEditer;
     QIcon FImage;
-    TFicheCompet *FFicheCompet = nullptr;
+    std::function<TFicheCompet *()> FFicheCompet;
 };

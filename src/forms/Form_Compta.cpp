@@ -272,10 +272,11 @@ void TFicheCompta::Ajouter(TCote &cote)
 {
     if (!Exercice() || !FicheCompte)
         return;
+    TFicheCompte &fiche = *FicheCompte();
     TComptabilite &compta = Exercice()->Comptabilite();
     auto compte = std::make_unique<TCompte>(&compta);
-    FicheCompte->SetCompte(compte.get());
-    if (FicheCompte->ShowModal() != 1)
+    fiche.SetCompte(compte.get());
+    if (fiche.ShowModal() != 1)
         return;
     TCompte *ajoute = compte.get();
     (compta.*cote.AjouterCompte)(std::move(compte));
@@ -313,8 +314,9 @@ void TFicheCompta::Editer(TCote &cote)
     TCompte *compte = CompteSelectionne(cote);
     if (!Exercice() || !compte || !FicheCompte)
         return;
-    FicheCompte->SetCompte(compte);
-    if (FicheCompte->ShowModal() != 1)
+    TFicheCompte &fiche = *FicheCompte();
+    fiche.SetCompte(compte);
+    if (fiche.ShowModal() != 1)
         return;
     MettreAJourItemCompte(cote, LigneSelectionnee(cote.Liste), compte);
     Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -26,8 +27,9 @@ public:
     explicit TFicheCompta(QWidget *parent = nullptr);
     ~TFicheCompta() override;
 
-    // The account sheet that edits the accounts, handed over once the windows exist.
-    void SetFicheCompte(TFicheCompte *fiche) { FicheCompte = fiche; }
+    // The account sheet that edits the accounts, from the program's windows, which build it
+    // when first asked; none until set.
+    void SetFicheCompte(std::function<TFicheCompte *()> fiche) { FicheCompte = std::move(fiche); }
 
     void RafraichirVue() override;
     // Nothing to write: the page keeps no pending edit.
@@ -74,5 +76,5 @@ private:
     QLineEdit *EditTotalProduits;
     QIcon ImageCompte;
     std::array<std::unique_ptr<TCote>, 2> FCotes;
-    TFicheCompte *FicheCompte = nullptr;
+    std::function<TFicheCompte *()> FicheCompte;
 };

@@ -1,6 +1,9 @@
 #include "records/Codec1252.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -12,6 +15,13 @@ constexpr std::array<char16_t, 32> Haut = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Outside 0x80 to 0x9F a byte and its character have the same code. Kept as an unsigned
+// value so that the conversion loops can gather it without branching.
+constexpr unsigned DansPlageHaute(unsigned code)
+{
+    return unsigned(code - 0x80u < 0x20u);
+}
+
 } // namespace
 
 namespace Codec1252 {
@@ -19,18 +29,38 @@ namespace Codec1252 {
 QString Decoder(const char *octets, qsizetype longueur)
 {
     QString texte(longueur, Qt::Uninitialized);
-    QChar *sortie = texte.data();
-    for (qsizetype i = 0; i < longueur; ++i) {
-        const auto o = static_cast<unsigned char>(octets[i]);
-        sortie[i] = (o >= 0x80 && o <= 0x9F) ? QChar(Haut[o - 0x80]) : QChar(char16_t(o));
+    char16_t *sortie = reinterpret_cast<char16_t *>(texte.data());
+    const auto *entree = reinterpret_cast<const unsigned char *>(octets);
+    // Widened four bytes at a time; the rare bytes 0x80 to 0x9F are looked up afterwards.
+    unsigned plageHaute = 0;
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= longueur; i += 4) {
+            std::uint32_t quatre;
+            std::memcpy(&quatre, entree + i, 4);
+            // A byte is 0x80 to 0x9F when its three top bits are 100: its xor with 0x80 is zero there.
+            const std::uint32_t t = (quatre & 0xE0E0E0E0u) ^ 0x80808080u;
+            plageHaute |= unsigned(((t - 0x01010101u) & ~t & 0x80808080u) != 0);
+            const std::uint64_t larges = (quatre & 0xFFull) | ((quatre & 0xFF00ull) << 8)
+                                         | ((quatre & 0xFF0000ull) << 16) | ((quatre & 0xFF000000ull) << 24);
+            std::memcpy(sortie + i, &larges, 8);
+        }
     }
+    for (; i < longueur; ++i) {
+        sortie[i] = entree[i];
+        plageHaute |= DansPlageHaute(entree[i]);
+    }
+    if (plageHaute)
+        for (i = 0; i < longueur; ++i)
+            if (DansPlageHaute(entree[i]))
+                sortie[i] = Haut[entree[i] - 0x80];
     return texte;
 }
 
 int Octet(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+    if (u <= 0xFF && !DansPlageHaute(u))
         return u;
     for (int i = 0; i < int(Haut.size()); ++i)
         if (Haut[i] == u)
@@ -43,23 +73,46 @@ bool PeutEncoder(QChar c)
     return Octet(c) >= 0;
 }
 
-bool Encoder(const QString &texte, QByteArray &octets)
+bool Encoder(const QChar *texte, qsizetype longueur, char *sortie)
 {
-    octets.resize(texte.size());
-    char *sortie = octets.data();
-    const QChar *entree = texte.constData();
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char16_t u = entree[i].unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            sortie[i] = char(u);
-            continue;
+    const auto *entree = reinterpret_cast<const char16_t *>(texte);
+    // Narrowed four characters at a time; only a text holding a character outside the bytes
+    // that stand for themselves is looked up character by character.
+    unsigned special = 0;
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= longueur; i += 4) {
+            std::uint64_t quatre;
+            std::memcpy(&quatre, entree + i, 8);
+            // Above 0xFF, or 0x80 to 0x9F (three top bits of the low byte 100, xor with 0x80 zero).
+            const std::uint64_t t = (quatre & 0x00E000E000E000E0ull) ^ 0x0080008000800080ull;
+            special |= unsigned((quatre & 0xFF00FF00FF00FF00ull) != 0)
+                       | unsigned(((t - 0x0001000100010001ull) & ~t & 0x8000800080008000ull) != 0);
+            const auto etroits = std::uint32_t((quatre & 0xFF) | ((quatre >> 8) & 0xFF00) | ((quatre >> 16) & 0xFF0000)
+                                               | ((quatre >> 24) & 0xFF000000));
+            std::memcpy(sortie + i, &etroits, 4);
         }
-        const int o = Octet(entree[i]);
+    }
+    for (; i < longueur; ++i) {
+        const unsigned u = entree[i];
+        sortie[i] = char(u);
+        special |= unsigned(u > 0xFF) | DansPlageHaute(u);
+    }
+    if (!special)
+        return true;
+    for (i = 0; i < longueur; ++i) {
+        const int o = Octet(texte[i]);
         if (o < 0)
             return false;
         sortie[i] = char(o);
     }
     return true;
+}
+
+bool Encoder(const QString &texte, QByteArray &octets)
+{
+    octets.resize(texte.size());
+    return Encoder(texte.constData(), texte.size(), octets.data());
 }
 
 } // namespace Codec1252

@@ -11,6 +11,9 @@ QString Decoder(const char *octets, qsizetype longueur);
 inline QString Decoder(const QByteArray &octets) { return Decoder(octets.constData(), octets.size()); }
 // False when a character of the text has no byte in the code page; `octets` is then unspecified.
 bool Encoder(const QString &texte, QByteArray &octets);
+// The `longueur` characters from `texte` as as many bytes into `sortie`; false, with `sortie`
+// unspecified, when one of them has no byte.
+bool Encoder(const QChar *texte, qsizetype longueur, char *sortie);
 bool PeutEncoder(QChar c);
 // The text with each character that has no byte in the code page replaced by "?".
 QString Representable(const QString &texte);

@@ -4,6 +4,8 @@
 #include "records/ModifiedClass.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -40,9 +42,13 @@ void DoubleVersExtended(double valeur, std::uint8_t sortie[10])
         exposantEtendu = e + 16383;
         mantisse = fraction << 11;
     }
-    for (int i = 0; i < 8; ++i)
-        sortie[i] = std::uint8_t(mantisse >> (8 * i));
     const unsigned haut = unsigned(exposantEtendu) | (negatif ? 0x8000u : 0u);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(sortie, &mantisse, 8);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            sortie[i] = std::uint8_t(mantisse >> (8 * i));
+    }
     sortie[8] = std::uint8_t(haut & 0xFF);
     sortie[9] = std::uint8_t(haut >> 8);
 }
@@ -50,13 +56,26 @@ void DoubleVersExtended(double valeur, std::uint8_t sortie[10])
 bool ExtendedVersDouble(const std::uint8_t entree[10], double &valeur)
 {
     std::uint64_t mantisse = 0;
-    for (int i = 7; i >= 0; --i)
-        mantisse = (mantisse << 8) | entree[i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&mantisse, entree, 8);
+    } else {
+        for (int i = 7; i >= 0; --i)
+            mantisse = (mantisse << 8) | entree[i];
+    }
     const unsigned haut = unsigned(entree[8]) | (unsigned(entree[9]) << 8);
     const bool negatif = (haut & 0x8000u) != 0;
     const int exposant = int(haut & 0x7FFF);
     if (exposant == 0x7FFF)
         return false;
+    // What this program writes: a normal double, whose significand fits in 53 bits, is put
+    // together directly.
+    const int exposantDouble = exposant - 16383 + 1023;
+    if ((mantisse >> 63) != 0 && (mantisse & 0x7FF) == 0 && exposantDouble > 0 && exposantDouble < 0x7FF) {
+        const std::uint64_t bits = (std::uint64_t(negatif) << 63) | (std::uint64_t(exposantDouble) << 52)
+                                   | ((mantisse >> 11) & ((std::uint64_t(1) << 52) - 1));
+        std::memcpy(&valeur, &bits, sizeof bits);
+        return true;
+    }
     double v = 0;
     if (mantisse != 0) {
         // The significand rounds to 53 bits once; the scaling is exact for normal results.
@@ -69,48 +88,41 @@ bool ExtendedVersDouble(const std::uint8_t entree[10], double &valeur)
 }
 
 TWriter::TWriter(QIODevice &flux, int tailleTampon)
-    : FFlux(flux), FTailleTampon(tailleTampon > 0 ? tailleTampon : TailleTampon)
+    : FFlux(flux), FTailleTampon(tailleTampon > 0 ? tailleTampon : TailleTampon),
+      FTampon(std::make_unique_for_overwrite<char[]>(std::size_t(FTailleTampon)))
 {
-    FTampon.reserve(FTailleTampon);
 }
 
 TWriter::~TWriter()
 {
     // The last buffer goes out when the writer ends; an error there can no longer be
     // reported, which is why the document flushes explicitly before it closes its file.
-    if (!FEchec && !FTampon.isEmpty())
-        FFlux.write(FTampon);
+    if (!FEchec && FRempli > 0)
+        FFlux.write(FTampon.get(), FRempli);
 }
 
 void TWriter::FlushBuffer()
 {
-    if (FTampon.isEmpty())
+    if (FRempli == 0)
         return;
-    const qint64 ecrits = FFlux.write(FTampon);
-    if (ecrits != FTampon.size()) {
+    const qint64 ecrits = FFlux.write(FTampon.get(), FRempli);
+    if (ecrits != FRempli) {
         FEchec = true;
         throw EWriteError("écriture refusée par le flux");
     }
-    FTampon.clear();
+    FRempli = 0;
 }
 
-void TWriter::Octet(std::uint8_t o)
+void TWriter::OctetsParMorceaux(const char *p, std::size_t n)
 {
-    FTampon.append(char(o));
-    if (FTampon.size() >= FTailleTampon)
-        FlushBuffer();
-}
-
-void TWriter::Octets(const void *donnees, std::size_t n)
-{
-    const char *p = static_cast<const char *>(donnees);
     while (n > 0) {
-        const std::size_t place = std::size_t(FTailleTampon - FTampon.size());
+        const std::size_t place = std::size_t(FTailleTampon - FRempli);
         const std::size_t morceau = n < place ? n : place;
-        FTampon.append(p, qsizetype(morceau));
+        std::memcpy(FTampon.get() + FRempli, p, morceau);
+        FRempli += int(morceau);
         p += morceau;
         n -= morceau;
-        if (FTampon.size() >= FTailleTampon)
+        if (FRempli == FTailleTampon)
             FlushBuffer();
     }
 }
@@ -118,8 +130,8 @@ void TWriter::Octets(const void *donnees, std::size_t n)
 void TWriter::WriteInteger(std::int32_t valeur)
 {
     if (valeur >= -128 && valeur <= 127) {
-        Octet(Tag::Int8);
-        Octet(std::uint8_t(valeur));
+        const std::uint8_t o[2] = {Tag::Int8, std::uint8_t(valeur)};
+        Octets(o, 2);
     } else if (valeur >= -32768 && valeur <= 32767) {
         const auto v = std::uint16_t(valeur);
         const std::uint8_t o[3] = {Tag::Int16, std::uint8_t(v), std::uint8_t(v >> 8)};
@@ -143,17 +155,8 @@ void TWriter::WriteFloat(double valeur)
     Octets(o, 11);
 }
 
-void TWriter::WriteString(const QString &valeur)
+void TWriter::EnteteTexte(std::uint32_t n)
 {
-    QByteArray octets;
-    if (!Codec1252::Encoder(valeur, octets))
-        throw EWriteError("caractère hors de la page de codes");
-    WriteStringBytes(octets);
-}
-
-void TWriter::WriteStringBytes(const QByteArray &octets)
-{
-    const auto n = std::uint32_t(octets.size());
     if (n <= 255) {
         const std::uint8_t o[2] = {Tag::Chaine, std::uint8_t(n)};
         Octets(o, 2);
@@ -162,70 +165,60 @@ void TWriter::WriteStringBytes(const QByteArray &octets)
                                    std::uint8_t(n >> 24)};
         Octets(o, 5);
     }
-    Octets(octets.constData(), std::size_t(n));
 }
 
-void TWriter::WriteBoolean(bool valeur)
+void TWriter::WriteString(const QString &valeur)
 {
-    Octet(valeur ? Tag::Vrai : Tag::Faux);
+    // One character is one byte. The text is encoded straight into the buffer; a text that
+    // does not fit there is checked first, so that a refused one leaves nothing in the stream.
+    const QChar *texte = valeur.constData();
+    auto reste = std::size_t(valeur.size());
+    const int marque = FRempli;
+    const bool tient = std::size_t(FTailleTampon - FRempli) > 5 + reste;
+    if (!tient && !std::all_of(texte, texte + reste, Codec1252::PeutEncoder))
+        throw EWriteError("caractère hors de la page de codes");
+    EnteteTexte(std::uint32_t(reste));
+    while (reste > 0) {
+        const std::size_t morceau = std::min(reste, std::size_t(FTailleTampon - FRempli));
+        if (!Codec1252::Encoder(texte, qsizetype(morceau), FTampon.get() + FRempli)) {
+            FRempli = marque;
+            throw EWriteError("caractère hors de la page de codes");
+        }
+        FRempli += int(morceau);
+        texte += morceau;
+        reste -= morceau;
+        if (FRempli == FTailleTampon)
+            FlushBuffer();
+    }
 }
 
-void TWriter::WriteListBegin()
+void TWriter::WriteStringBytes(const QByteArray &octets)
 {
-    Octet(Tag::DebutListe);
-}
-
-void TWriter::WriteListEnd()
-{
-    Octet(Tag::FinListe);
-}
-
-void TWriter::NoterEffacement(TModifiedClass *objet, bool etaitModifie)
-{
-    if (etaitModifie)
-        FEffaces.emplace_back(objet, etaitModifie);
+    EnteteTexte(std::uint32_t(octets.size()));
+    Octets(octets.constData(), std::size_t(octets.size()));
 }
 
 void TWriter::Abandonner()
 {
     FEchec = true;
-    FTampon.clear();
+    FRempli = 0;
     for (auto &[objet, drapeau] : FEffaces)
         objet->SetModified(drapeau);
     FEffaces.clear();
 }
-
-TReader::TReader(const QByteArray &donnees) : FDonnees(donnees) {}
 
 void TReader::Erreur(const char *quoi) const
 {
     throw EReadError(std::string(quoi) + " à la position " + std::to_string(FPosition));
 }
 
-std::uint8_t TReader::LireOctet()
+void TReader::Inattendu(std::uint8_t tag, const char *quoi)
 {
-    if (FPosition >= FDonnees.size())
-        Erreur("fin du flux");
-    return static_cast<std::uint8_t>(FDonnees[FPosition++]);
+    SauterValeur(tag);
+    Erreur(quoi);
 }
 
-std::uint8_t TReader::ProchainOctet() const
-{
-    if (FPosition >= FDonnees.size())
-        Erreur("fin du flux");
-    return static_cast<std::uint8_t>(FDonnees[FPosition]);
-}
-
-const char *TReader::Prendre(qsizetype n)
-{
-    if (n < 0 || n > FDonnees.size() - FPosition)
-        Erreur("fin du flux");
-    const char *p = FDonnees.constData() + FPosition;
-    FPosition += n;
-    return p;
-}
-
-std::int32_t TReader::LireEntierApresTag(std::uint8_t tag)
+std::int32_t TReader::LireEntierLargeApresTag(std::uint8_t tag)
 {
     switch (tag) {
     case Tag::Int8:
@@ -242,11 +235,6 @@ std::int32_t TReader::LireEntierApresTag(std::uint8_t tag)
     default:
         Erreur("entier attendu");
     }
-}
-
-std::int32_t TReader::ReadInteger()
-{
-    return LireEntierApresTag(LireOctet());
 }
 
 double TReader::ReadFloat()
@@ -283,11 +271,6 @@ QByteArray TReader::ReadStringBytes()
 {
     const qsizetype longueur = LireLongueurTexte();
     return QByteArray(Prendre(longueur), longueur);
-}
-
-bool TReader::ReadBoolean()
-{
-    return LireOctet() == Tag::Vrai;
 }
 
 void TReader::SauterValeur(std::uint8_t tag)
@@ -328,27 +311,4 @@ void TReader::SauterValeur(std::uint8_t tag)
             return;
         tag = LireOctet();
     }
-}
-
-void TReader::ReadListBegin()
-{
-    const std::uint8_t tag = LireOctet();
-    if (tag != Tag::DebutListe) {
-        SauterValeur(tag);
-        Erreur("début de liste attendu");
-    }
-}
-
-void TReader::ReadListEnd()
-{
-    const std::uint8_t tag = LireOctet();
-    if (tag != Tag::FinListe) {
-        SauterValeur(tag);
-        Erreur("fin de liste attendue");
-    }
-}
-
-bool TReader::EndOfList()
-{
-    return ProchainOctet() == Tag::FinListe;
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -52,26 +54,47 @@ public:
     void WriteFloat(double valeur);
     void WriteString(const QString &valeur);
     void WriteStringBytes(const QByteArray &octets);
-    void WriteBoolean(bool valeur);
-    void WriteListBegin();
-    void WriteListEnd();
+    void WriteBoolean(bool valeur) { Octet(valeur ? Tag::Vrai : Tag::Faux); }
+    void WriteListBegin() { Octet(Tag::DebutListe); }
+    void WriteListEnd() { Octet(Tag::FinListe); }
 
     // Passes what the buffer holds to the stream; throws EWriteError when the stream refuses.
     void FlushBuffer();
 
     // The objects whose change flag this writing cleared, with the flag they had.
-    void NoterEffacement(TModifiedClass *objet, bool etaitModifie);
+    void NoterEffacement(TModifiedClass *objet, bool etaitModifie)
+    {
+        if (etaitModifie)
+            FEffaces.emplace_back(objet, etaitModifie);
+    }
     // Gives up a failed writing: nothing more reaches the stream, and every change flag that
     // the writing cleared is set again.
     void Abandonner();
 
 private:
-    void Octet(std::uint8_t o);
-    void Octets(const void *donnees, std::size_t n);
+    // The buffer goes to the stream as soon as it is full.
+    void Octet(std::uint8_t o)
+    {
+        FTampon[FRempli++] = char(o);
+        if (FRempli == FTailleTampon)
+            FlushBuffer();
+    }
+    void Octets(const void *donnees, std::size_t n)
+    {
+        if (std::size_t(FTailleTampon - FRempli) > n) {
+            std::memcpy(FTampon.get() + FRempli, donnees, n);
+            FRempli += int(n);
+        } else {
+            OctetsParMorceaux(static_cast<const char *>(donnees), n);
+        }
+    }
+    void OctetsParMorceaux(const char *donnees, std::size_t n);
+    void EnteteTexte(std::uint32_t longueur);
 
     QIODevice &FFlux;
-    QByteArray FTampon;
     int FTailleTampon;
+    std::unique_ptr<char[]> FTampon;
+    int FRempli = 0;
     bool FEchec = false;
     std::vector<std::pair<TModifiedClass *, bool>> FEffaces;
 };
@@ -79,30 +102,67 @@ private:
 class TReader {
 public:
     // Reads from bytes that the caller keeps alive.
-    explicit TReader(const QByteArray &donnees);
+    explicit TReader(const QByteArray &donnees)
+        : FDebut(donnees.constData()), FTaille(donnees.size())
+    {
+    }
 
-    std::int32_t ReadInteger();
+    std::int32_t ReadInteger() { return LireEntierApresTag(LireOctet()); }
     double ReadFloat();
     QString ReadString();
     // The bytes of a text value as they stand in the file.
     QByteArray ReadStringBytes();
-    bool ReadBoolean();
-    void ReadListBegin();
-    void ReadListEnd();
-    bool EndOfList();
+    bool ReadBoolean() { return LireOctet() == Tag::Vrai; }
+    void ReadListBegin()
+    {
+        if (const std::uint8_t tag = LireOctet(); tag != Tag::DebutListe)
+            Inattendu(tag, "début de liste attendu");
+    }
+    void ReadListEnd()
+    {
+        if (const std::uint8_t tag = LireOctet(); tag != Tag::FinListe)
+            Inattendu(tag, "fin de liste attendue");
+    }
+    bool EndOfList() { return ProchainOctet() == Tag::FinListe; }
 
     qsizetype Position() const { return FPosition; }
 
 private:
-    std::uint8_t LireOctet();
-    std::uint8_t ProchainOctet() const;
-    const char *Prendre(qsizetype n);
-    std::int32_t LireEntierApresTag(std::uint8_t tag);
+    std::uint8_t LireOctet()
+    {
+        if (FPosition >= FTaille)
+            Erreur("fin du flux");
+        return static_cast<std::uint8_t>(FDebut[FPosition++]);
+    }
+    std::uint8_t ProchainOctet() const
+    {
+        if (FPosition >= FTaille)
+            Erreur("fin du flux");
+        return static_cast<std::uint8_t>(FDebut[FPosition]);
+    }
+    const char *Prendre(qsizetype n)
+    {
+        if (n < 0 || n > FTaille - FPosition)
+            Erreur("fin du flux");
+        const char *p = FDebut + FPosition;
+        FPosition += n;
+        return p;
+    }
+    std::int32_t LireEntierApresTag(std::uint8_t tag)
+    {
+        if (tag == Tag::Int8)
+            return std::int8_t(LireOctet());
+        return LireEntierLargeApresTag(tag);
+    }
+    std::int32_t LireEntierLargeApresTag(std::uint8_t tag);
     qsizetype LireLongueurTexte();
     [[noreturn]] void Erreur(const char *quoi) const;
+    // Skips the unexpected value whose tag was just read, then reports it.
+    [[noreturn]] void Inattendu(std::uint8_t tag, const char *quoi);
     // Skips the value whose tag was just read, lists included, without recursion.
     void SauterValeur(std::uint8_t tag);
 
-    const QByteArray &FDonnees;
+    const char *FDebut;
+    qsizetype FTaille;
     qsizetype FPosition = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The program's palette: the colours in which its own pictures (the splash picture and the
-// page-button glyphs) are drawn, and the loading of those pictures in it.
+// The program's palette: the colours in which its own pictures (the splash picture, the
+// page-button glyphs and the toolbar pictures) are drawn, and the loading of those pictures in it.
 
 #include <QIcon>
 #include <QImage>

@@ -5,6 +5,10 @@
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
+#include "forms/Form_About.h"
+#include "forms/Form_ImpressionCompta.h"
+#include "forms/Form_MouvementsCompta.h"
+#include "forms/Form_Preferences.h"
 #include "forms/Form_Publipostage.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
@@ -525,6 +529,39 @@ TEST_F(Main, OuvertureParUnRaccourci)
     EXPECT_TRUE(m->NomFichier().isEmpty());
     EXPECT_TRUE(m->Exercice()->Intitule().isEmpty());
     EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
+}
+
+TEST_F(Main, LesFenetresNaissentALeurPremiereOuvertureEtRestentLesMemes)
+{
+    auto m = Creer();
+    EXPECT_EQ(m->findChild<TAboutForm *>(), nullptr);
+    EXPECT_EQ(m->findChild<TFichePreferences *>(), nullptr);
+    EXPECT_EQ(m->findChild<TFicheMouvementsCompta *>(), nullptr);
+    EXPECT_EQ(m->findChild<TFicheImpressionCompta *>(), nullptr);
+
+    std::vector<QWidget *> ouvertes;
+    for (int fois = 0; fois < 2; ++fois) {
+        QuandVisible<TAboutForm>([&](TAboutForm &f) {
+            ouvertes.push_back(&f);
+            f.reject();
+        });
+        Declencher(*m, u"MenuApropos"_s);
+    }
+    ASSERT_EQ(ouvertes.size(), 2u);
+    EXPECT_EQ(ouvertes[0], ouvertes[1]);
+    EXPECT_EQ(m->findChildren<TAboutForm *>().size(), 1);
+    EXPECT_EQ(ouvertes[0], m->Fenetres().AboutForm);
+    // Only what was opened exists.
+    EXPECT_EQ(m->findChild<TFicheImpressionCompta *>(), nullptr);
+
+    // A window comes with the windows it opens, once for all.
+    for (int fois = 0; fois < 2; ++fois) {
+        QuandVisible<TFicheMouvementsCompta>([](TFicheMouvementsCompta &f) { f.reject(); });
+        Declencher(*m, u"MenuMouvementsCompta"_s);
+    }
+    EXPECT_EQ(m->findChildren<TFicheMouvementsCompta *>().size(), 1);
+    EXPECT_EQ(m->findChildren<TFicheImpressionCompta *>().size(), 1);
+    EXPECT_EQ(m->findChild<TFichePreferences *>(), nullptr);
 }
 
 TEST_F(Main, PagesEtLeursRectangles)

@@ -66,8 +66,9 @@ protected:
     PageBDD()
     {
         Page.SetExercice(&Exercice);
-        Page.SetFenetres(Fenetres.FicheCorrespondant, Fenetres.FicheCriteresRequete,
-                         Fenetres.FicheImpressionAdherents);
+        Page.SetFenetres([this] { return Fenetres.FicheCorrespondant.get(); },
+                         [this] { return Fenetres.FicheCriteresRequete.get(); },
+                         [this] { return Fenetres.FicheImpressionAdherents.get(); });
         Page.SetOuvertureFicheAdherent([this](TAdherent &adherent, bool nouveau) {
             OuverturesFiche.push_back({&adherent, nouveau});
             return FicheAdherent ? FicheAdherent(adherent) : 2;

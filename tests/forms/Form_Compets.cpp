@@ -39,7 +39,7 @@ protected:
     PageCompets()
     {
         Page.SetExercice(&Exercice);
-        Page.SetFicheCompet(&Fenetres.Fiche);
+        Page.SetFicheCompet([this] { return &Fenetres.Fiche; });
         Page.resize(427, 273);
     }
 

@@ -26,7 +26,7 @@ protected:
         Banc.AjouterCompte(false, u"615"_s, u"Entretien"_s);
         TBancCompta::AjouterLigne(*Banc.Charge, u"Wax"_s, 12.5, EncoderDate(2026, 9, 1));
         Page.SetExercice(&Banc.Exercice);
-        Page.SetFicheCompte(&Banc.FicheCompte);
+        Page.SetFicheCompte([this] { return &Banc.FicheCompte; });
         Page.RafraichirVue();
         Page.resize(640, 420);
         Page.show();

@@ -34,3 +34,31 @@ TEST(Codec1252, CaracteresSansOctetRefuses)
     for (char16_t c : {char16_t(0x0080), char16_t(0x009F), u'Ω', u'ā', char16_t(0x20AD)})
         EXPECT_FALSE(Codec1252::Encoder(QString(QChar(c)), o)) << int(c);
 }
+
+TEST(Codec1252, CaractereParticulierAChaquePlaceDuTexte)
+{
+    // Texts are converted several characters at a time: a special character is seen wherever it
+    // stands, in a group or in the rest.
+    const struct {
+        char16_t caractere;
+        int octet; // -1: no byte
+    } cas[] = {
+        {u'€', 0x80}, {u'Ÿ', 0x9F}, {0x008D, 0x8D}, {u'é', 0xE9}, {0x0080, -1}, {0x009F, -1},
+        {0x0100, -1}, {0x0189, -1}, {u'Ω', -1},
+    };
+    for (const auto &c : cas) {
+        for (int place = 0; place < 11; ++place) {
+            QString texte(11, u'a');
+            texte[place] = QChar(c.caractere);
+            QByteArray octets;
+            const bool encode = Codec1252::Encoder(texte, octets);
+            EXPECT_EQ(encode, c.octet >= 0) << int(c.caractere) << " at " << place;
+            if (!encode)
+                continue;
+            QByteArray attendu(11, 'a');
+            attendu[place] = char(c.octet);
+            EXPECT_EQ(octets, attendu) << int(c.caractere) << " at " << place;
+            EXPECT_EQ(Codec1252::Decoder(attendu), texte) << int(c.caractere) << " at " << place;
+        }
+    }
+}

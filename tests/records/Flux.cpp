@@ -196,4 +196,16 @@ TEST(Flux, EcritureParTamponsEtRefusDuFlux)
 TEST(Flux, TexteHorsPageDeCodesRefuseALecriture)
 {
     EXPECT_THROW(Ecrit([](TWriter &w) { w.WriteString(QStringLiteral("Ω")); }), EWriteError);
+
+    // A refused text leaves nothing behind, whether it fits in the buffer or spans several.
+    for (const qsizetype longueur : {10, 3 * TWriter::TailleTampon}) {
+        QString refuse(longueur, u'x');
+        refuse[longueur - 1] = u'Ω';
+        const QByteArray o = Ecrit([&](TWriter &w) {
+            w.WriteString(QStringLiteral("avant"));
+            EXPECT_THROW(w.WriteString(refuse), EWriteError);
+            w.WriteString(QStringLiteral("après"));
+        });
+        EXPECT_EQ(EnHex(o), EnHex(Hex("0605") + "avant" + Hex("0605") + "apr\xe8s")) << longueur;
+    }
 }
