@@ -5,6 +5,7 @@
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "components/MapPtrToPtr.h"
+#include "document/Adherents.h"
 #include "document/Agenda.h"
 #include "records/ComparaisonNoms.h"
 #include "document/Correspondants.h"
@@ -129,11 +130,12 @@ QString ChoisirDocument(QWidget *parent, const QString &nomInitial)
 }
 
 TListViewTriable *CreerListe(const QString &nom, const QStringList &titres, const QList<int> &largeurs,
-                             TListViewTriable::TComparaison comparaison, QWidget *parent)
+                             const QList<QStringList> &textesUsuels, TListViewTriable::TComparaison comparaison,
+                             QWidget *parent)
 {
     auto *liste = new TListViewTriable(parent);
     liste->setObjectName(nom);
-    liste->DefinirColonnes(titres, largeurs);
+    liste->DefinirColonnes(titres, largeurs, textesUsuels);
     liste->SetComparaison(std::move(comparaison));
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste->setIconSize(QSize(16, 16));
@@ -151,10 +153,11 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
     Label1 = CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Liste des adhérents :"), this);
     ListViewAdherents = CreerListe(QStringLiteral("ListViewAdherents"),
                                    {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Licence")},
-                                   {125, 125, 70}, &TFicheBDD::ListViewAdherentsCompare, this);
+                                   {125, 125, 70}, {{}, {}, QStringList(TypesLicence.begin(), TypesLicence.end())},
+                                   &TFicheBDD::ListViewAdherentsCompare, this);
     Label2 = CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Liste des correspondants :"), this);
     ListViewCorrespondants = CreerListe(QStringLiteral("ListViewCorrespondants"),
-                                        {QStringLiteral("Nom"), QStringLiteral("Spécialité")}, {200, 120},
+                                        {QStringLiteral("Nom"), QStringLiteral("Spécialité")}, {200, 120}, {},
                                         &TFicheBDD::ListViewCorrespondantsCompare, this);
     Label3 = CreerLibelle(QStringLiteral("Label3"), QStringLiteral("Document utilisé pour le publipostage :"), this);
     EditFichierWord = new QLineEdit(this);

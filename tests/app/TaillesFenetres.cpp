@@ -205,6 +205,7 @@ TEST(TaillesFenetres, ChaqueDialogueALaTailleOuIlSOuvre)
     f.FicheImpressionCompta->SetComptabilite(&exercice.Comptabilite());
     f.FicheMouvementsCompta->SetComptabilite(&exercice.Comptabilite());
     f.FicheDepotsBancaires->SetComptabilite(&exercice.Comptabilite());
+    f.FichePublipostage->SetExercice(&exercice);
     TFicheProtection protection(&main);
 
     QWidget *fenetres[] = {
