@@ -211,15 +211,16 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
     disposition->addLayout(boutons);
     resize(sizeHint().expandedTo(QSize(692, 412)));
 
-    connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFichePublipostage::ListViewChange);
-    connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this, &TFichePublipostage::ListViewChange);
+    connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFichePublipostage::MettreAJourCommandes);
+    connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this,
+            &TFichePublipostage::MettreAJourCommandes);
     connect(ListViewAdherents, &TListViewTriable::ColumnClick, this,
             &TFichePublipostage::ListViewAdherentsColumnClick);
     connect(ListViewCorrespondants, &TListViewTriable::ColumnClick, this,
             &TFichePublipostage::ListViewCorrespondantsColumnClick);
     ListViewAdherents->installEventFilter(this);
     ListViewCorrespondants->installEventFilter(this);
-    connect(EditFichierWord, &QLineEdit::textChanged, this, &TFichePublipostage::EditFichierWordChange);
+    connect(EditFichierWord, &QLineEdit::textChanged, this, &TFichePublipostage::MettreAJourCommandes);
     connect(BoutonParcourir, &QPushButton::clicked, this, &TFichePublipostage::BoutonParcourirClick);
     connect(BoutonWord, &QPushButton::clicked, this, &TFichePublipostage::BoutonWordClick);
     connect(BoutonCriteres, &QPushButton::clicked, this, &TFichePublipostage::BoutonCriteresClick);
@@ -259,11 +260,9 @@ void TFichePublipostage::FormShow()
         for (int i = 0; i < correspondants.NbCorrespondants(); ++i)
             AjouterItemCorrespondant(*correspondants.GetCorrespondant(i));
     }
-    TrierAdherents(ListViewAdherents->ColonneTri());
-    TrierCorrespondants(ListViewCorrespondants->ColonneTri());
-    MettreAJourBoutonWord();
-    MettreAJourBoutonLancer();
-    MettreAJourCriteres();
+    ListViewAdherents->Trier(ListViewAdherents->ColonneTri());
+    ListViewCorrespondants->Trier(ListViewCorrespondants->ColonneTri());
+    MettreAJourCommandes();
 }
 
 void TFichePublipostage::done(int resultat)
@@ -303,16 +302,6 @@ void TFichePublipostage::AjouterItemCorrespondant(const TCorrespondant &correspo
         ->setIcon(0, FImage);
 }
 
-void TFichePublipostage::TrierAdherents(int colonne)
-{
-    ListViewAdherents->Trier(colonne);
-}
-
-void TFichePublipostage::TrierCorrespondants(int colonne)
-{
-    ListViewCorrespondants->Trier(colonne);
-}
-
 void TFichePublipostage::ListViewAdherentsColumnClick(int colonne)
 {
     ListViewAdherents->TrierPuisInverser(colonne);
@@ -328,24 +317,11 @@ bool TFichePublipostage::eventFilter(QObject *objet, QEvent *evenement)
     if (evenement->type() == QEvent::KeyPress && (objet == ListViewAdherents || objet == ListViewCorrespondants)) {
         auto &touche = static_cast<QKeyEvent &>(*evenement);
         if (touche.key() == Qt::Key_A && touche.modifiers() == Qt::ControlModifier) {
-            ListViewKeyDown(*static_cast<QTreeWidget *>(objet), touche);
+            static_cast<QTreeWidget *>(objet)->selectAll();
             return true;
         }
     }
     return TFicheModale::eventFilter(objet, evenement);
-}
-
-void TFichePublipostage::ListViewKeyDown(QTreeWidget &liste, QKeyEvent &touche)
-{
-    if (touche.key() == Qt::Key_A && touche.modifiers() == Qt::ControlModifier)
-        liste.selectAll();
-}
-
-void TFichePublipostage::ListViewChange()
-{
-    MettreAJourBoutonWord();
-    MettreAJourBoutonLancer();
-    MettreAJourCriteres();
 }
 
 // ---- Enabling rules
@@ -360,24 +336,16 @@ bool TFichePublipostage::FichierExiste() const
     return !Fichier().isEmpty() && QFileInfo(Fichier()).isFile();
 }
 
-void TFichePublipostage::MettreAJourBoutonWord()
+void TFichePublipostage::MettreAJourCommandes()
 {
-    BoutonWord->setEnabled(FichierExiste());
-}
-
-void TFichePublipostage::MettreAJourBoutonLancer()
-{
+    const bool fichier = FichierExiste();
     const bool adherents = !ListViewAdherents->selectedItems().isEmpty();
     const bool correspondants = !ListViewCorrespondants->selectedItems().isEmpty();
-    BoutonLancerPublipostage->setEnabled(FichierExiste() && adherents != correspondants);
-}
-
-void TFichePublipostage::MettreAJourCriteres()
-{
-    const bool actif = FichierExiste() && !ListViewAdherents->selectedItems().isEmpty() &&
-                       ListViewCorrespondants->selectedItems().isEmpty();
-    BoutonCriteres->setEnabled(actif);
-    if (actif)
+    BoutonWord->setEnabled(fichier);
+    BoutonLancerPublipostage->setEnabled(fichier && adherents != correspondants);
+    const bool criteres = fichier && adherents && !correspondants;
+    BoutonCriteres->setEnabled(criteres);
+    if (criteres)
         AfficherCriteres();
     else
         LabelCriteres->clear();
@@ -388,21 +356,12 @@ void TFichePublipostage::AfficherCriteres()
     LabelCriteres->setText(FCriteres.Criteres().Description);
 }
 
-void TFichePublipostage::EditFichierWordChange()
-{
-    MettreAJourBoutonWord();
-    MettreAJourBoutonLancer();
-    MettreAJourCriteres();
-}
-
 void TFichePublipostage::BoutonParcourirClick()
 {
     const QString choisi = FChoixFichier(this, Fichier());
     if (!choisi.isEmpty())
         EditFichierWord->setText(choisi);
-    MettreAJourBoutonWord();
-    MettreAJourBoutonLancer();
-    MettreAJourCriteres();
+    MettreAJourCommandes();
 }
 
 void TFichePublipostage::BoutonCriteresClick()
@@ -414,15 +373,6 @@ void TFichePublipostage::BoutonCriteresClick()
 bool TFichePublipostage::RespecteCriteres(const TAdherent &adherent) const
 {
     return adherent.CorrespondA(FCriteres.Criteres());
-}
-
-int TFichePublipostage::NombreAdherentsSelectionnes() const
-{
-    int n = 0;
-    for (const QTreeWidgetItem *ligne : ListViewAdherents->selectedItems())
-        if (RespecteCriteres(*TListViewTriable::Objet<const TAdherent>(*ligne)))
-            ++n;
-    return n;
 }
 
 // ---- The word processor

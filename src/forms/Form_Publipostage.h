@@ -57,20 +57,14 @@ public:
 
     void AjouterItemAdherent(const TAdherent &adherent);
     void AjouterItemCorrespondant(const TCorrespondant &correspondant);
-    void TrierAdherents(int colonne);
-    void TrierCorrespondants(int colonne);
-    void MettreAJourBoutonWord();
-    void MettreAJourBoutonLancer();
-    void MettreAJourCriteres();
+    // The word processor's button needs the file; a run, the file and records of one list
+    // only; the criteria, the file and members only.
+    void MettreAJourCommandes();
     void AfficherCriteres();
     bool RespecteCriteres(const TAdherent &adherent) const;
-    int NombreAdherentsSelectionnes() const;
 
-    void ListViewChange();
     void ListViewAdherentsColumnClick(int colonne);
     void ListViewCorrespondantsColumnClick(int colonne);
-    void ListViewKeyDown(QTreeWidget &liste, QKeyEvent &touche);
-    void EditFichierWordChange();
     void BoutonParcourirClick();
     void BoutonWordClick();
     void BoutonCriteresClick();
