@@ -445,8 +445,8 @@ TEST_F(PageBDD, SansFicheAdherentRienNeChange)
     EXPECT_TRUE(Historique().isEmpty());
 }
 
-// The main window hands its page the windows it made at start-up, on the one document.
-TEST(PageBDDDeLaFenetrePrincipale, OuvreLesFenetresCreeesAuDemarrage)
+// The main window hands its page its own windows (each built at its first use), on the one document.
+TEST(PageBDDDeLaFenetrePrincipale, OuvreLesFenetresDuProgramme)
 {
     TReglagesTemporaires reglages;
     TEnregistreurMessages messages;
