@@ -21,14 +21,6 @@
 
 namespace {
 
-QPushButton *Bouton(const QString &nom, const QString &texte, const QString &bulle, QWidget *parent)
-{
-    auto *bouton = new QPushButton(texte, parent);
-    bouton->setObjectName(nom);
-    bouton->setToolTip(bulle);
-    return bouton;
-}
-
 QAction *Commande(QMenu *menu, const QString &nom, const QString &texte)
 {
     QAction *action = menu->addAction(texte);
@@ -81,8 +73,8 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
     ListViewAdherents->SetComparaison(&TFicheBDD::ListViewAdherentsCompare);
     connect(ListViewAdherents, &TListViewTriable::ColumnClick, this, &TFicheBDD::ListViewAdherentsColumnClick);
     connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::ListViewAdherentsChange);
-    BoutonRequete = Bouton(QStringLiteral("BoutonRequete"), QStringLiteral("&Requête"),
-                           QStringLiteral("Requête sur les adhérents"), PageAdherents);
+    BoutonRequete = CreerBouton(QStringLiteral("BoutonRequete"), QStringLiteral("&Requête"),
+                                QStringLiteral("Requête sur les adhérents"), PageAdherents);
     connect(BoutonRequete, &QPushButton::clicked, this, &TFicheBDD::BoutonRequeteClick);
     FAdherents.Boutons->insertWidget(3, BoutonRequete);
 
@@ -131,12 +123,12 @@ TFicheBDD::TOngletListe TFicheBDD::CreerOnglet(const QString &genre, const QStri
     onglet.Liste->installEventFilter(this);
     connect(onglet.Liste, &QTreeWidget::itemDoubleClicked, this, editer);
 
-    onglet.BoutonAjouter = Bouton(QStringLiteral("BoutonAjouter") + genre, QStringLiteral("&Ajouter"),
-                                  QStringLiteral("Ajout ") + complement, onglet.Page);
-    onglet.BoutonSupprimer = Bouton(QStringLiteral("BoutonSupprimer") + genre, QStringLiteral("&Supprimer"),
-                                    QStringLiteral("Suppression ") + complement, onglet.Page);
-    onglet.BoutonEditer = Bouton(QStringLiteral("BoutonEditer") + genre, QStringLiteral("&Editer"),
-                                 QStringLiteral("Edition ") + complement, onglet.Page);
+    onglet.BoutonAjouter = CreerBouton(QStringLiteral("BoutonAjouter") + genre, QStringLiteral("&Ajouter"),
+                                       QStringLiteral("Ajout ") + complement, onglet.Page);
+    onglet.BoutonSupprimer = CreerBouton(QStringLiteral("BoutonSupprimer") + genre, QStringLiteral("&Supprimer"),
+                                         QStringLiteral("Suppression ") + complement, onglet.Page);
+    onglet.BoutonEditer = CreerBouton(QStringLiteral("BoutonEditer") + genre, QStringLiteral("&Editer"),
+                                      QStringLiteral("Edition ") + complement, onglet.Page);
     connect(onglet.BoutonAjouter, &QPushButton::clicked, this, ajouter);
     connect(onglet.BoutonSupprimer, &QPushButton::clicked, this, supprimer);
     connect(onglet.BoutonEditer, &QPushButton::clicked, this, editer);

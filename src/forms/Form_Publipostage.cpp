@@ -184,7 +184,6 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
                                            QStringLiteral("&Lancer le publipostage"), QString(), this);
     BoutonFermer = CreerBouton(QStringLiteral("BoutonFermer"), QStringLiteral("&Fermer"), QString(), this);
     BoutonFermer->setDefault(true);
-    BoutonLancerPublipostage->setAutoDefault(false);
 
     auto *listes = new QGridLayout;
     listes->addWidget(Label1, 0, 0);
