@@ -3,6 +3,7 @@
 #include "widgets/DialoguesFichier.h"
 #include "common/Utilitaires.h"
 #include "preferences/Preferences.h"
+#include "widgets/Controles.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -43,16 +44,7 @@ TFichePreferences::TFichePreferences(QWidget *parent)
     PageCompta->setObjectName(QStringLiteral("PageCompta"));
     EditFichierLogo = new QLineEdit(PageCompta);
     EditFichierLogo->setObjectName(QStringLiteral("EditFichierLogo"));
-    EditFichierLogo->setReadOnly(true);
-    EditFichierLogo->setFrame(false);
-    EditFichierLogo->setFocusPolicy(Qt::NoFocus);
-    QFont gras = EditFichierLogo->font();
-    gras.setBold(true);
-    EditFichierLogo->setFont(gras);
-    QPalette surFond = EditFichierLogo->palette();
-    surFond.setColor(QPalette::Base, surFond.color(QPalette::Button));
-    surFond.setColor(QPalette::Text, Qt::black);
-    EditFichierLogo->setPalette(surFond);
+    FaireAffichageTotal(EditFichierLogo);
 
     // The picture is stretched to the size AfficherLogo gives it, inside the preview box.
     auto *apercu = new QWidget(PageCompta);

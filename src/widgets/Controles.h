@@ -18,7 +18,8 @@ QPushButton *CreerBouton(const QString &nom, const QString &texte, const QString
 QGroupBox *CreerGroupe(const QString &nom, const QString &titre, QWidget *parent);
 // A one-line edit that refuses what the season file cannot hold.
 QLineEdit *CreerEdit(const QString &nom, QWidget *parent);
-// A total shown in bold on the button face: read-only, borderless, never reached by Tab.
+// A value shown in bold on the button face (a total, a category, a file name): read-only,
+// borderless, never reached by Tab.
 void FaireAffichageTotal(QLineEdit *edit);
 
 // A list in columns that sorts nothing: one row per record in the record's order, a single
