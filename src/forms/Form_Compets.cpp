@@ -7,6 +7,7 @@
 #include "document/Agenda.h"
 #include "document/Exercice.h"
 #include "forms/Form_Compet.h"
+#include "widgets/Controles.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -58,9 +59,7 @@ TFicheCompets::TFicheCompets(QWidget *parent) : TSousVue(parent), FImage(IconeAp
 
     const auto bouton = [this](const QString &nom, const QString &texte, const QString &bulle, int haut,
                                void (TFicheCompets::*commande)()) {
-        auto *b = new QPushButton(texte, this);
-        b->setObjectName(nom);
-        b->setToolTip(bulle);
+        QPushButton *b = CreerBouton(nom, texte, bulle, this);
         b->setGeometry(0, haut, LargeurBouton, HauteurBouton);
         connect(b, &QPushButton::clicked, this, commande);
         return b;

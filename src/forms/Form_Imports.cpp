@@ -4,6 +4,7 @@
 #include "components/Memo.h"
 #include "document/Exercice.h"
 #include "widgets/Champs.h"
+#include "widgets/Controles.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -33,13 +34,6 @@ QPushButton *Bouton(QWidget *parent, const QString &nom, const QString &texte, c
     return bouton;
 }
 
-QLabel *Etiquette(QWidget *parent, const QString &nom, const QString &texte)
-{
-    auto *label = new QLabel(texte, parent);
-    label->setObjectName(nom);
-    return label;
-}
-
 // Imports the items one by one while the import answers true.
 template <class F>
 void ImporterChacun(int nombre, F importer)
@@ -55,7 +49,7 @@ TFicheImports::TFicheImports(QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheImports"), QStringLiteral("Import d'un fichier Korvanel")),
       OpenDialog(DialogueImportQt())
 {
-    auto *label1 = Etiquette(this, QStringLiteral("Label1"), QStringLiteral("Source :"));
+    auto *label1 = CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Source :"), this);
     EditSource = new QLineEdit(this);
     EditSource->setObjectName(QStringLiteral("EditSource"));
     EditSource->setToolTip(QStringLiteral("Fichier depuis lequel les données vont être importées"));
@@ -82,7 +76,7 @@ TFicheImports::TFicheImports(QWidget *parent)
                            QStringLiteral("Si un compte existe déjà, importer les écritures"));
     BoutonImporter = Bouton(groupBox1, QStringLiteral("BoutonImporter"), QStringLiteral("&Importer"),
                             QStringLiteral("Lance l'import des données..."));
-    auto *label2 = Etiquette(groupBox1, QStringLiteral("Label2"), QStringLiteral("Résultat :"));
+    auto *label2 = CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Résultat :"), groupBox1);
     MemoResultat = new TMemo(groupBox1);
     MemoResultat->setObjectName(QStringLiteral("MemoResultat"));
     MemoResultat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
