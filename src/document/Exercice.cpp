@@ -25,26 +25,8 @@ void VerifierDebutDeSaison(QFile &fichier)
     const QByteArray debut = fichier.peek(16);
     TReader reader(debut);
     reader.ReadInteger();
-    const qsizetype p = reader.Position();
-    if (p >= debut.size())
-        throw EReadError("début tronqué");
-    qint64 longueur = 0;
-    qint64 suite = p + 1;
-    if (quint8(debut[p]) == Tag::Chaine) {
-        if (p + 1 >= debut.size())
-            throw EReadError("début tronqué");
-        longueur = quint8(debut[p + 1]);
-        suite = p + 2;
-    } else if (quint8(debut[p]) == Tag::ChaineLongue) {
-        if (p + 5 > debut.size())
-            throw EReadError("début tronqué");
-        for (int i = 3; i >= 0; --i)
-            longueur = (longueur << 8) | quint8(debut[p + 1 + i]);
-        suite = p + 5;
-    } else {
-        throw EReadError("signature attendue");
-    }
-    if (suite + longueur > fichier.size())
+    const qsizetype longueur = reader.LireLongueurTexte();
+    if (reader.Position() + longueur > fichier.size())
         throw EReadError("signature tronquée");
 }
 

@@ -124,6 +124,8 @@ public:
             Inattendu(tag, "fin de liste attendue");
     }
     bool EndOfList() { return ProchainOctet() == Tag::FinListe; }
+    // The length of the text value that follows: its tag and length are read, its bytes not.
+    qsizetype LireLongueurTexte();
 
     qsizetype Position() const { return FPosition; }
 
@@ -155,7 +157,6 @@ private:
         return LireEntierLargeApresTag(tag);
     }
     std::int32_t LireEntierLargeApresTag(std::uint8_t tag);
-    qsizetype LireLongueurTexte();
     [[noreturn]] void Erreur(const char *quoi) const;
     // Skips the unexpected value whose tag was just read, then reports it.
     [[noreturn]] void Inattendu(std::uint8_t tag, const char *quoi);
