@@ -198,6 +198,17 @@ QString BooleenVersOuiNon(bool valeur)
     return valeur ? QStringLiteral("Oui") : QStringLiteral("Non");
 }
 
+QString SansBlancs(const QString &texte)
+{
+    qsizetype debut = 0;
+    while (debut < texte.size() && texte.at(debut).unicode() <= u' ')
+        ++debut;
+    qsizetype fin = texte.size();
+    while (fin > debut && texte.at(fin - 1).unicode() <= u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
 int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensitivity casse)
 {
     static const auto ordre = [](Qt::CaseSensitivity c) {

@@ -67,6 +67,8 @@ QString ReelVersTexte(double valeur);
 double MinReel(double a, double b);
 
 QString BooleenVersOuiNon(bool valeur);
+// The text without the blanks and control characters (up to the space) at either end.
+QString SansBlancs(const QString &texte);
 int TexteVersLignes(const QString &texte, QStringList &lignes);
 
 // The order of texts wherever the program sorts them, on screen and on paper: -1, 0 or 1 under

@@ -1,5 +1,7 @@
 #include "components/RecentList.h"
 
+#include "common/Utilitaires.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -14,18 +16,6 @@ QMenu *MenuContenant(QAction *item)
         if (auto *menu = qobject_cast<QMenu *>(objet))
             return menu;
     return nullptr;
-}
-
-// Trims the blanks and control characters at both ends.
-QString SansBlancs(QString texte)
-{
-    qsizetype debut = 0;
-    while (debut < texte.size() && texte.at(debut).unicode() <= u' ')
-        ++debut;
-    qsizetype fin = texte.size();
-    while (fin > debut && texte.at(fin - 1).unicode() <= u' ')
-        --fin;
-    return texte.mid(debut, fin - debut);
 }
 
 // A name that the plain text form would lose: one holding "|", or with a blank at either end.

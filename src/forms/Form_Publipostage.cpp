@@ -81,19 +81,6 @@ bool CodeCorrespondant(TMapPtrToPtr::TValeur code)
     return code >= 101 && code <= 110;
 }
 
-// A word as it is compared with the keywords: without the blanks and control characters
-// around it.
-QString MotNu(const QString &texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut].unicode() < 33)
-        ++debut;
-    while (fin > debut && texte[fin - 1].unicode() < 33)
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 // A postcode of 0 is no postcode.
 QString CodePostalVersTexte(int codePostal)
 {
@@ -436,7 +423,7 @@ void TFichePublipostage::AnalyserDocument(TDocumentTexte &document, TMapPtrToPtr
 {
     TMotsTexte &mots = document.Words();
     for (int i = 1; i <= mots.Count() && !annule(); ++i)
-        if (const int code = CodeMotCle(MotNu(mots.Text(i))))
+        if (const int code = CodeMotCle(SansBlancs(mots.Text(i))))
             map.SetAt(i, code);
 }
 
