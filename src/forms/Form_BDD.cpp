@@ -28,16 +28,6 @@ QAction *Commande(QMenu *menu, const QString &nom, const QString &texte)
     return action;
 }
 
-QStringList TextesAdherent(const TAdherent &adherent)
-{
-    return {adherent.Nom(), adherent.Prenom(), adherent.GetTypeLicence()};
-}
-
-QStringList TextesCorrespondant(const TCorrespondant &correspondant)
-{
-    return {correspondant.Nom(), correspondant.Specialite()};
-}
-
 void AjouterLigneTriee(TListViewTriable &liste, const QStringList &textes, const void *objet, const QIcon &image)
 {
     liste.AjouterLigne(textes, objet)->setIcon(0, image);
@@ -212,6 +202,16 @@ void TFicheBDD::Rafraichir()
 }
 
 // ---- Rows
+
+QStringList TFicheBDD::TextesAdherent(const TAdherent &adherent)
+{
+    return {adherent.Nom(), adherent.Prenom(), adherent.GetTypeLicence()};
+}
+
+QStringList TFicheBDD::TextesCorrespondant(const TCorrespondant &correspondant)
+{
+    return {correspondant.Nom(), correspondant.Specialite()};
+}
 
 void TFicheBDD::AjouterItemAdherent(const TAdherent &adherent)
 {

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -84,6 +85,9 @@ public:
     // The ascending order of two rows by a column, from the records behind them.
     static int ListViewAdherentsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne);
     static int ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne);
+    // The texts of a member's row (name, first name, licence) and of a contact's (name, speciality).
+    static QStringList TextesAdherent(const TAdherent &adherent);
+    static QStringList TextesCorrespondant(const TCorrespondant &correspondant);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;

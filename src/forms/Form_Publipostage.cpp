@@ -278,13 +278,13 @@ void TFichePublipostage::FormClose()
 
 void TFichePublipostage::AjouterItemAdherent(const TAdherent &adherent)
 {
-    ListViewAdherents->AjouterLigne({adherent.Nom(), adherent.Prenom(), adherent.GetTypeLicence()}, &adherent)
+    ListViewAdherents->AjouterLigne(TFicheBDD::TextesAdherent(adherent), &adherent)
         ->setIcon(0, FImage);
 }
 
 void TFichePublipostage::AjouterItemCorrespondant(const TCorrespondant &correspondant)
 {
-    ListViewCorrespondants->AjouterLigne({correspondant.Nom(), correspondant.Specialite()}, &correspondant)
+    ListViewCorrespondants->AjouterLigne(TFicheBDD::TextesCorrespondant(correspondant), &correspondant)
         ->setIcon(0, FImage);
 }
 
