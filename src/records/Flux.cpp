@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-void TModifiedClass::FinEcriture(TWriter &writer)
+void TModifiedClass::NoterEffacement(TWriter &writer)
 {
     writer.NoterEffacement(this, FModified);
     FModified = false;
@@ -152,19 +152,11 @@ void TWriter::WriteIntegerLarge(std::int32_t valeur)
     }
 }
 
-void TWriter::WriteFloat(double valeur)
+void TWriter::WriteFloatRare(double valeur)
 {
     // The reader refuses what is not a finite number, so such a value would make the file unreadable.
     if (!std::isfinite(valeur))
         throw EWriteError("nombre non fini");
-    if (Place(11)) {
-        // Converted in place: a copy through a small array would cost more than the conversion.
-        char *o = FTampon.get() + FRempli;
-        o[0] = char(Tag::Extended);
-        DoubleVersExtended(valeur, reinterpret_cast<std::uint8_t *>(o + 1));
-        FRempli += 11;
-        return;
-    }
     std::uint8_t o[11];
     o[0] = Tag::Extended;
     DoubleVersExtended(valeur, o + 1);

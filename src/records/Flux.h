@@ -59,7 +59,26 @@ public:
         else
             WriteIntegerLarge(valeur);
     }
-    void WriteFloat(double valeur);
+    void WriteFloat(double valeur)
+    {
+        // A normal number or zero is put together in place, from its bits.
+        std::uint64_t bits;
+        std::memcpy(&bits, &valeur, sizeof bits);
+        const auto exposant = unsigned(bits >> 52) & 0x7FFu;
+        const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+        const bool normal = exposant - 1u < 0x7FEu;
+        if (std::endian::native == std::endian::little && (normal || (exposant == 0 && fraction == 0)) && Place(16)) {
+            const std::uint64_t mantisse = normal ? (std::uint64_t(1) << 63) | (fraction << 11) : 0;
+            const auto haut = std::uint16_t((normal ? exposant - 1023 + 16383 : 0) | ((bits >> 63) << 15));
+            char *o = FTampon.get() + FRempli;
+            o[0] = char(Tag::Extended);
+            std::memcpy(o + 1, &mantisse, 8);
+            std::memcpy(o + 9, &haut, 2);
+            FRempli += 11;
+        } else {
+            WriteFloatRare(valeur);
+        }
+    }
     void WriteString(const QString &valeur)
     {
         // A short text is encoded straight after its header; a refused one is taken back out.
@@ -110,6 +129,7 @@ private:
         FRempli += n;
     }
     void WriteIntegerLarge(std::int32_t valeur);
+    void WriteFloatRare(double valeur);
     void WriteStringLong(const QString &valeur);
     static bool EncoderTexte(const QChar *texte, std::size_t n, char *sortie);
     [[noreturn]] static void RefuserTexte();
