@@ -17,6 +17,9 @@ const QString Signature = QStringLiteral("SignatureKorvanel");
 // file is coded with this value, so it can never change.
 constexpr int ConstanteCodageMotDePasse = 0x4B;
 
+// The pieces in which a save reaches the file: few system calls, and still little memory.
+constexpr int TailleMorceauFichier = 64 * 1024;
+
 // Refuses, from its first bytes, a file that is no season: it must begin with the version
 // integer and a signature text that the file can hold. A big file of another kind then fails at
 // once, before it is read whole.
@@ -89,15 +92,18 @@ bool TExercice::Enregistrer(const QString &fileName)
 {
     // The file on disk is replaced only once the whole document is written: a failure leaves
     // it as it was, and every change flag that the writing cleared is set again.
+    // The writer's buffer goes straight to the system in large pieces: the file's own buffer
+    // would only copy it once more.
     QSaveFile fichier(fileName);
-    TWriter writer(fichier);
+    TWriter writer(fichier, TailleMorceauFichier);
     try {
-        if (!fichier.open(QIODevice::WriteOnly))
+        if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw EWriteError("création impossible");
         Ecrire(writer);
         writer.FlushBuffer();
-        // The file's own buffer is written here, where a full disk is still seen: commit()
-        // would write it without reporting the failure, and put the short file in place.
+        // Should the file hold a buffer of its own, it is written here, where a full disk is
+        // still seen: commit() would write it without reporting the failure, and put the short
+        // file in place.
         if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
             throw EWriteError("écriture impossible");
         if (!fichier.commit())

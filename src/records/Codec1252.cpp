@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -80,6 +83,25 @@ bool Encoder(const QChar *texte, qsizetype longueur, char *sortie)
     // that stand for themselves is looked up character by character.
     unsigned special = 0;
     qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight at a time where the processor has the vector instructions (every x86-64 does).
+    {
+        const __m128i hautOctet = _mm_set1_epi16(short(0xFF00));
+        const __m128i troisBits = _mm_set1_epi16(short(0xFFE0));
+        const __m128i plage = _mm_set1_epi16(0x0080);
+        __m128i speciaux = _mm_setzero_si128();
+        for (; i + 8 <= longueur; i += 8) {
+            const __m128i huit = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entree + i));
+            // Above 0xFF, or 0x80 to 0x9F: the code with its five low bits cleared is 0x80.
+            const __m128i dehors = _mm_andnot_si128(
+                _mm_cmpeq_epi16(_mm_and_si128(huit, hautOctet), _mm_setzero_si128()), _mm_set1_epi16(-1));
+            const __m128i dansPlage = _mm_cmpeq_epi16(_mm_and_si128(huit, troisBits), plage);
+            speciaux = _mm_or_si128(speciaux, _mm_or_si128(dehors, dansPlage));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(sortie + i), _mm_packus_epi16(huit, huit));
+        }
+        special |= unsigned(_mm_movemask_epi8(speciaux) != 0);
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; i + 4 <= longueur; i += 4) {
             std::uint64_t quatre;

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-void TModifiedClass::FinEcriture(TWriter &writer)
+void TModifiedClass::NoterEffacement(TWriter &writer)
 {
     writer.NoterEffacement(this, FModified);
     FModified = false;
@@ -127,24 +127,32 @@ void TWriter::OctetsParMorceaux(const char *p, std::size_t n)
     }
 }
 
-void TWriter::WriteInteger(std::int32_t valeur)
+void TWriter::WriteIntegerLarge(std::int32_t valeur)
 {
     if (valeur >= -128 && valeur <= 127) {
         const std::uint8_t o[2] = {Tag::Int8, std::uint8_t(valeur)};
         Octets(o, 2);
     } else if (valeur >= -32768 && valeur <= 32767) {
         const auto v = std::uint16_t(valeur);
+        if (Place(8)) {
+            Poser(Tag::Int16 | (std::uint64_t(v) << 8), 3);
+            return;
+        }
         const std::uint8_t o[3] = {Tag::Int16, std::uint8_t(v), std::uint8_t(v >> 8)};
         Octets(o, 3);
     } else {
         const auto v = std::uint32_t(valeur);
+        if (Place(8)) {
+            Poser(Tag::Int32 | (std::uint64_t(v) << 8), 5);
+            return;
+        }
         const std::uint8_t o[5] = {Tag::Int32, std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
                                    std::uint8_t(v >> 24)};
         Octets(o, 5);
     }
 }
 
-void TWriter::WriteFloat(double valeur)
+void TWriter::WriteFloatRare(double valeur)
 {
     // The reader refuses what is not a finite number, so such a value would make the file unreadable.
     if (!std::isfinite(valeur))
@@ -167,22 +175,31 @@ void TWriter::EnteteTexte(std::uint32_t n)
     }
 }
 
-void TWriter::WriteString(const QString &valeur)
+bool TWriter::EncoderTexte(const QChar *texte, std::size_t n, char *sortie)
+{
+    return Codec1252::Encoder(texte, qsizetype(n), sortie);
+}
+
+void TWriter::RefuserTexte()
+{
+    throw EWriteError("caractère hors de la page de codes");
+}
+
+void TWriter::WriteStringLong(const QString &valeur)
 {
     // One character is one byte. The text is encoded straight into the buffer; a text that
     // does not fit there is checked first, so that a refused one leaves nothing in the stream.
     const QChar *texte = valeur.constData();
     auto reste = std::size_t(valeur.size());
     const int marque = FRempli;
-    const bool tient = std::size_t(FTailleTampon - FRempli) > 5 + reste;
-    if (!tient && !std::all_of(texte, texte + reste, Codec1252::PeutEncoder))
-        throw EWriteError("caractère hors de la page de codes");
+    if (!Place(5 + reste) && !std::all_of(texte, texte + reste, Codec1252::PeutEncoder))
+        RefuserTexte();
     EnteteTexte(std::uint32_t(reste));
     while (reste > 0) {
         const std::size_t morceau = std::min(reste, std::size_t(FTailleTampon - FRempli));
         if (!Codec1252::Encoder(texte, qsizetype(morceau), FTampon.get() + FRempli)) {
             FRempli = marque;
-            throw EWriteError("caractère hors de la page de codes");
+            RefuserTexte();
         }
         FRempli += int(morceau);
         texte += morceau;

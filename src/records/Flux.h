@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -50,9 +51,50 @@ public:
     TWriter &operator=(const TWriter &) = delete;
     ~TWriter();
 
-    void WriteInteger(std::int32_t valeur);
-    void WriteFloat(double valeur);
-    void WriteString(const QString &valeur);
+    void WriteInteger(std::int32_t valeur)
+    {
+        // Most integers are small: the tag and the byte go in with one store.
+        if (valeur >= -128 && valeur <= 127 && Place(8))
+            Poser(Tag::Int8 | (std::uint64_t(std::uint8_t(valeur)) << 8), 2);
+        else
+            WriteIntegerLarge(valeur);
+    }
+    void WriteFloat(double valeur)
+    {
+        // A normal number or zero is put together in place, from its bits.
+        std::uint64_t bits;
+        std::memcpy(&bits, &valeur, sizeof bits);
+        const auto exposant = unsigned(bits >> 52) & 0x7FFu;
+        const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+        const bool normal = exposant - 1u < 0x7FEu;
+        if (std::endian::native == std::endian::little && (normal || (exposant == 0 && fraction == 0)) && Place(16)) {
+            const std::uint64_t mantisse = normal ? (std::uint64_t(1) << 63) | (fraction << 11) : 0;
+            const auto haut = std::uint16_t((normal ? exposant - 1023 + 16383 : 0) | ((bits >> 63) << 15));
+            char *o = FTampon.get() + FRempli;
+            o[0] = char(Tag::Extended);
+            std::memcpy(o + 1, &mantisse, 8);
+            std::memcpy(o + 9, &haut, 2);
+            FRempli += 11;
+        } else {
+            WriteFloatRare(valeur);
+        }
+    }
+    void WriteString(const QString &valeur)
+    {
+        // A short text is encoded straight after its header; a refused one is taken back out.
+        const auto n = std::size_t(valeur.size());
+        if (n <= 255 && Place(8 + n)) {
+            const int marque = FRempli;
+            Poser(Tag::Chaine | (std::uint64_t(n) << 8), 2);
+            if (!EncoderTexte(valeur.constData(), n, FTampon.get() + FRempli)) {
+                FRempli = marque;
+                RefuserTexte();
+            }
+            FRempli += int(n);
+        } else {
+            WriteStringLong(valeur);
+        }
+    }
     void WriteStringBytes(const QByteArray &octets);
     void WriteBoolean(bool valeur) { Octet(valeur ? Tag::Vrai : Tag::Faux); }
     void WriteListBegin() { Octet(Tag::DebutListe); }
@@ -72,6 +114,25 @@ public:
     void Abandonner();
 
 private:
+    // More than `n` bytes are free, so a value of up to `n` bytes leaves the buffer not full.
+    bool Place(std::size_t n) const { return std::size_t(FTailleTampon - FRempli) > n; }
+    // The `n` low bytes of `mot`, little-endian, at the end of the buffer, with one store of all
+    // eight; the caller has checked that eight fit.
+    void Poser(std::uint64_t mot, int n)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(FTampon.get() + FRempli, &mot, 8);
+        } else {
+            for (int i = 0; i < n; ++i)
+                FTampon[std::size_t(FRempli + i)] = char(mot >> (8 * i));
+        }
+        FRempli += n;
+    }
+    void WriteIntegerLarge(std::int32_t valeur);
+    void WriteFloatRare(double valeur);
+    void WriteStringLong(const QString &valeur);
+    static bool EncoderTexte(const QChar *texte, std::size_t n, char *sortie);
+    [[noreturn]] static void RefuserTexte();
     // The buffer goes to the stream as soon as it is full.
     void Octet(std::uint8_t o)
     {

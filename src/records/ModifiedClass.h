@@ -25,7 +25,11 @@ public:
 protected:
     // Clears the flag once the object's block is written, noting it with the writer so that
     // a save that fails can set it again.
-    void FinEcriture(TWriter &writer);
+    void FinEcriture(TWriter &writer)
+    {
+        if (FModified)
+            NoterEffacement(writer);
+    }
 
     // Assigns and raises the flag only when the value differs.
     template <typename T, typename U>
@@ -38,5 +42,7 @@ protected:
     }
 
 private:
+    void NoterEffacement(TWriter &writer);
+
     bool FModified = false;
 };

@@ -46,16 +46,18 @@ TEST(Codec1252, CaractereParticulierAChaquePlaceDuTexte)
         {u'€', 0x80}, {u'Ÿ', 0x9F}, {0x008D, 0x8D}, {u'é', 0xE9}, {0x0080, -1}, {0x009F, -1},
         {0x0100, -1}, {0x0189, -1}, {u'Ω', -1},
     };
+    // Two groups of eight, one of four and three single characters.
+    constexpr int longueur = 23;
     for (const auto &c : cas) {
-        for (int place = 0; place < 11; ++place) {
-            QString texte(11, u'a');
+        for (int place = 0; place < longueur; ++place) {
+            QString texte(longueur, u'a');
             texte[place] = QChar(c.caractere);
             QByteArray octets;
             const bool encode = Codec1252::Encoder(texte, octets);
             EXPECT_EQ(encode, c.octet >= 0) << int(c.caractere) << " at " << place;
             if (!encode)
                 continue;
-            QByteArray attendu(11, 'a');
+            QByteArray attendu(longueur, 'a');
             attendu[place] = char(c.octet);
             EXPECT_EQ(octets, attendu) << int(c.caractere) << " at " << place;
             EXPECT_EQ(Codec1252::Decoder(attendu), texte) << int(c.caractere) << " at " << place;

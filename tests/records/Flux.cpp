@@ -193,6 +193,36 @@ TEST(Flux, EcritureParTamponsEtRefusDuFlux)
     w.Abandonner();
 }
 
+TEST(Flux, MemesOctetsOuQueTombeLaFinDuTampon)
+{
+    // Values go in whole while there is room and piece by piece at the end of the buffer: after
+    // 0 to 31 filler bytes, each value meets the end of a 32-byte buffer at each of its bytes.
+    const auto valeurs = [](TWriter &w) {
+        w.WriteInteger(5);
+        w.WriteInteger(-300);
+        w.WriteInteger(100000);
+        w.WriteFloat(46000.5);
+        w.WriteFloat(-0.0);
+        w.WriteFloat(std::numeric_limits<double>::denorm_min());
+        w.WriteString(QStringLiteral("Prénom €"));
+        w.WriteString(QString());
+        w.WriteString(QString(300, u'é'));
+        w.WriteStringBytes(Hex("e980"));
+        w.WriteBoolean(true);
+        w.WriteListBegin();
+        w.WriteListEnd();
+    };
+    for (int remplissage = 0; remplissage < 32; ++remplissage) {
+        const auto ecrire = [&](TWriter &w) {
+            for (int i = 0; i < remplissage; ++i)
+                w.WriteBoolean(false);
+            for (int fois = 0; fois < 4; ++fois)
+                valeurs(w);
+        };
+        EXPECT_EQ(EnHex(Ecrit(ecrire, 32)), EnHex(Ecrit(ecrire, 1 << 16))) << remplissage;
+    }
+}
+
 TEST(Flux, TexteHorsPageDeCodesRefuseALecriture)
 {
     EXPECT_THROW(Ecrit([](TWriter &w) { w.WriteString(QStringLiteral("Ω")); }), EWriteError);

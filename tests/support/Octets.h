@@ -20,13 +20,13 @@ inline std::string EnHex(const QByteArray &octets)
 }
 
 // The bytes that `ecrire` writes through a value writer.
-inline QByteArray Ecrit(const std::function<void(TWriter &)> &ecrire)
+inline QByteArray Ecrit(const std::function<void(TWriter &)> &ecrire, int tailleTampon = TWriter::TailleTampon)
 {
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     {
-        TWriter w(tampon);
+        TWriter w(tampon, tailleTampon);
         ecrire(w);
         w.FlushBuffer();
     }
