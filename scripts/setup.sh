@@ -9,6 +9,7 @@ PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
+  libfile-mimeinfo-perl
   fonts-crosextra-carlito fonts-crosextra-caladea
   "$@"
 )

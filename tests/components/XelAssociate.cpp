@@ -334,6 +334,12 @@ TEST(EnregistrerAssociation, ALaPremiereOuverturePuisPlusRien)
     requete.start(u"xdg-mime"_s, {u"query"_s, u"default"_s, u"application/x-korvanel"_s});
     ASSERT_TRUE(requete.waitForFinished(10000));
     EXPECT_EQ(S(QString::fromUtf8(requete.readAllStandardOutput()).trimmed()), "korvanel.desktop");
+    // What xdg-open asks first: a season file is of our type, whatever its bytes look like.
+    const QString saison = QDir(bureau.path()).filePath(u"saison.kvl"_s);
+    EcrireFichier(saison, u"\x02\x05 saison"_s);
+    requete.start(u"xdg-mime"_s, {u"query"_s, u"filetype"_s, saison});
+    ASSERT_TRUE(requete.waitForFinished(10000));
+    EXPECT_EQ(S(QString::fromUtf8(requete.readAllStandardOutput()).trimmed()), "application/x-korvanel");
     // The shared MIME database, rebuilt by its own tool, names the type's icon.
     EXPECT_TRUE(LireFichier(QDir(donneesBureau).filePath(u"mime/icons"_s))
                     .split(u'\n')
