@@ -89,22 +89,14 @@ int TCompte::IndiceEcritureParLibelle(const QString &libelle) const
 
 int TCompte::IndiceEcritureAutomatiqueParLibelle(const QString &libelle) const
 {
-    for (int i = 0; i < NbEcritures(); ++i) {
-        const TLigneEcriture *l = GetEcriture(i);
-        if (l->Automatique() && NomsEgaux(l->Libelle(), libelle))
-            return i;
-    }
-    return -1;
+    return FEcritures.IndiceSi(
+        [&](const TLigneEcriture &l) { return l.Automatique() && NomsEgaux(l.Libelle(), libelle); });
 }
 
 bool TCompte::LibellePris(const QString &libelle, const TLigneEcriture *sauf) const
 {
-    for (int i = 0; i < NbEcritures(); ++i) {
-        const TLigneEcriture *l = GetEcriture(i);
-        if (l != sauf && NomsEgaux(l->Libelle(), libelle))
-            return true;
-    }
-    return false;
+    return FEcritures.IndiceSi(
+               [&](const TLigneEcriture &l) { return &l != sauf && NomsEgaux(l.Libelle(), libelle); }) >= 0;
 }
 
 double TCompte::Total() const

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 template <typename TItem>
@@ -43,14 +44,21 @@ public:
         return -1;
     }
 
+    // The first item that `critere` accepts; -1 when none does.
+    template <typename Critere>
+    int IndiceSi(Critere critere) const
+    {
+        for (int i = 0; i < Nb(); ++i)
+            if (critere(std::as_const(*FItems[std::size_t(i)])))
+                return i;
+        return -1;
+    }
+
     // The first item whose key, as `cle` gives it, equals `nom` under the name folding.
     template <typename Cle>
     int IndicePar(const QString &nom, Cle cle) const
     {
-        for (int i = 0; i < Nb(); ++i)
-            if (NomsEgaux(cle(*FItems[std::size_t(i)]), nom))
-                return i;
-        return -1;
+        return IndiceSi([&](const TItem &item) { return NomsEgaux(cle(item), nom); });
     }
 
     // Takes the item out and inserts it at the new index; an index outside the list, when the
