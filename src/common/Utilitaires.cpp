@@ -140,11 +140,6 @@ double TexteVersDate(const QString &texte)
     return EncoderDate(annee, mois, jour);
 }
 
-EConvertError::EConvertError(const QString &message)
-    : std::runtime_error(message.toStdString()), FMessage(message)
-{
-}
-
 double TexteVersReel(const QString &texte)
 {
     static const QRegularExpression nombre(

@@ -2,11 +2,12 @@
 // Free routines of the whole program: the message box, date, number and text conversions,
 // rectangles and the start-up settings of the decimal separator and of Qt's own texts.
 
+#include "common/ErreurMessage.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 // Message-box options and answers, as the callers combine them.
 namespace Mb {
@@ -49,13 +50,9 @@ bool DecoderDate(double date, int &annee, int &mois, int &jour);
 int AnneeDe(double date);
 
 // The conversion error of a text that is not a number; its message is shown to the user.
-class EConvertError : public std::runtime_error {
+class EConvertError : public EErreurMessage {
 public:
-    explicit EConvertError(const QString &message);
-    QString Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    using EErreurMessage::EErreurMessage;
 };
 
 double TexteVersReel(const QString &texte); // throws EConvertError

@@ -4,18 +4,15 @@
 // closed without saving. Every call may fail with one error, whatever the word processor's
 // own reason; its message says what failed.
 
+#include "common/ErreurMessage.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
-class EErreurTraitementTexte : public std::runtime_error {
+class EErreurTraitementTexte : public EErreurMessage {
 public:
-    explicit EErreurTraitementTexte(const QString &message);
-    QString Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    using EErreurMessage::EErreurMessage;
 };
 
 // The words of a document's content, numbered from 1. A word is its text with the plain
