@@ -10,6 +10,7 @@
 #include "records/ComparaisonNoms.h"
 #include "document/Correspondants.h"
 #include "document/Exercice.h"
+#include "widgets/BarreOutils.h"
 #include "widgets/Controles.h"
 #include "forms/Form_BDD.h"
 #include "forms/Form_CriteresRequete.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -153,7 +153,7 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
                                   QStringLiteral("Parcourir..."), this);
     BoutonWord = CreerBouton(QStringLiteral("BoutonWord"), QString(),
                              QStringLiteral("Ouvre LibreOffice Writer sur ce fichier..."), this);
-    BoutonWord->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BoutonWord->setIcon(IconeEditionDocument());
     BoutonCriteres = CreerBouton(QStringLiteral("BoutonCriteres"), QStringLiteral("&Critères"), QString(), this);
     LabelCriteres = CreerLibelle(QStringLiteral("LabelCriteres"), QString(), this);
     Label4 = CreerLibelle(QStringLiteral("Label4"),

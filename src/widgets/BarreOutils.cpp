@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -93,14 +94,58 @@ QPixmap DessinImprimante(int taille)
     return image;
 }
 
+// A page with its corner folded, three lines written and a pencil writing the fourth.
+QPixmap DessinPageCrayon(int taille)
+{
+    QPixmap image(taille, taille);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.scale(taille / 16.0, taille / 16.0);
+    QPen trait(QColor(51, 51, 51), 1);
+    trait.setJoinStyle(Qt::MiterJoin);
+    peintre.setPen(trait);
+    peintre.setBrush(Qt::white);
+    peintre.drawPolygon(QPolygonF(
+        {QPointF(1.5, 0.5), QPointF(8.5, 0.5), QPointF(11.5, 3.5), QPointF(11.5, 15.5), QPointF(1.5, 15.5)}));
+    peintre.drawPolyline(QPolygonF({QPointF(8.5, 0.5), QPointF(8.5, 3.5), QPointF(11.5, 3.5)}));
+    peintre.setPen(QPen(QColor(102, 102, 102), 1));
+    peintre.drawLine(QPointF(3, 5.5), QPointF(10, 5.5));
+    peintre.drawLine(QPointF(3, 7.5), QPointF(10, 7.5));
+    peintre.drawLine(QPointF(3, 9.5), QPointF(8, 9.5));
+    peintre.drawLine(QPointF(3, 11.5), QPointF(5, 11.5));
+    // The pencil, its point on the end of the last line, drawn along its own axis.
+    peintre.translate(6, 13);
+    peintre.rotate(-45);
+    peintre.setPen(trait);
+    peintre.setBrush(QColor(255, 204, 0));
+    peintre.drawRect(QRectF(3, -1.5, 7, 3));
+    peintre.setBrush(QColor(230, 160, 160));
+    peintre.drawRect(QRectF(10, -1.5, 1.5, 3));
+    peintre.setBrush(QColor(240, 210, 170));
+    peintre.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(3, -1.5), QPointF(3, 1.5)}));
+    return image;
+}
+
+// The drawing at every size a tool bar or a button asks for.
+QIcon IconeDessinee(QPixmap (*dessin)(int taille))
+{
+    QIcon icone;
+    for (const int taille : {16, 24, 32, 48})
+        icone.addPixmap(dessin(taille));
+    return icone;
+}
+
 } // namespace
 
 QIcon IconeImprimante()
 {
-    QIcon icone;
-    for (const int taille : {16, 24, 32, 48})
-        icone.addPixmap(DessinImprimante(taille));
-    return icone;
+    return IconeDessinee(DessinImprimante);
+}
+
+QIcon IconeEditionDocument()
+{
+    return IconeDessinee(DessinPageCrayon);
 }
 
 QImage ImageEcran(int largeur, int hauteur)
