@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -104,7 +105,9 @@ void TFicheCompets::resizeEvent(QResizeEvent *evenement)
 
 void TFicheCompets::AjusterControles()
 {
-    ListView->resize(qMax(0, width() - BoutonAjouter->width() - 20), qMax(0, height() - ListView->y()));
+    // Below the list, the margin that the layouts of the other pages leave under their controls.
+    const int marge = style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    ListView->resize(qMax(0, width() - BoutonAjouter->width() - 20), qMax(0, height() - ListView->y() - marge));
     for (QPushButton *b : {BoutonAjouter, BoutonSupprimer, BoutonEditer})
         b->move(width() - b->width() - 10, b->y());
 }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -182,11 +183,13 @@ TEST_F(PageCompets, AjouterModifierSupprimerAvecLHistorique)
 TEST_F(PageCompets, LaListeSuitLaTailleDeLaPage)
 {
     Montrer();
+    const int marge = Page.style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &Page);
+    ASSERT_GT(marge, 0);
     for (const QSize taille : {QSize(427, 273), QSize(800, 500)}) {
         Page.resize(taille);
         QApplication::processEvents();
-        EXPECT_EQ(Liste()->geometry(),
-                  QRect(8, 24, taille.width() - Bouton("BoutonAjouter")->width() - 20, taille.height() - 24));
+        EXPECT_EQ(Liste()->geometry(), QRect(8, 24, taille.width() - Bouton("BoutonAjouter")->width() - 20,
+                                             taille.height() - 24 - marge));
         for (const char *b : {"BoutonAjouter", "BoutonSupprimer", "BoutonEditer"})
             EXPECT_EQ(Bouton(b)->geometry().right() + 1, taille.width() - 10) << b;
         EXPECT_EQ(Bouton("BoutonEditer")->y(), 80);
