@@ -64,17 +64,9 @@ void AjouterCommandesImpression(QToolBar *barre, std::function<void()> configure
 
 namespace {
 
-// The printer on a grid of 16 x 16, scaled to the picture's size.
-QPixmap DessinImprimante(int taille)
+// The printer, on the grid of 16 x 16 with the outline pen set.
+void DessinImprimante(QPainter &peintre, const QPen &trait)
 {
-    QPixmap image(taille, taille);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.scale(taille / 16.0, taille / 16.0);
-    QPen trait(QColor(51, 51, 51), 1);
-    trait.setJoinStyle(Qt::MiterJoin);
-    peintre.setPen(trait);
     // The blank sheet going in at the back.
     peintre.setBrush(Qt::white);
     peintre.drawRect(QRectF(4.5, 0.5, 7, 6));
@@ -91,20 +83,11 @@ QPixmap DessinImprimante(int taille)
     peintre.setPen(QPen(QColor(102, 102, 102), 1));
     peintre.drawLine(QPointF(5, 11.5), QPointF(11, 11.5));
     peintre.drawLine(QPointF(5, 13.5), QPointF(9, 13.5));
-    return image;
 }
 
 // A page with its corner folded, three lines written and a pencil writing the fourth.
-QPixmap DessinPageCrayon(int taille)
+void DessinPageCrayon(QPainter &peintre, const QPen &trait)
 {
-    QPixmap image(taille, taille);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.scale(taille / 16.0, taille / 16.0);
-    QPen trait(QColor(51, 51, 51), 1);
-    trait.setJoinStyle(Qt::MiterJoin);
-    peintre.setPen(trait);
     peintre.setBrush(Qt::white);
     peintre.drawPolygon(QPolygonF(
         {QPointF(1.5, 0.5), QPointF(8.5, 0.5), QPointF(11.5, 3.5), QPointF(11.5, 15.5), QPointF(1.5, 15.5)}));
@@ -124,15 +107,26 @@ QPixmap DessinPageCrayon(int taille)
     peintre.drawRect(QRectF(10, -1.5, 1.5, 3));
     peintre.setBrush(QColor(240, 210, 170));
     peintre.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(3, -1.5), QPointF(3, 1.5)}));
-    return image;
 }
 
-// The drawing at every size a tool bar or a button asks for.
-QIcon IconeDessinee(QPixmap (*dessin)(int taille))
+// The drawing at every size a tool bar or a button asks for: drawn on a grid of 16 x 16,
+// scaled to each picture's size, the outline pen set.
+QIcon IconeDessinee(void (*dessin)(QPainter &peintre, const QPen &trait))
 {
     QIcon icone;
-    for (const int taille : {16, 24, 32, 48})
-        icone.addPixmap(dessin(taille));
+    for (const int taille : {16, 24, 32, 48}) {
+        QPixmap image(taille, taille);
+        image.fill(Qt::transparent);
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.scale(taille / 16.0, taille / 16.0);
+        QPen trait(QColor(51, 51, 51), 1);
+        trait.setJoinStyle(Qt::MiterJoin);
+        peintre.setPen(trait);
+        dessin(peintre, trait);
+        peintre.end();
+        icone.addPixmap(image);
+    }
     return icone;
 }
 
