@@ -386,6 +386,7 @@ TEST(Exercice, VerificationDuMotDePasse)
         bool accepte;
     } cas[] = {{QStringLiteral("Houle"), true}, {QStringLiteral("houle"), false}, {QString(), false}, {std::nullopt, false}};
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.saisi ? c.saisi->toStdString() : "no answer");
         TMotDePasseSaisi saisie(c.saisi);
         EXPECT_EQ(e.VerifierMotDePasse(), c.accepte);
         EXPECT_EQ(saisie.NbDemandes(), 1);
@@ -437,6 +438,7 @@ TEST(Exercice, ChangementsSuivisDansToutLArbre)
         [](TExercice &x) { x.SetEuro(true); },
     };
     for (const auto &changer : changements) {
+        SCOPED_TRACE(testing::Message() << "change " << &changer - changements);
         changer(e);
         EXPECT_TRUE(e.IsModified());
         ASSERT_TRUE(e.Enregistrer(dossier.filePath(QStringLiteral("s.kvl"))));
