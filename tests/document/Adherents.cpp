@@ -117,18 +117,19 @@ TEST(Adherent, AnciennesVersions)
         {9, 12, true, QStringLiteral("706"), true, QStringLiteral("708")},
     };
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.version);
         const QByteArray bloc = AdherentAncien(c.version);
         TAdherent a(nullptr);
         a.SetNom(QStringLiteral("à remplacer"));
-        EXPECT_EQ(LireBloc(a, bloc), bloc.size()) << c.version;
+        EXPECT_EQ(LireBloc(a, bloc), bloc.size());
         EXPECT_FALSE(a.IsModified());
         EXPECT_EQ(a.Nom(), QStringLiteral("Lafitte"));
         EXPECT_EQ(a.CodePostal(), 64100);
         EXPECT_EQ(a.DateDelivrance(), EncoderDate(2026, 9, 3));
         EXPECT_TRUE(a.LicenceCompet());
-        EXPECT_EQ(a.Classement(), c.classement) << c.version;
+        EXPECT_EQ(a.Classement(), c.classement);
         EXPECT_EQ(a.MontantLicence(), 40);
-        EXPECT_EQ(a.LicenceEnregistree(), c.licenceEnregistree) << c.version;
+        EXPECT_EQ(a.LicenceEnregistree(), c.licenceEnregistree);
         EXPECT_EQ(a.CompteLicence(), c.compteLicence);
         EXPECT_EQ(a.CautionCombinaison(), 150);
         EXPECT_EQ(a.Complement(), QStringLiteral("complément"));
