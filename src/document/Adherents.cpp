@@ -4,6 +4,7 @@
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "platform/Horloge.h"
+#include "records/ComparaisonNoms.h"
 
 const std::array<QString, 7> CategoriesAdherent = {
     QStringLiteral("Ondine"), QStringLiteral("Caneton"), QStringLiteral("Benjamin"), QStringLiteral("Minime"),
@@ -19,8 +20,17 @@ const QString LibelleEnregistrementLocationCombi = QStringLiteral("Location comb
 const QString LibelleEnregistrementForfaitLecon = QStringLiteral("Forfait leçon de %1 %2");
 
 namespace {
+
 constexpr int VersionAdherent = 4;
+
+void MessageLibelleExistant(const QString &libelle, const TCompte &compte)
+{
+    AfficherMessage(
+        QStringLiteral("La ligne d'écriture \"%1\" existe déjà dans le compte \"%2\" !").arg(libelle, compte.Numero()),
+        QStringLiteral("Erreur"), Mb::Erreur);
 }
+
+} // namespace
 
 QString CategorieAdherent(const QString &sexe, double dateNaissance)
 {
@@ -250,13 +260,18 @@ QString TAdherent::LibellePoste(TPoste poste, const QString &nom, const QString 
     return Champs(poste).Libelle.arg(nom, prenom);
 }
 
-TCompte *TAdherent::CompteDuPoste(TPoste poste) const
+TCompte *TAdherent::CompteProduit(const QString &numero) const
 {
     TExercice *exercice = FAdherents ? FAdherents->Exercice() : nullptr;
     if (!exercice)
         return nullptr;
     const TComptabilite &compta = exercice->Comptabilite();
-    return compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(ComptePoste(poste)));
+    return compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
+}
+
+TCompte *TAdherent::CompteDuPoste(TPoste poste) const
+{
+    return CompteProduit(ComptePoste(poste));
 }
 
 TLigneEcriture *TAdherent::LignePostee(TPoste poste, const QString &nom, const QString &prenom) const
@@ -264,6 +279,47 @@ TLigneEcriture *TAdherent::LignePostee(TPoste poste, const QString &nom, const Q
     const TCompte *compte = CompteDuPoste(poste);
     return compte ? compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(LibellePoste(poste, nom, prenom)))
                   : nullptr;
+}
+
+TLigneEcriture *TAdherent::Enregistrer(TPoste poste, const QString &numero, bool nouveau)
+{
+    TCompte *compte = CompteProduit(numero);
+    if (!compte)
+        return nullptr;
+    const QString libelle = LibellePoste(poste, FNom, FPrenom);
+    TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(libelle));
+    if (ligne && (nouveau || FAdherents->LigneDUnAutre(ligne, this))) {
+        MessageLibelleExistant(libelle, *compte);
+        return nullptr;
+    }
+    SetComptePoste(poste, numero);
+    SetPosteEnregistre(poste, true);
+    if (!ligne) {
+        auto nouvelle = std::make_unique<TLigneEcriture>(compte);
+        ligne = nouvelle.get();
+        compte->AjouterEcriture(std::move(nouvelle));
+        ligne->SetLibelle(libelle);
+    }
+    ligne->MarquerAutomatique(true);
+    ligne->SetMontant(MontantPoste(poste));
+    return ligne;
+}
+
+bool TAdherent::RenommagePossible(const QString &nom, const QString &prenom) const
+{
+    if (NomsEgaux(nom, FNom) && NomsEgaux(prenom, FPrenom))
+        return true;
+    for (TPoste poste : Postes) {
+        const TCompte *compte = PosteEnregistre(poste) ? CompteDuPoste(poste) : nullptr;
+        if (!compte)
+            continue;
+        const QString libelle = LibellePoste(poste, nom, prenom);
+        if (compte->LibellePris(libelle, LignePostee(poste))) {
+            MessageLibelleExistant(libelle, *compte);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TAdherent::Desenregistrer(TPoste poste)

@@ -1,6 +1,6 @@
 #pragma once
-// The club's members: identity, address, licence, fees, wetsuit and lessons, with the removal
-// of their automatic postings, their age category and the selection criteria of the lists.
+// The club's members: identity, address, licence, fees, wetsuit and lessons, with their
+// automatic postings, their age category and the selection criteria of the lists.
 
 #include "records/Conteneur.h"
 #include "records/ModifiedClass.h"
@@ -101,6 +101,18 @@ public:
     TLigneEcriture *LignePostee(TPoste poste) const { return LignePostee(poste, FNom, FPrenom); }
     TLigneEcriture *LignePostee(TPoste poste, const QString &nom, const QString &prenom) const;
 
+    // Posts the fee into the product account `numero` of the member's document and names that
+    // account in the member's field: the automatic line labelled with the stored names takes the
+    // stored fee, and is made when there is none. A line that is another member's posting is never
+    // taken over, and a member being created (`nouveau`) takes over none, since its Annuler takes
+    // its postings back out: the message says so and nothing is posted. Answers the posted line,
+    // or nullptr when nothing was posted (also when no product account has that number).
+    TLigneEcriture *Enregistrer(TPoste poste, const QString &numero, bool nouveau);
+    // Whether the posted lines can take the labels made of these names; false, after saying so,
+    // when one would take the label of another line of its account. A change of letter case alone
+    // renames nothing, and so is always possible.
+    bool RenommagePossible(const QString &nom, const QString &prenom) const;
+
     // Each takes one automatic posting back out of the accounts.
     bool Desenregistrer(TPoste poste);
     bool DesenregistrerLicence() { return Desenregistrer(TPoste::Licence); }
@@ -114,6 +126,7 @@ public:
 private:
     struct TChampsPoste;
     static const TChampsPoste &Champs(TPoste poste);
+    TCompte *CompteProduit(const QString &numero) const;
 
     TAdherents *FAdherents;
     QString FNom;

@@ -475,54 +475,23 @@ void TFicheAdherent::BoutonEnrComptaForfaitLeconClick()
     BoutonEnrComptaClick(3);
 }
 
-static void MessageLibelleExistant(const QString &libelle, const TCompte &compte)
-{
-    AfficherMessage(
-        QStringLiteral("La ligne d'écriture \"%1\" existe déjà dans le compte \"%2\" !").arg(libelle, compte.Numero()),
-        QStringLiteral("Erreur"), Mb::Erreur);
-}
-
 void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
 {
     TExercice *exercice = Adherent->Adherents() ? Adherent->Adherents()->Exercice() : nullptr;
     if (!exercice)
         return;
     TComptabilite &compta = exercice->Comptabilite();
-    QString numero;
-    TCompte *compte = nullptr;
-    if ((compta.*poste.DefautDefini)()) {
-        numero = (compta.*poste.Defaut)();
-        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
-    }
-    if (!compte) {
+    // The default account when it names a product account, else the one the user chooses.
+    QString numero = (compta.*poste.Defaut)();
+    if (!(compta.*poste.DefautDefini)() || compta.IndiceCompteProduitParNumero(numero) < 0) {
         FicheListeComptes.SetComptabilite(&compta);
         if (FicheListeComptes.ShowModal() != 1)
             return;
         numero = FicheListeComptes.CompteChoisi();
-        compte = compta.GetCompteProduit(compta.IndiceCompteProduitParNumero(numero));
-        if (!compte) {
-            Adherent->SetComptePoste(poste.Poste, numero);
-            return;
-        }
     }
-    // Only an automatic line that belongs to nobody else can be taken over, and never by a
-    // member being created: its line would be another member's.
-    const QString libelle = TAdherent::LibellePoste(poste.Poste, Adherent->Nom(), Adherent->Prenom());
-    TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(libelle));
-    if (ligne && (Nouveau || Adherent->Adherents()->LigneDUnAutre(ligne, Adherent))) {
-        MessageLibelleExistant(libelle, *compte);
+    TLigneEcriture *ligne = Adherent->Enregistrer(poste.Poste, numero, Nouveau);
+    if (!ligne)
         return;
-    }
-    Adherent->SetComptePoste(poste.Poste, numero);
-    Adherent->SetPosteEnregistre(poste.Poste, true);
-    if (!ligne) {
-        auto nouvelle = std::make_unique<TLigneEcriture>(compte);
-        ligne = nouvelle.get();
-        compte->AjouterEcriture(std::move(nouvelle));
-        ligne->SetLibelle(libelle);
-    }
-    ligne->MarquerAutomatique(true);
-    ligne->SetMontant(Adherent->MontantPoste(poste.Poste));
     AfficherBouton(poste);
     // A refused amount leaves the posting standing; only its entry sheet is not shown.
     const double montant = TexteVersReel(poste.Edit->text().trimmed());
@@ -542,23 +511,6 @@ void TFicheAdherent::Desenregistrer(const TBoutonPoste &poste)
 bool TFicheAdherent::RenommageChangeLesNoms() const
 {
     return !NomsEgaux(EditNom->text(), Adherent->Nom()) || !NomsEgaux(EditPrenom->text(), Adherent->Prenom());
-}
-
-bool TFicheAdherent::RenommagePossible() const
-{
-    if (!RenommageChangeLesNoms())
-        return true;
-    for (TPoste poste : Postes) {
-        const TCompte *compte = Adherent->PosteEnregistre(poste) ? Adherent->CompteDuPoste(poste) : nullptr;
-        if (!compte)
-            continue;
-        const QString libelle = TAdherent::LibellePoste(poste, EditNom->text(), EditPrenom->text());
-        if (compte->LibellePris(libelle, Adherent->LignePostee(poste))) {
-            MessageLibelleExistant(libelle, *compte);
-            return false;
-        }
-    }
-    return true;
 }
 
 void TFicheAdherent::RenommerEcriture(TPoste poste)
@@ -594,7 +546,7 @@ void TFicheAdherent::BoutonOkClick()
     }
     // Every number is checked before anything changes, so that a refused Ok leaves all as it was.
     const TValeurs valeurs = ConvertirValeurs();
-    if (!RenommagePossible())
+    if (!Adherent->RenommagePossible(EditNom->text(), EditPrenom->text()))
         return;
     for (TPoste poste : Postes) {
         RenommerEcriture(poste);

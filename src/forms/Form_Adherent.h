@@ -90,8 +90,6 @@ private:
     void BoutonEnrComptaClick(int poste);
     // Whether the names typed differ from the stored ones (letter case aside).
     bool RenommageChangeLesNoms() const;
-    // False, after saying so, when a posted line would take the label of another line of its account.
-    bool RenommagePossible() const;
     void RenommerEcriture(TPoste poste);
     void MettreAJourMontant(TPoste poste, double montant);
 

@@ -150,6 +150,7 @@ TEST_F(Comptes, EcrituresEntreDeuxDates)
         {EncoderDate(2026, 10, 1), EncoderDate(2026, 9, 1), {}},
     };
     for (const auto &k : cas) {
+        SCOPED_TRACE(testing::Message() << "from " << k.debut << " to " << k.fin);
         std::vector<TLigneEcriture *> liste{nullptr};
         EXPECT_EQ(c->EcrituresEntre(liste, k.debut, k.fin), int(k.lignes.size()));
         std::vector<int> indices;
@@ -182,22 +183,27 @@ TEST_F(Comptes, ImportDesComptesEtFusionDesEcritures)
     const auto nouveau = compteSource(QStringLiteral("707"), {QStringLiteral("y")});
 
     const struct {
+        const char *cas;
         bool charge;
         const TCompte *compte;
         bool fusionner;
         QStringList messages;
     } cas[] = {
-        {false, produit706.get(), false, {QStringLiteral("Impossible d'importer le compte produit \"706\" ! Ce compte existe déjà.")}},
-        {true, produit706.get(), true, {QStringLiteral("Impossible d'importer le compte charge \"706\" ! Ce compte existe déjà.")}},
-        {false, charge606.get(), true, {QStringLiteral("Impossible d'importer le compte produit \"606\" ! Ce compte existe déjà.")}},
-        {false, produit706.get(), true,
+        {"product 706 without merging", false, produit706.get(), false,
+         {QStringLiteral("Impossible d'importer le compte produit \"706\" ! Ce compte existe déjà.")}},
+        {"product 706 as a charge", true, produit706.get(), true,
+         {QStringLiteral("Impossible d'importer le compte charge \"706\" ! Ce compte existe déjà.")}},
+        {"charge 606 as a product", false, charge606.get(), true,
+         {QStringLiteral("Impossible d'importer le compte produit \"606\" ! Ce compte existe déjà.")}},
+        {"product 706 merged", false, produit706.get(), true,
          {QStringLiteral("Impossible d'importer l'écriture \"licence a\" compte produit \"706\" ! Cette ligne existe déjà.")}},
-        {false, produit706.get(), true,
+        {"product 706 merged again", false, produit706.get(), true,
          {QStringLiteral("Impossible d'importer l'écriture \"licence a\" compte produit \"706\" ! Cette ligne existe déjà."),
           QStringLiteral("Impossible d'importer l'écriture \"Licence B\" compte produit \"706\" ! Cette ligne existe déjà.")}},
-        {true, nouveau.get(), false, {}},
+        {"new charge 707", true, nouveau.get(), false, {}},
     };
     for (const auto &k : cas) {
+        SCOPED_TRACE(k.cas);
         QStringList messages;
         EXPECT_TRUE(k.charge ? FCompta.ImporterCompteCharge(*k.compte, k.fusionner, messages)
                              : FCompta.ImporterCompteProduit(*k.compte, k.fusionner, messages));

@@ -169,6 +169,7 @@ TEST(CategorieCompet, TypeDeTableau)
     EXPECT_EQ(Ligne(*c.Tableau(), 1, 1).Classement(), -1);
 
     for (int type : {0, 7, 255}) {
+        SCOPED_TRACE(type);
         c.SetTypeTableau(type);
         EXPECT_EQ(c.TypeTableau(), type);
         EXPECT_EQ(c.Tableau(), nullptr);
@@ -281,6 +282,7 @@ TEST(CategorieCompet, TypeLuSansTableau)
         {"0201 01 00 030701", 7, "0201 01 00 0207"},
     };
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.bloc);
         TCompetition compet(0);
         TCategorieCompet &cat = *compet.Compet->GetCategorie(1);
         const QByteArray bloc = Hex(c.bloc);

@@ -117,18 +117,19 @@ TEST(Adherent, AnciennesVersions)
         {9, 12, true, QStringLiteral("706"), true, QStringLiteral("708")},
     };
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.version);
         const QByteArray bloc = AdherentAncien(c.version);
         TAdherent a(nullptr);
         a.SetNom(QStringLiteral("à remplacer"));
-        EXPECT_EQ(LireBloc(a, bloc), bloc.size()) << c.version;
+        EXPECT_EQ(LireBloc(a, bloc), bloc.size());
         EXPECT_FALSE(a.IsModified());
         EXPECT_EQ(a.Nom(), QStringLiteral("Lafitte"));
         EXPECT_EQ(a.CodePostal(), 64100);
         EXPECT_EQ(a.DateDelivrance(), EncoderDate(2026, 9, 3));
         EXPECT_TRUE(a.LicenceCompet());
-        EXPECT_EQ(a.Classement(), c.classement) << c.version;
+        EXPECT_EQ(a.Classement(), c.classement);
         EXPECT_EQ(a.MontantLicence(), 40);
-        EXPECT_EQ(a.LicenceEnregistree(), c.licenceEnregistree) << c.version;
+        EXPECT_EQ(a.LicenceEnregistree(), c.licenceEnregistree);
         EXPECT_EQ(a.CompteLicence(), c.compteLicence);
         EXPECT_EQ(a.CautionCombinaison(), 150);
         EXPECT_EQ(a.Complement(), QStringLiteral("complément"));
@@ -343,4 +344,103 @@ TEST_F(AdherentsDuDocument, SuppressionDansLesComptesDuDocumentDuMembre)
     ASSERT_EQ(licences->NbEcritures(), 1);
     EXPECT_EQ(licences->GetEcriture(0)->Libelle(), QStringLiteral("Licence de ETXE ane"));
     EXPECT_FALSE(licences->GetEcriture(0)->Automatique());
+}
+
+// Posting a fee takes the automatic line of its label or makes one, and never the line of
+// someone else: neither another member's posting nor, for a member being created, a line that
+// was there before (brought in by an import of accounts), which Annuler would then delete.
+TEST_F(AdherentsDuDocument, EnregistrementDUnPoste)
+{
+    enum TLigneExistante { Aucune, SaisieAMain, Importee, DUnAutre };
+    const struct {
+        const char *cas;
+        TLigneExistante existante;
+        bool nouveau;
+        bool enregistre;
+        bool reprise; // the line already there is the one posted
+    } cas[] = {
+        {"empty account", Aucune, false, true, false},
+        {"line typed by hand", SaisieAMain, false, true, false},
+        {"imported automatic line", Importee, false, true, true},
+        {"another member's line", DUnAutre, false, false, false},
+        {"new member, empty account", Aucune, true, true, false},
+        {"new member, line typed by hand", SaisieAMain, true, true, false},
+        {"new member, imported automatic line", Importee, true, false, false},
+        {"new member, another member's line", DUnAutre, true, false, false},
+    };
+    const QString libelle = QStringLiteral("Licence de Etxe Ane");
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        FExercice.Vider();
+        TCompte *licences = NouveauProduit(QStringLiteral("706"));
+        Poster(licences, QStringLiteral("Licence de Autre Personne"));
+        TLigneEcriture *existante = nullptr;
+        if (c.existante != Aucune) {
+            auto l = std::make_unique<TLigneEcriture>(licences);
+            l->SetLibelle(c.existante == DUnAutre ? QStringLiteral("Licence de ETXE ANE") : libelle);
+            l->SetMontant(25);
+            l->MarquerAutomatique(c.existante != SaisieAMain);
+            existante = l.get();
+            licences->AjouterEcriture(std::move(l));
+        }
+        if (c.existante == DUnAutre) {
+            TAdherent *homonyme = NouvelAdherent(QStringLiteral("ETXE"), QStringLiteral("ANE"));
+            homonyme->SetLicenceEnregistree(true);
+            homonyme->SetCompteLicence(QStringLiteral("706"));
+        }
+        std::unique_ptr<TAdherent> nouvelAdherent;
+        TAdherent *a = nullptr;
+        if (c.nouveau) {
+            nouvelAdherent = std::make_unique<TAdherent>(&FExercice.Adherents());
+            a = nouvelAdherent.get();
+            a->SetNom(QStringLiteral("Etxe"));
+            a->SetPrenom(QStringLiteral("Ane"));
+        } else {
+            a = NouvelAdherent(QStringLiteral("Etxe"), QStringLiteral("Ane"));
+        }
+        a->SetMontantLicence(40);
+        const int avant = licences->NbEcritures();
+
+        TEnregistreurMessages messages;
+        const TLigneEcriture *ligne = a->Enregistrer(TPoste::Licence, QStringLiteral("706"), c.nouveau);
+        EXPECT_EQ(a->LicenceEnregistree(), c.enregistre);
+        if (c.enregistre) {
+            EXPECT_TRUE(messages.Textes().empty());
+            ASSERT_NE(ligne, nullptr);
+            EXPECT_EQ(a->CompteLicence(), QStringLiteral("706"));
+            EXPECT_EQ(licences->IndiceEcriture(ligne), c.reprise ? licences->IndiceEcriture(existante) : avant);
+            EXPECT_EQ(licences->NbEcritures(), c.reprise ? avant : avant + 1);
+            EXPECT_EQ(ligne->Libelle(), libelle);
+            EXPECT_TRUE(ligne->Automatique());
+            EXPECT_EQ(ligne->Montant(), 40);
+            EXPECT_EQ(a->LignePostee(TPoste::Licence), ligne);
+        } else {
+            EXPECT_EQ(messages.Textes(),
+                      std::vector<QString>{QStringLiteral(
+                          "La ligne d'écriture \"Licence de Etxe Ane\" existe déjà dans le compte \"706\" !")});
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].Options, 16);
+            EXPECT_EQ(ligne, nullptr);
+            EXPECT_TRUE(a->CompteLicence().isEmpty());
+            EXPECT_EQ(licences->NbEcritures(), avant);
+            EXPECT_EQ(existante->Montant(), 25);
+        }
+
+        // Taking the posting out, as Annuler does for a new member, leaves every line that was
+        // there before, except one the member took over.
+        EXPECT_TRUE(a->Desenregistrer(TPoste::Licence));
+        EXPECT_EQ(licences->NbEcritures(), c.reprise ? avant - 1 : avant);
+        if (existante && !c.reprise) {
+            EXPECT_EQ(licences->IndiceEcriture(existante), 1);
+        }
+    }
+
+    // A number that names no product account posts nothing.
+    FExercice.Vider();
+    NouveauProduit(QStringLiteral("706"));
+    TAdherent *a = NouvelAdherent(QStringLiteral("Etxe"), QStringLiteral("Ane"));
+    TEnregistreurMessages messages;
+    EXPECT_EQ(a->Enregistrer(TPoste::Licence, QStringLiteral("708"), false), nullptr);
+    EXPECT_FALSE(a->LicenceEnregistree());
+    EXPECT_TRUE(messages.Textes().empty());
 }

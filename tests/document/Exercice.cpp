@@ -238,8 +238,9 @@ TEST_F(ExerciceFichier, AnciennesVersionsDuDocument)
     } cas[] = {{1, 0, 0, 0, true}, {2, 0, 1, 0, true}, {3, 1, 1, 0, true}, {4, 1, 1, 0, false},
                {5, 1, 1, 1, false}, {6, 1, 1, 1, false}};
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.version);
         TExercice e;
-        ASSERT_TRUE(e.Charger(EcrireFichier("ancien.kvl", document(c.version, c.version != 2)))) << c.version;
+        ASSERT_TRUE(e.Charger(EcrireFichier("ancien.kvl", document(c.version, c.version != 2))));
         EXPECT_EQ(e.Intitule(), QStringLiteral("Saison %1").arg(c.version));
         EXPECT_EQ(e.NbSpecialites(), c.specialites);
         EXPECT_EQ(e.Adherents().NbAdherents(), 1);
@@ -386,6 +387,7 @@ TEST(Exercice, VerificationDuMotDePasse)
         bool accepte;
     } cas[] = {{QStringLiteral("Houle"), true}, {QStringLiteral("houle"), false}, {QString(), false}, {std::nullopt, false}};
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.saisi ? c.saisi->toStdString() : "no answer");
         TMotDePasseSaisi saisie(c.saisi);
         EXPECT_EQ(e.VerifierMotDePasse(), c.accepte);
         EXPECT_EQ(saisie.NbDemandes(), 1);
@@ -437,6 +439,7 @@ TEST(Exercice, ChangementsSuivisDansToutLArbre)
         [](TExercice &x) { x.SetEuro(true); },
     };
     for (const auto &changer : changements) {
+        SCOPED_TRACE(testing::Message() << "change " << &changer - changements);
         changer(e);
         EXPECT_TRUE(e.IsModified());
         ASSERT_TRUE(e.Enregistrer(dossier.filePath(QStringLiteral("s.kvl"))));

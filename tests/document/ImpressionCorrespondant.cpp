@@ -65,6 +65,7 @@ TEST(FicheCorrespondant, TextesAleurPlaceSelonLAdresse)
         {QString(), 1},
     };
     for (const auto &k : cas) {
+        SCOPED_TRACE(k.adresse.toStdString());
         TCorrespondant c(&liste);
         Remplir(c, k.adresse);
         TCanevasEnregistreur canevas;

@@ -331,6 +331,28 @@ TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
     EXPECT_EQ(Licences->NbEcritures(), 0);
 }
 
+// A line of a new member's label that no member's posting holds (brought in by an import of
+// accounts) is not taken over either: Annuler would delete it.
+TEST_F(FicheAdherent, UnNouveauMembreNePrendPasUneLigneImportee)
+{
+    TLigneEcriture *importee = TBancCompta::AjouterLigne(*Licences, u"Licence de Martin Paul"_s, 25, 0, true);
+    auto martin = Nouveau();
+    const int resultat = Ouvrir(martin.get(), true, [&](TFicheAdherent &f) {
+        Nommer(f, u"Martin"_s, u"Paul"_s);
+        Cliquer(f, u"BoutonEnrComptaLicence"_s);
+        EXPECT_EQ(Banc.Messages.Textes(),
+                  std::vector<QString>{
+                      u"La ligne d'écriture \"Licence de Martin Paul\" existe déjà dans le compte \"lic\" !"_s});
+        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+        Cliquer(f, u"BoutonAnnuler"_s);
+    });
+    EXPECT_EQ(resultat, 2);
+    EXPECT_FALSE(martin->LicenceEnregistree());
+    ASSERT_EQ(Licences->NbEcritures(), 1);
+    EXPECT_EQ(Licences->GetEcriture(0), importee);
+    EXPECT_EQ(importee->Montant(), 25);
+}
+
 // A rename that would give a posted line the label of another line of its account is refused
 // before anything changes.
 TEST_F(FicheAdherent, UnRenommageVersLeLibelleDUneAutreLigneEstRefuse)

@@ -167,6 +167,7 @@ TEST_F(PageBDD, DocumentVide)
     EXPECT_EQ(Infos(u"LabelInfosAdherents"_s), u"Nb adhérents : 0 - Loisir : 0 - Compétition : 0 - Dirigeant : 0"_s);
     EXPECT_EQ(Infos(u"LabelInfosCorrespondants"_s), u"Nb correspondants : 0"_s);
     for (const QString &genre : {u"Adherent"_s, u"Correspondant"_s}) {
+        SCOPED_TRACE(genre.toStdString());
         EXPECT_TRUE(Controle<QPushButton>(u"BoutonAjouter"_s + genre)->isEnabled());
         EXPECT_FALSE(Controle<QPushButton>(u"BoutonSupprimer"_s + genre)->isEnabled());
         EXPECT_FALSE(Controle<QPushButton>(u"BoutonEditer"_s + genre)->isEnabled());
@@ -358,6 +359,7 @@ TEST_F(PageBDD, CorrespondantsAjoutEditionSuppression)
     Controle<QTabWidget>(u"PageControl"_s)->setCurrentIndex(1);
     // Added through the contact sheet, cancelled first.
     for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "Ok" : "Annuler");
         QuandVisible<TFicheCorrespondant>([this, ok](TFicheCorrespondant &f) {
             // A new contact of the season's list, not in it yet.
             EXPECT_EQ(f.Correspondant()->Correspondants(), &Exercice.Correspondants());

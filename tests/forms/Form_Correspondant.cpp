@@ -184,6 +184,7 @@ TEST_F(FicheCorrespondant, SpecialiteDisparueOuNonChoisieDevientVide)
     Ocean->SetSpecialite(u"Shape"_s);
     TCorrespondant nouveau(&Exercice.Correspondants());
     for (TCorrespondant *c : {Ocean, &nouveau}) {
+        SCOPED_TRACE(c == Ocean ? "existing contact" : "new contact");
         EXPECT_EQ(Montrer(c,
                           [this, c](TFicheCorrespondant &) {
                               auto *specialites = Controle<QComboBox>(u"ComboBoxSpecialite"_s);

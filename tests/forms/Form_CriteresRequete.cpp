@@ -47,6 +47,7 @@ TEST(CriteresRequete, PremiereOuvertureSurTousLesAdherents)
         {u"ComboBoxLicence"_s, {u"Dirigeant"_s, u"Compétition"_s, u"Loisir"_s}},
     };
     for (const auto &[nom, items] : listes) {
+        SCOPED_TRACE(nom.toStdString());
         auto *combo = Controle<QComboBox>(fiche, nom);
         QStringList vus;
         for (int i = 0; i < combo->count(); ++i)

@@ -183,6 +183,7 @@ TEST_F(Imports, Fenetre)
              {u"CheckComptesProduit", u"Comptes produits", u"Import des comptes produit"},
              {u"CheckInfosGenerales", u"Infos générales", u"Import des infos générales"},
              {u"CheckEcritures", u"Si un compte existe déjà, importer les écritures", u""}}) {
+        SCOPED_TRACE(QString::fromUtf16(a.Nom).toStdString());
         QCheckBox *check = Check(a.Nom);
         EXPECT_EQ(check->text(), QString::fromUtf16(a.Texte));
         EXPECT_EQ(check->toolTip(), QString::fromUtf16(a.Bulle));
@@ -192,6 +193,7 @@ TEST_F(Imports, Fenetre)
              {u"BoutonParcourir", u"&Parcourir...", u"Sélection du fichier source..."},
              {u"BoutonImporter", u"&Importer", u"Lance l'import des données..."},
              {u"BoutonFermer", u"&Fermer", u""}}) {
+        SCOPED_TRACE(QString::fromUtf16(a.Nom).toStdString());
         EXPECT_EQ(Controle<QPushButton>(a.Nom)->text(), QString::fromUtf16(a.Texte));
         EXPECT_EQ(Controle<QPushButton>(a.Nom)->toolTip(), QString::fromUtf16(a.Bulle));
     }
@@ -506,7 +508,7 @@ TEST_F(Imports, Fermeture)
                   EXPECT_TRUE(Controle<QLineEdit>(u"EditSource")->text().isEmpty());
                   EXPECT_EQ(Resultat(), QStringList());
                   for (const char16_t *nom : Choix)
-                      EXPECT_FALSE(Check(nom)->isChecked());
+                      EXPECT_FALSE(Check(nom)->isChecked()) << QString::fromUtf16(nom).toStdString();
                   EXPECT_TRUE(Check(u"CheckEcritures")->isChecked());
                   EXPECT_FALSE(Check(u"CheckEcritures")->isEnabled());
                   EXPECT_FALSE(f.ImportFait());

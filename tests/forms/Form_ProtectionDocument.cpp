@@ -69,6 +69,7 @@ TEST(FicheProtectionDocument, Fenetre)
     TFicheProtectionDocument fiche;
     EXPECT_EQ(fiche.windowTitle(), u"Protection du document");
     for (const char16_t *nom : {u"EditAncienMotPasse", u"EditNouveauMotPasse", u"EditVerifMotPasse"}) {
+        SCOPED_TRACE(QString::fromUtf16(nom).toStdString());
         QLineEdit *edit = Edit(fiche, nom);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->maxLength(), 20);
@@ -109,7 +110,7 @@ TEST(FicheProtectionDocument, LAncienMotDePasseExactOuvreLesNouveaux)
     fiche.SetMotDePasseActuel(QString());
     fiche.show();
     for (const char16_t *nom : {u"EditAncienMotPasse", u"EditNouveauMotPasse", u"EditVerifMotPasse"})
-        EXPECT_TRUE(Edit(fiche, nom)->text().isEmpty());
+        EXPECT_TRUE(Edit(fiche, nom)->text().isEmpty()) << QString::fromUtf16(nom).toStdString();
     EXPECT_TRUE(NouveauSaisissable(fiche));
     QTest::keyClicks(Edit(fiche, u"EditAncienMotPasse"), u"x"_s);
     EXPECT_FALSE(NouveauSaisissable(fiche));

@@ -309,6 +309,7 @@ TEST_F(Publipostage, BoutonsSelonLeFichierEtLesSelections)
         {true, {u"ABADIE"_s}, {u"Mairie"_s}, true, false, false},
     };
     for (const TCas &c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas);
         Edit()->setText(c.Fichier ? Lettre : QDir(Dossier.path()).filePath(u"absent.odt"_s));
         Selectionner(Adherents(), c.Membres);
         Selectionner(Correspondants(), c.Contacts);

@@ -94,6 +94,7 @@ TEST_F(RapportsCompta, Mouvements)
             {5, u" du compte 708"_s + periode},
         };
         for (const auto &c : cas) {
+            SCOPED_TRACE(c.item);
             Controle<QComboBox>(f, u"ComboCompte"_s)->setCurrentIndex(c.item);
             EXPECT_EQ(Edition(f, TFicheImpressionCompta::EditionMouvements), c.texte);
             EXPECT_TRUE(f.isVisible());

@@ -23,6 +23,7 @@ TEST(Codec1252, CaracteresConnus)
         {0x80, u'€'}, {0x8C, u'Œ'}, {0x9C, u'œ'}, {0xE9, u'é'}, {0xC9, u'É'}, {0x81, 0x0081}, {0x9D, 0x009D}, {0x41, u'A'},
     };
     for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.octet));
         EXPECT_EQ(Codec1252::Decoder(QByteArray(1, char(c.octet))), QString(QChar(c.caractere)));
         EXPECT_EQ(Codec1252::Octet(QChar(c.caractere)), c.octet);
     }
