@@ -1,4 +1,4 @@
-#include "components/XelAssociate.h"
+#include "platform/XelAssociate.h"
 
 #include "common/Icones.h"
 #include "records/ComparaisonNoms.h"
