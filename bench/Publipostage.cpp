@@ -3,7 +3,7 @@
 // LibreOffice Writer, whose start-ups make nearly all of it.
 
 #include "common/Utilitaires.h"
-#include "components/MapPtrToPtr.h"
+#include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
 #include "forms/Form_Publipostage.h"
 #include "platform/DocumentOdf.h"

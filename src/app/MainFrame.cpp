@@ -8,7 +8,7 @@
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "components/RecentList.h"
-#include "components/XelAssociate.h"
+#include "platform/XelAssociate.h"
 #include "components/newstat.h"
 #include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"

@@ -5,7 +5,7 @@
 
 #include "widgets/DialoguesFichier.h"
 #include "app/Fenetres.h"
-#include "components/SheLink.h"
+#include "platform/SheLink.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "common/Icones.h"
 #include "common/Utilitaires.h"
 #include "partage/EditMonetaire.h"
-#include "partage/FenetreNommee.h"
+#include "platform/qt/FenetreNommee.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
-#include "components/MapPtrToPtr.h"
+#include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
 #include "document/Agenda.h"
 #include "records/ComparaisonNoms.h"

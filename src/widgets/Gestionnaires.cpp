@@ -8,9 +8,8 @@ void ExecuterGestionnaire(const std::function<void()> &gestionnaire)
 {
     try {
         gestionnaire();
-    } catch (const EConvertError &e) {
-        AfficherMessage(e.Message(), QStringLiteral("Erreur"), Mb::Erreur);
     } catch (const std::exception &e) {
+        // The program's own errors carry their message in UTF-8 here (EErreurMessage).
         AfficherMessage(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), Mb::Erreur);
     }
 }

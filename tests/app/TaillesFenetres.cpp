@@ -58,8 +58,8 @@ namespace {
 
 std::string Nom(const QWidget &fenetre, const QWidget &w)
 {
-    return (fenetre.objectName() + u'/' + w.objectName() + u" ("_s + QString::fromLatin1(w.metaObject()->className())
-            + u')')
+    return QString(fenetre.objectName() + u'/' + w.objectName() + u" ("_s
+                   + QString::fromLatin1(w.metaObject()->className()) + u')')
         .toStdString();
 }
 

@@ -156,7 +156,7 @@ TEST(Textes, OrdreFrancais)
     for (const TCas &c : cas) {
         const QString premier = QString::fromUtf16(c.Premier);
         const QString second = QString::fromUtf16(c.Second);
-        SCOPED_TRACE((premier + QStringLiteral(" / ") + second).toStdString());
+        SCOPED_TRACE(QString(premier + QStringLiteral(" / ") + second).toStdString());
         EXPECT_EQ(ComparerTextes(premier, second, c.Casse), c.Attendu);
         EXPECT_EQ(ComparerTextes(second, premier, c.Casse), -c.Attendu);
     }

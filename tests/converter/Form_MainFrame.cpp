@@ -1,5 +1,5 @@
 #include "converter/Form_MainFrame.h"
-#include "partage/FenetreNommee.h"
+#include "platform/qt/FenetreNommee.h"
 #include "support/Enregistreur.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
-#include "components/MapPtrToPtr.h"
+#include "platform/MapPtrToPtr.h"
 #include "document/Correspondants.h"
 #include "document/Exercice.h"
 #include "forms/Form_CriteresRequete.h"

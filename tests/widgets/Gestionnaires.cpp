@@ -50,8 +50,11 @@ TEST(Gestionnaires, LErreurDUnGestionnaireSAfficheEtNeVaPasPlusLoin)
         std::function<void()> gestionnaire;
         QString texte;
     } cas[] = {
-        {"produit hors des entiers", [] { Arithmetique::Produit(INT_MAX, 2); }, u"Dépassement de capacité d'un entier"_s},
+        {"produit hors des entiers", [] { Arithmetique::Produit(INT_MAX, 2); },
+         u"Dépassement de capacité d'un entier"_s},
         {"texte refusé", [] { TexteVersReel(u"douze"_s); }, u"'douze' n'est pas une valeur flottante correcte"_s},
+        {"texte accentué refusé", [] { TexteVersReel(u"zéro€"_s); },
+         u"'zéro€' n'est pas une valeur flottante correcte"_s},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);

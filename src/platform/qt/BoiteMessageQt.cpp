@@ -55,9 +55,9 @@ int AfficherBoiteMessage(const QString &texte, const QString &titre, int options
     boite.setStandardButtons(ensemble);
     boite.setDefaultButton(boutons.front().Bouton);
     // French captions, whatever the desktop's language.
-    const auto traduire = [&boite](QMessageBox::StandardButton b, const QString &texte) {
+    const auto traduire = [&boite](QMessageBox::StandardButton b, const QString &libelle) {
         if (QAbstractButton *bouton = boite.button(b))
-            bouton->setText(texte);
+            bouton->setText(libelle);
     };
     traduire(QMessageBox::Yes, QStringLiteral("&Oui"));
     traduire(QMessageBox::No, QStringLiteral("&Non"));

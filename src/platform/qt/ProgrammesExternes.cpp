@@ -1,6 +1,6 @@
 #include "platform/qt/ProgrammesExternes.h"
 
-#include "partage/FenetreNommee.h"
+#include "platform/qt/FenetreNommee.h"
 
 #include <QCoreApplication>
 #include <QDir>

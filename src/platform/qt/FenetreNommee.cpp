@@ -1,4 +1,4 @@
-#include "partage/FenetreNommee.h"
+#include "platform/qt/FenetreNommee.h"
 
 #include <QDir>
 #include <QLocalServer>

@@ -1,5 +1,5 @@
 #include "app/MainFrame.h"
-#include "components/XelAssociate.h"
+#include "platform/XelAssociate.h"
 #include "support/Enregistreur.h"
 
 #include <QCoreApplication>

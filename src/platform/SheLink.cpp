@@ -1,4 +1,4 @@
-#include "components/SheLink.h"
+#include "platform/SheLink.h"
 
 #include "common/Utilitaires.h"
 #include "records/Codec1252.h"

@@ -1,4 +1,4 @@
-#include "components/MapPtrToPtr.h"
+#include "platform/MapPtrToPtr.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "components/XelAssociate.h"
+#include "platform/XelAssociate.h"
 
 #include "common/Icones.h"
 #include "records/ComparaisonNoms.h"
@@ -216,7 +216,7 @@ QString AvecDefaut(const QString &contenu, const QString &type, const QString &i
     QStringList lignes = contenu.split(u'\n');
     if (!lignes.isEmpty() && lignes.constLast().isEmpty())
         lignes.removeLast();
-    const auto ligneDefaut = [&type, &id](const QString &valeur) {
+    const auto ligneDefaut = [&type, &id](const QString &valeur) -> QString {
         QStringList ids{id};
         for (const QString &autre : ListeDeValeurs(LireValeur(valeur)))
             if (autre != id && !ids.contains(autre))

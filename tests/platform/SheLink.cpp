@@ -1,4 +1,4 @@
-#include "components/SheLink.h"
+#include "platform/SheLink.h"
 #include "support/Enregistreur.h"
 #include "support/Raccourci.h"
 
