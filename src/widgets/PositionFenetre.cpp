@@ -2,6 +2,9 @@
 
 #include "common/Registre.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -38,4 +41,28 @@ void RestaurerPositionFenetre(QWidget *fenetre, const QString &section)
         fenetre->setWindowState(lu.WindowState == 1   ? Qt::WindowMinimized
                                 : lu.WindowState == 2 ? Qt::WindowMaximized
                                                       : Qt::WindowNoState);
+}
+
+void TaillerSurEcran(QWidget *fenetre, int largeur)
+{
+    const QScreen *ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect zone = ecran->availableGeometry();
+    // The frame that the desktop adds is known once the window has been on screen; before, the
+    // style's title bar and border stand for it.
+    QMargins cadre(fenetre->geometry().left() - fenetre->frameGeometry().left(),
+                   fenetre->geometry().top() - fenetre->frameGeometry().top(),
+                   fenetre->frameGeometry().right() - fenetre->geometry().right(),
+                   fenetre->frameGeometry().bottom() - fenetre->geometry().bottom());
+    if (cadre.isNull()) {
+        const int bord = fenetre->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fenetre);
+        cadre = QMargins(bord, bord + fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre),
+                         bord, bord);
+    }
+    const QSize place = zone.size().shrunkBy(cadre);
+    fenetre->resize(QSize(largeur, place.height()).boundedTo(place).expandedTo(fenetre->minimumSizeHint()));
+    const QSize exterieur = fenetre->size().grownBy(cadre);
+    fenetre->move(zone.left() + qMax(0, (zone.width() - exterieur.width()) / 2),
+                  zone.top() + qMax(0, (zone.height() - exterieur.height()) / 2));
 }
