@@ -10,6 +10,7 @@
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_MouvementsCompta.h"
 #include "forms/Form_Preferences.h"
+#include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_Publipostage.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
@@ -686,6 +687,27 @@ TEST_F(Main, UnFichierDeposeSurUnChampOuvreLaSaison)
         EXPECT_TRUE(Messages.Messages().empty());
         EXPECT_EQ(m->NomFichier(), saison);
     }
+}
+
+// While a window is open on the document, a file dropped on the main window replaces nothing.
+TEST_F(Main, UnFichierDeposePendantUneFenetreOuverteNOuvreRien)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    QMimeData fichier;
+    fichier.setUrls({QUrl::fromLocalFile(saison)});
+    bool pris = true;
+    QuandVisible<TFicheProtectionDocument>([&](TFicheProtectionDocument &fiche) {
+        pris = DeposerSur(*m->findChild<QLineEdit *>(u"EditIntitule"_s), fichier);
+        fiche.reject();
+    });
+    Declencher(*m, u"MenuProtection"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pris);
+    EXPECT_TRUE(m->NomFichier().isEmpty());
+    EXPECT_TRUE(Messages.Messages().empty());
 }
 
 // A field whose text changed without the focus (a text dropped on it) is in the document before
