@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build and the tests need; run by run.sh and test.sh.
-# Further packages that one script alone needs are given as arguments (fuzz.sh: clang).
+# Installs the Debian packages that the programs need to build and run; run by run.sh.
+# --tests adds what only the tests and the benches need (test.sh). Further packages that one
+# script alone needs are given as arguments (fuzz.sh: clang).
 set -euo pipefail
+
+tests=false
+if [ "${1:-}" = "--tests" ]; then
+  tests=true
+  shift
+fi
 
 PAQUETS=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils fonts-wine fonts-dejavu-core
+  fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
   libfile-mimeinfo-perl
   fonts-crosextra-carlito fonts-crosextra-caladea
   "$@"
 )
+PAQUETS_TESTS=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils
+)
+if $tests; then
+  PAQUETS+=("${PAQUETS_TESTS[@]}")
+fi
 # Installed without their recommends: LibreOffice Writer alone, for the mail merge (never the
 # -nogui variant, which cannot print and would replace the user's own Writer).
 PAQUETS_SANS_RECOMMANDES=(

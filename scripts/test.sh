@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-test/ and runs every test.
+# Installs what the programs and the tests need, builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-test/ and runs every test.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$racine/scripts/setup.sh"
+"$racine/scripts/setup.sh" --tests
 cmake -S "$racine" -B "$racine/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANEL_SANITIZE=ON >/dev/null
 cmake --build "$racine/build-test"
 export QT_QPA_PLATFORM=offscreen

@@ -34,7 +34,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -79,6 +78,9 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     setObjectName(QStringLiteral("Main"));
     CreerControles();
     FormCreate(arguments);
+    // The application sees a drag before the control under the cursor does: a season file dropped on
+    // any part of the window, its fields included, is opened.
+    qApp->installEventFilter(this);
     FFenetres = std::make_unique<TFenetres>(this);
     TFenetres *fenetres = FFenetres.get();
     FicheBDD->SetFenetres([fenetres] { return fenetres->FicheCorrespondant.get(); },
@@ -96,6 +98,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
 
 TMain::~TMain()
 {
+    qApp->removeEventFilter(this);
     FExercice->Agenda().SetRafraichissement({});
     // The pages go before the document they show, so that none can write into it once freed.
     for (TSousVue *&page : FPages) {
@@ -196,6 +199,14 @@ QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, co
 
 void TMain::CreerMenus()
 {
+    // Every command of the menus and the tool bar first writes the pages' fields into the document, so that
+    // what it saves, replaces or reads is what the user sees, the field being typed in included.
+    const auto relier = [this](QAction *action, auto gestionnaire) {
+        connect(action, &QAction::triggered, this, [this, gestionnaire] {
+            ValiderPages();
+            (this->*gestionnaire)();
+        });
+    };
     const auto commande = [this](QMenu *menu, const QString &nom, const QString &texte,
                                  const QKeySequence &raccourci = {}) {
         QAction *action = menu->addAction(texte);
@@ -213,55 +224,53 @@ void TMain::CreerMenus()
 
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     fichier->setObjectName(QStringLiteral("MenuFichier"));
-    connect(commande(fichier, QStringLiteral("MenuNouvelExercice"), QStringLiteral("&Nouvel exercice"),
-                     QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &TMain::MenuNouvelExerciceClick);
-    connect(commande(fichier, QStringLiteral("MenuOuvrirExercice"), QStringLiteral("&Ouvrir un exercice..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_O)),
-            &QAction::triggered, this, &TMain::MenuOuvrirExerciceClick);
-    connect(commande(fichier, QStringLiteral("MenuSauverExercice1"), QStringLiteral("&Sauver l'exercice"),
-                     QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, &TMain::MenuSauverExercice1Click);
-    connect(commande(fichier, QStringLiteral("MenuSauverExerciceSous"), QStringLiteral("&Sauver l'exercice sous...")),
-            &QAction::triggered, this, &TMain::MenuSauverExerciceSousClick);
+    relier(commande(fichier, QStringLiteral("MenuNouvelExercice"), QStringLiteral("&Nouvel exercice"),
+                    QKeySequence(Qt::CTRL | Qt::Key_N)),
+           &TMain::MenuNouvelExerciceClick);
+    relier(commande(fichier, QStringLiteral("MenuOuvrirExercice"), QStringLiteral("&Ouvrir un exercice..."),
+                    QKeySequence(Qt::CTRL | Qt::Key_O)),
+           &TMain::MenuOuvrirExerciceClick);
+    relier(commande(fichier, QStringLiteral("MenuSauverExercice1"), QStringLiteral("&Sauver l'exercice"),
+                    QKeySequence(Qt::CTRL | Qt::Key_S)),
+           &TMain::MenuSauverExercice1Click);
+    relier(commande(fichier, QStringLiteral("MenuSauverExerciceSous"), QStringLiteral("&Sauver l'exercice sous...")),
+           &TMain::MenuSauverExerciceSousClick);
     separateur(fichier, QStringLiteral("N3"));
     FichiersRecents = sousMenu(fichier, QStringLiteral("FichiersRecents"), QStringLiteral("&Fichiers récents"));
     separateur(fichier, QStringLiteral("N4"));
     QMenu *importer = sousMenu(fichier, QStringLiteral("MenuImpoter"), QStringLiteral("&Importer"));
-    connect(commande(importer, QStringLiteral("MenuImporterFichierKorvanel"), QStringLiteral("&Fichier Korvanel")),
-            &QAction::triggered, this, &TMain::MenuImporterFichierKorvanelClick);
+    relier(commande(importer, QStringLiteral("MenuImporterFichierKorvanel"), QStringLiteral("&Fichier Korvanel")),
+           &TMain::MenuImporterFichierKorvanelClick);
     separateur(fichier, QStringLiteral("N1"));
-    connect(commande(fichier, QStringLiteral("MenuQuitter"), QStringLiteral("&Quitter"),
-                     QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &TMain::MenuQuitterClick);
+    relier(commande(fichier, QStringLiteral("MenuQuitter"), QStringLiteral("&Quitter"),
+                    QKeySequence(Qt::ALT | Qt::Key_F4)),
+           &TMain::MenuQuitterClick);
 
     QMenu *edition = menuBar()->addMenu(QStringLiteral("&Edition"));
     edition->setObjectName(QStringLiteral("MenuEdition"));
     QMenu *baseDeDonnees = sousMenu(edition, QStringLiteral("MenuEditionBdD"), QStringLiteral("&Base de données"));
-    connect(commande(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage...")),
-            &QAction::triggered, this, &TMain::MenuPublipostageClick);
-    QMenu *comptabilite =
-        sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
-    connect(commande(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable...")),
-            &QAction::triggered, this, &TMain::MenuImprimerComptabiliteClick);
-    connect(commande(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements...")),
-            &QAction::triggered, this, &TMain::MenuMouvementsComptaClick);
-    connect(commande(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires...")),
-            &QAction::triggered, this, &TMain::MenuDepotsBancairesClick);
+    relier(commande(baseDeDonnees, QStringLiteral("MenuPublipostage"), QStringLiteral("&Publipostage...")),
+           &TMain::MenuPublipostageClick);
+    QMenu *comptabilite = sousMenu(edition, QStringLiteral("MenuEditionComptabilite"), QStringLiteral("&Comptabilité"));
+    relier(commande(comptabilite, QStringLiteral("MenuImprimerComptabilite"), QStringLiteral("&Bilan comptable...")),
+           &TMain::MenuImprimerComptabiliteClick);
+    relier(commande(comptabilite, QStringLiteral("MenuMouvementsCompta"), QStringLiteral("&Mouvements...")),
+           &TMain::MenuMouvementsComptaClick);
+    relier(commande(comptabilite, QStringLiteral("MenuDepotsBancaires"), QStringLiteral("Dépôts bancaires...")),
+           &TMain::MenuDepotsBancairesClick);
 
     QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("MenuOutils"));
-    connect(commande(outils, QStringLiteral("MenuProtection"), QStringLiteral("&Protection")), &QAction::triggered,
-            this, &TMain::MenuProtectionClick);
-    connect(commande(outils, QStringLiteral("MenuPreferences"), QStringLiteral("Pré&férences")), &QAction::triggered,
-            this, &TMain::MenuPreferencesClick);
-    connect(commande(outils, QStringLiteral("MenuCartesMeteo"), QStringLiteral("&Cartes météo")), &QAction::triggered,
-            this, &TMain::MenuCartesMeteoClick);
+    relier(commande(outils, QStringLiteral("MenuProtection"), QStringLiteral("&Protection")),
+           &TMain::MenuProtectionClick);
+    relier(commande(outils, QStringLiteral("MenuPreferences"), QStringLiteral("Pré&férences")),
+           &TMain::MenuPreferencesClick);
+    relier(commande(outils, QStringLiteral("MenuCartesMeteo"), QStringLiteral("&Cartes météo")),
+           &TMain::MenuCartesMeteoClick);
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
-    connect(commande(aide, QStringLiteral("MenuApropos"), QStringLiteral("A &propos")), &QAction::triggered, this,
-            &TMain::MenuAproposClick);
+    relier(commande(aide, QStringLiteral("MenuApropos"), QStringLiteral("A &propos")), &TMain::MenuAproposClick);
 
     // The program's own pictures: the style's standard icons would first search the desktop's
     // icon theme, which costs more than the rest of the window.
@@ -273,20 +282,19 @@ void TMain::CreerMenus()
             w->setFixedSize(23, 22);
         return action;
     };
-    connect(bouton(QStringLiteral("BoutonNouveau"), QStringLiteral("nouveau"), QStringLiteral("Nouvel exercice")),
-            &QAction::triggered, this, &TMain::MenuNouvelExerciceClick);
-    connect(bouton(QStringLiteral("BoutonOuvrir"), QStringLiteral("ouvrir"), QStringLiteral("Ouvrir un exercice")),
-            &QAction::triggered, this, &TMain::MenuOuvrirExerciceClick);
-    connect(bouton(QStringLiteral("BoutonEnregistrer"), QStringLiteral("enregistrer"),
-                   QStringLiteral("Sauver l'exercice")),
-            &QAction::triggered, this, &TMain::MenuSauverExercice1Click);
+    relier(bouton(QStringLiteral("BoutonNouveau"), QStringLiteral("nouveau"), QStringLiteral("Nouvel exercice")),
+           &TMain::MenuNouvelExerciceClick);
+    relier(bouton(QStringLiteral("BoutonOuvrir"), QStringLiteral("ouvrir"), QStringLiteral("Ouvrir un exercice")),
+           &TMain::MenuOuvrirExerciceClick);
+    relier(
+        bouton(QStringLiteral("BoutonEnregistrer"), QStringLiteral("enregistrer"), QStringLiteral("Sauver l'exercice")),
+        &TMain::MenuSauverExercice1Click);
     MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
-    connect(bouton(QStringLiteral("BoutonPreferences"), QStringLiteral("preferences"),
-                   QStringLiteral("Préférences...")),
-            &QAction::triggered, this, &TMain::MenuPreferencesClick);
+    relier(bouton(QStringLiteral("BoutonPreferences"), QStringLiteral("preferences"), QStringLiteral("Préférences...")),
+           &TMain::MenuPreferencesClick);
     MainToolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep972"));
-    connect(bouton(QStringLiteral("BoutonAide"), QStringLiteral("aide"), QStringLiteral("A propos de Korvanel...")),
-            &QAction::triggered, this, &TMain::MenuAproposClick);
+    relier(bouton(QStringLiteral("BoutonAide"), QStringLiteral("aide"), QStringLiteral("A propos de Korvanel...")),
+           &TMain::MenuAproposClick);
     MainToolbar->adjustSize();
 }
 
@@ -494,6 +502,8 @@ bool TMain::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == FClient && evenement->type() == QEvent::Resize)
         FormResize();
+    if (DepotDeFichiers(objet, evenement))
+        return true;
     return QMainWindow::eventFilter(objet, evenement);
 }
 
@@ -530,21 +540,31 @@ void TMain::Restaurer()
     JouerSon(QStringLiteral("RestoreUp"));
 }
 
-void TMain::dragEnterEvent(QDragEnterEvent *evenement)
+bool TMain::DepotDeFichiers(QObject *cible, QEvent *evenement)
 {
-    if (!FichiersDeposes(evenement->mimeData()).isEmpty())
-        evenement->acceptProposedAction();
-}
-
-void TMain::dropEvent(QDropEvent *evenement)
-{
-    const QStringList fichiers = FichiersDeposes(evenement->mimeData());
+    const QEvent::Type type = evenement->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto *controle = qobject_cast<QWidget *>(cible);
+    if (!controle || (controle != this && !isAncestorOf(controle)))
+        return false;
+    // The drag events derive from the drop's.
+    auto *depot = static_cast<QDropEvent *>(evenement);
+    const QStringList fichiers = FichiersDeposes(depot->mimeData());
     if (fichiers.isEmpty())
-        return;
-    evenement->acceptProposedAction();
+        return false;
+    // While a window is open on the document, none of it is replaced; and no field takes the file's
+    // address as text.
+    if (QApplication::activeModalWidget()) {
+        depot->ignore();
+        return true;
+    }
+    depot->acceptProposedAction();
     // The drop is finished before the file is opened, so that the questions and messages of
     // the opening do not hold the application the files came from.
-    QTimer::singleShot(0, this, [this, fichiers] { WMDropFiles(fichiers); });
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, fichiers] { WMDropFiles(fichiers); });
+    return true;
 }
 
 // ---- The document commands

@@ -95,8 +95,6 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
     void changeEvent(QEvent *evenement) override;
-    void dragEnterEvent(QDragEnterEvent *evenement) override;
-    void dropEvent(QDropEvent *evenement) override;
 
 private:
     void CreerControles();
@@ -111,6 +109,8 @@ private:
     void AppliquerPaletteBoutons();
     void Minimiser();
     void Restaurer();
+    // A drag of files over the window or any of its controls: true when it was taken as a season to open.
+    bool DepotDeFichiers(QObject *cible, QEvent *evenement);
 
     // The client area below the menu bar, where the pages are placed.
     QWidget *FClient = nullptr;

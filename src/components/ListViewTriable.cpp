@@ -51,6 +51,14 @@ int LargeurColonne(const QTreeView &liste, int colonne, int largeur, const QStri
     return besoin;
 }
 
+int LargeurColonnes(const QTreeView &liste)
+{
+    int largeur = 2 * liste.frameWidth() + liste.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &liste);
+    for (int colonne = 0; colonne < liste.header()->count(); ++colonne)
+        largeur += liste.columnWidth(colonne);
+    return largeur;
+}
+
 void TListViewTriable::DefinirColonnes(const QStringList &titres, const QList<int> &largeurs,
                                        const QList<QStringList> &textesUsuels)
 {

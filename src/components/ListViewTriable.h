@@ -15,6 +15,9 @@
 // the column's title needs and to the widest of `textesUsuels`, the texts it usually shows (a
 // full date, "Compétition"), beside the row's picture in the first column.
 int LargeurColonne(const QTreeView &liste, int colonne, int largeur, const QStringList &textesUsuels = {});
+// The width a list needs to show all its columns whole, without scrolling sideways, even once
+// its rows are more than it shows and its vertical scroll bar takes its room.
+int LargeurColonnes(const QTreeView &liste);
 
 class TListViewTriable : public QTreeWidget {
     Q_OBJECT

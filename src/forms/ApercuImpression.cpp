@@ -8,6 +8,7 @@
 #include "widgets/BarreOutils.h"
 #include "forms/Form_PrintProgress.h"
 #include "widgets/Gestionnaires.h"
+#include "widgets/PositionFenetre.h"
 
 #include <QAction>
 #include <QPaintEvent>
@@ -106,8 +107,15 @@ void TApercuImpression::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
     // Only when the window opens, not when the desktop shows it again after a minimise.
-    if (!evenement->spontaneous() && FGenrePages == TGenrePages::Comptees)
+    if (evenement->spontaneous())
+        return;
+    if (FGenrePages == TGenrePages::Comptees)
         ExecuterGestionnaire([this] { FormShow(); });
+    // At its first opening the window shows a page's whole width; then it keeps the size the user gives it.
+    if (!FTaillee) {
+        FTaillee = true;
+        TaillerSurEcran(this, PaintBox->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    }
 }
 
 void TApercuImpression::FormShow()

@@ -84,4 +84,5 @@ private:
     TImprimante FImprimante;
     bool FImprimanteChoisie = false;
     int FNbPages = 1;
+    bool FTaillee = false;
 };

@@ -149,9 +149,10 @@ QWidget *TFicheAdherent::CreerEtatCivil()
     SurSortie(EditDateNaissance, this, &TFicheAdherent::EditDateNaissanceExit);
 
     auto *grille = new QGridLayout(onglet);
+    // A label stands on its edit's line, the address's on the first of its lines.
     const auto ligne = [grille, onglet](int rang, const QString &texte, QWidget *champ) {
         grille->addWidget(CreerLibelle(QStringLiteral("Label%1").arg(rang + 1), texte, onglet), rang, 0,
-                          Qt::AlignTop);
+                          qobject_cast<TMemo *>(champ) ? Qt::AlignTop : Qt::Alignment());
         grille->addWidget(champ, rang, 1);
     };
     ligne(0, QStringLiteral("Nom :"), EditNom);

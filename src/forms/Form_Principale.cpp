@@ -269,6 +269,25 @@ void TFichePrincipale::RafraichirVue()
 
 void TFichePrincipale::ValiderVue()
 {
+    // A field can change without having had the focus (a text dropped on it): every field is
+    // written, each setter changing only what differs from the document.
+    EditIntituleExit();
+    EditCommentairesExit();
+    CheckBoxEuroClick();
+    EditTitulaireCompteExit();
+    EditNomBanqueExit();
+    EditCodeBanqueExit();
+    EditCodeGuichetExit();
+    EditNumeroCompteExit();
+    EditCleRIBExit();
+    // A combo box shows the accounts as they were when it was filled: only a choice made since
+    // then is written, never what an account renamed or renumbered since would make of it.
+    const std::array<TCompteParDefaut, 4> defauts = ComptesParDefaut();
+    for (std::size_t i = 0; i < defauts.size(); ++i)
+        if (defauts[i].Combo->currentIndex() != FChoixAffiches[i]) {
+            ValiderCompteParDefaut(defauts[i]);
+            FChoixAffiches[i] = defauts[i].Combo->currentIndex();
+        }
 }
 
 void TFichePrincipale::Rafraichir()
@@ -406,6 +425,9 @@ void TFichePrincipale::SelectionnerComptesParDefaut()
         // number that names no account any more leaves the combo box without a selection.
         defaut.Combo->setCurrentIndex(defaut.Combo->findText(texte, Qt::MatchFixedString));
     }
+    const std::array<TCompteParDefaut, 4> defauts = ComptesParDefaut();
+    for (std::size_t i = 0; i < defauts.size(); ++i)
+        FChoixAffiches[i] = defauts[i].Combo->currentIndex();
 }
 
 void TFichePrincipale::ValiderCompteParDefaut(const TCompteParDefaut &defaut)

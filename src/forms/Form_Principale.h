@@ -30,7 +30,7 @@ public:
     explicit TFichePrincipale(QWidget *parent = nullptr);
 
     void RafraichirVue() override;
-    // Every field is already in the document: each is written when its control is left.
+    // Writes every field that differs from the document; each is also written when its control is left.
     void ValiderVue() override;
     void Rafraichir();
     void RafraichirHistorique();
@@ -117,6 +117,8 @@ private:
     QWidget *PageAgenda;
     TListViewTriable *ListViewAgenda;
     QList<QIcon> ImageList;
+    // The item each default-account combo box showed when it was last filled from the document.
+    std::array<int, 4> FChoixAffiches{-1, -1, -1, -1};
 
     // Asks for a speciality's name; made once and reused.
     TFicheSpecialite *FicheSpecialite;

@@ -123,6 +123,7 @@ TListViewTriable *CreerListe(const QString &nom, const QStringList &titres, cons
     auto *liste = new TListViewTriable(parent);
     liste->setObjectName(nom);
     liste->DefinirColonnes(titres, largeurs, textesUsuels);
+    liste->setMinimumWidth(LargeurColonnes(*liste));
     liste->SetComparaison(std::move(comparaison));
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste->setIconSize(QSize(16, 16));

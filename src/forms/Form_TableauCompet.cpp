@@ -10,6 +10,7 @@
 #include "forms/Form_ChoixImpressionCompet.h"
 #include "forms/Form_PrintProgress.h"
 #include "widgets/Gestionnaires.h"
+#include "widgets/PositionFenetre.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -160,19 +160,21 @@ void TFicheTableauCompet::SetTableau(TTableauCompet *tableau)
     ScrollBox->viewport()->update();
 }
 
-void TFicheTableauCompet::AjusterDefilement()
+std::pair<int, int> TFicheTableauCompet::TailleDessin() const
 {
-    // The scroll ranges cover the drawing beyond what the view shows of it.
-    int largeur = 0;
-    int hauteur = 0;
     try {
-        if (FTableau) {
-            largeur = EnPixels(FTableau->GetLargeur());
-            hauteur = EnPixels(FTableau->GetHauteur());
-        }
+        if (FTableau)
+            return {EnPixels(FTableau->GetLargeur()), EnPixels(FTableau->GetHauteur())};
     } catch (const std::exception &) {
         // Geometry beyond any size: nothing to scroll, and the paint says what is wrong.
     }
+    return {0, 0};
+}
+
+void TFicheTableauCompet::AjusterDefilement()
+{
+    // The scroll ranges cover the drawing beyond what the view shows of it.
+    const auto [largeur, hauteur] = TailleDessin();
     const QSize vue = ScrollBox->viewport()->size();
     QScrollBar *h = ScrollBox->horizontalScrollBar();
     QScrollBar *v = ScrollBox->verticalScrollBar();
@@ -206,9 +208,9 @@ void TFicheTableauCompet::PaintBoxPaint(QPainter &peintre)
 void TFicheTableauCompet::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
+    // Each opening shows a bracket of its own: the window takes its whole width where the screen allows.
     if (!evenement->spontaneous())
-        if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
-            move(ecran->availableGeometry().center() - rect().center());
+        TaillerSurEcran(this, TailleDessin().first + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     qApp->installEventFilter(this);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <utility>
 
 class QAbstractScrollArea;
 class QAction;
@@ -46,6 +47,8 @@ private:
     friend class TScrollBoxTableau;
 
     void AjusterDefilement();
+    // The drawing's width and height in pixels; nothing when no bracket is set or it cannot be measured.
+    std::pair<int, int> TailleDessin() const;
     void PaintBoxPaint(QPainter &peintre);
     void FormClick();
     void FormDblClick(QPoint point);

@@ -1,6 +1,52 @@
 #include "widgets/DialoguesFichier.h"
 
+#include "common/Registre.h"
+
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+
+namespace {
+
+const QString SectionDialogues = QStringLiteral("Dialogues fichier");
+
+// Qt sizes the columns of its detailed list for English texts and opens the dialog narrower than
+// them: once the folder is read, the columns take what their French texts need and, at the
+// dialog's first opening, the dialog widens until the list shows them all. After that it opens
+// at the size the user gave it last.
+void Dimensionner(QFileDialog &dialogue)
+{
+    const QSize gardee(LireRegistreEntier(SectionDialogues, QStringLiteral("Largeur"), 0),
+                       LireRegistreEntier(SectionDialogues, QStringLiteral("Hauteur"), 0));
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    const QSize place = ecran ? ecran->availableGeometry().size() : QSize(1024, 768);
+    if (!gardee.isEmpty())
+        dialogue.resize(gardee.boundedTo(place));
+    auto *liste = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *modele = dialogue.findChild<QFileSystemModel *>();
+    if (!liste || !modele)
+        return;
+    QObject::connect(modele, &QFileSystemModel::directoryLoaded, &dialogue,
+                     [&dialogue, liste, place, elargir = gardee.isEmpty()] {
+                         for (int colonne = 1; colonne < liste->header()->count(); ++colonne)
+                             liste->resizeColumnToContents(colonne);
+                         // The vertical scroll bar of a full folder takes its room too.
+                         const int barre = liste->verticalScrollBar()->isVisible()
+                                               ? 0
+                                               : liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                                             liste);
+                         const int manque = liste->header()->length() - (liste->viewport()->width() - barre);
+                         if (elargir && manque > 0)
+                             dialogue.resize(qMin(dialogue.width() + manque, place.width()), dialogue.height());
+                     });
+}
+
+} // namespace
 
 QString ChoisirFichier(QWidget *parent, const QString &titre, const QStringList &filtres, const QString &suffixe,
                        const QString &nomInitial, bool sauvegarde)
@@ -18,7 +64,11 @@ QString ChoisirFichier(QWidget *parent, const QString &titre, const QStringList 
     }
     if (!nomInitial.isEmpty())
         dialogue.selectFile(nomInitial);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    Dimensionner(dialogue);
+    const bool choisi = dialogue.exec() == QDialog::Accepted;
+    EcrireRegistreEntier(SectionDialogues, QStringLiteral("Largeur"), dialogue.width());
+    EcrireRegistreEntier(SectionDialogues, QStringLiteral("Hauteur"), dialogue.height());
+    if (!choisi || dialogue.selectedFiles().isEmpty())
         return QString();
     return dialogue.selectedFiles().constFirst();
 }

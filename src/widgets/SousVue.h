@@ -17,7 +17,8 @@ public:
 
     // Rebuilds every control from the document.
     virtual void RafraichirVue() {}
-    // Writes the edits not yet in the document, before a save.
+    // Writes every field that differs from the document: before a save, a saving question and
+    // any command that replaces or reads the document.
     virtual void ValiderVue() {}
 
 private:

@@ -4,14 +4,17 @@
 #include "common/Club.h"
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
+#include "components/Memo.h"
 #include "document/Exercice.h"
 #include "forms/Form_About.h"
 #include "forms/Form_ImpressionCompta.h"
 #include "forms/Form_MouvementsCompta.h"
 #include "forms/Form_Preferences.h"
+#include "forms/Form_ProtectionDocument.h"
 #include "forms/Form_Publipostage.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
+#include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
 #include "support/Raccourci.h"
 
@@ -106,8 +109,12 @@ protected:
     static QAction *Commande(TMain &m, const QString &nom) { return m.findChild<QAction *>(nom); }
     static void Declencher(TMain &m, const QString &nom) { Commande(m, nom)->trigger(); }
 
-    // A document the user has changed since it was made or read.
-    static void Modifier(TMain &m) { m.Exercice()->SetIntitule(u"Modifié"_s); }
+    // A document the user has changed since it was made or read, as its page shows it.
+    static void Modifier(TMain &m)
+    {
+        m.Exercice()->SetIntitule(u"Modifié"_s);
+        m.RafraichirPages();
+    }
 
     static void Deposer(TMain &m, const QStringList &fichiers)
     {
@@ -123,6 +130,24 @@ protected:
         QApplication::sendEvent(&m, &depot);
         // The file is opened once the drop has ended.
         QCoreApplication::processEvents();
+    }
+
+    // Drags `donnees` over `cible` and drops it there, as Qt delivers a drop to the control under
+    // the cursor; answers whether the drop was taken.
+    static bool DeposerSur(QWidget &cible, const QMimeData &donnees)
+    {
+        const QPoint point = cible.rect().center();
+        QDragEnterEvent entree(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&cible, &entree);
+        if (!entree.isAccepted())
+            return false;
+        QDragMoveEvent deplacement(point, Qt::CopyAction | Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&cible, &deplacement);
+        QDropEvent depot(QPointF(point), entree.dropAction(), &donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&cible, &depot);
+        // A file is opened once the drop has ended.
+        QCoreApplication::processEvents();
+        return depot.isAccepted();
     }
 
     static bool EstNouveau(const TMain &m)
@@ -363,8 +388,7 @@ TEST_F(Main, SauverEtSauverSous)
     QFile::remove(premier);
     Declencher(*m, u"MenuSauverExercice1"_s);
     EXPECT_FALSE(QFile::exists(premier));
-    Modifier(*m);
-    m->Exercice()->SetIntitule(u"Saison 2002"_s);
+    m->findChild<QLineEdit *>(u"EditIntitule"_s)->setText(u"Saison 2002"_s);
     Declencher(*m, u"MenuSauverExercice1"_s);
     TExercice relu;
     ASSERT_TRUE(relu.Charger(premier));
@@ -602,20 +626,7 @@ TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
 {
     auto m = Creer();
     m->TimerSplashTimer();
-    // A field of a page writes into the document when it is left, as the pages' fields do.
-    auto *edit = new QLineEdit(m->Pages()[0]);
-    struct TSortie : QObject {
-        TMain *Main;
-        QLineEdit *Edit;
-        TSortie(TMain *m, QLineEdit *e) : Main(m), Edit(e) {}
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::FocusOut)
-                Main->Exercice()->SetIntitule(Edit->text());
-            return false;
-        }
-    } sortie(m.get(), edit);
-    edit->installEventFilter(&sortie);
+    auto *edit = m->findChild<QLineEdit *>(u"EditIntitule"_s);
     m->show();
     QApplication::setActiveWindow(m.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
@@ -629,7 +640,129 @@ TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
     EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2002");
     // The field has the focus back.
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    edit->removeEventFilter(&sortie);
+}
+
+// A season file dropped on a field opens as one dropped on the window, with the saving question
+// first; the field never takes the file's address as text. A dropped text still goes into the field.
+TEST_F(Main, UnFichierDeposeSurUnChampOuvreLaSaison)
+{
+    ASSERT_TRUE(QDir(Dossier.path()).mkdir(u"Mes Saisons été"_s));
+    const QString saison = Saison(u"Mes Saisons été/club.kvl"_s, u"Club"_s);
+    const struct {
+        const char *nom;
+        std::function<QWidget *(TMain &)> cible;
+        std::function<QString(TMain &)> texte;
+    } cas[] = {
+        {"Commentaires",
+         [](TMain &m) { return m.findChild<TMemo *>(u"EditCommentaires"_s)->viewport(); },
+         [](TMain &m) { return m.findChild<TMemo *>(u"EditCommentaires"_s)->toPlainText(); }},
+        {"Exercice",
+         [](TMain &m) { return m.findChild<QLineEdit *>(u"EditIntitule"_s); },
+         [](TMain &m) { return m.findChild<QLineEdit *>(u"EditIntitule"_s)->text(); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto m = Creer();
+        m->TimerSplashTimer();
+        m->show();
+        Modifier(*m);
+        QMimeData fichier;
+        fichier.setUrls({QUrl::fromLocalFile(saison)});
+        // What a file manager gives besides the address.
+        fichier.setText(QUrl::fromLocalFile(saison).toString());
+        Messages.Effacer();
+        Messages.Repondre(Mb::IdNo);
+        EXPECT_TRUE(DeposerSur(*c.cible(*m), fichier));
+        EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
+        EXPECT_EQ(m->NomFichier(), saison);
+        EXPECT_EQ(m->Exercice()->Intitule(), u"Club");
+        EXPECT_FALSE(c.texte(*m).contains(u"file:"_s)) << c.texte(*m).toStdString();
+
+        // A text is the field's: it goes in, and nothing is opened.
+        QMimeData texte;
+        texte.setText(u"Saison été"_s);
+        Messages.Effacer();
+        EXPECT_TRUE(DeposerSur(*c.cible(*m), texte));
+        EXPECT_TRUE(c.texte(*m).contains(u"Saison été"_s)) << c.texte(*m).toStdString();
+        EXPECT_TRUE(Messages.Messages().empty());
+        EXPECT_EQ(m->NomFichier(), saison);
+    }
+}
+
+// While a window is open on the document, a file dropped on the main window replaces nothing.
+TEST_F(Main, UnFichierDeposePendantUneFenetreOuverteNOuvreRien)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    QMimeData fichier;
+    fichier.setUrls({QUrl::fromLocalFile(saison)});
+    bool pris = true;
+    QuandVisible<TFicheProtectionDocument>([&](TFicheProtectionDocument &fiche) {
+        pris = DeposerSur(*m->findChild<QLineEdit *>(u"EditIntitule"_s), fichier);
+        fiche.reject();
+    });
+    Declencher(*m, u"MenuProtection"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pris);
+    EXPECT_TRUE(m->NomFichier().isEmpty());
+    EXPECT_TRUE(Messages.Messages().empty());
+}
+
+// A field whose text changed without the focus (a text dropped on it) is in the document before
+// the saving question: the new season asks before it replaces the changes.
+TEST_F(Main, UnChampChangeSansLeFocusEstDansLeDocumentAvantLaQuestion)
+{
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    auto *commentaires = m->findChild<TMemo *>(u"EditCommentaires"_s);
+    QMimeData texte;
+    texte.setText(u"Sortie du 14 juillet"_s);
+    ASSERT_TRUE(DeposerSur(*commentaires->viewport(), texte));
+    ASSERT_FALSE(commentaires->hasFocus());
+    Messages.Repondre(Mb::IdCancel);
+    Declencher(*m, u"MenuNouvelExercice"_s);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
+    EXPECT_EQ(m->Exercice()->Commentaires(), u"Sortie du 14 juillet");
+}
+
+// Every command that reads the document works on the fields as they show, the one changed without
+// the focus included.
+TEST_F(Main, LesCommandesLisentLesChampsTelsQuIlsSAffichent)
+{
+    for (const QString &commande :
+         {u"MenuImprimerComptabilite"_s, u"MenuMouvementsCompta"_s, u"MenuDepotsBancaires"_s, u"MenuPublipostage"_s,
+          u"MenuImporterFichierKorvanel"_s, u"MenuProtection"_s, u"MenuPreferences"_s, u"BoutonPreferences"_s}) {
+        SCOPED_TRACE(commande.toStdString());
+        auto m = Creer();
+        m->TimerSplashTimer();
+        m->show();
+        m->findChild<QLineEdit *>(u"EditIntitule"_s)->setText(u"Saison B"_s);
+        QString lu = u"(aucune fenêtre)"_s;
+        QTimer::singleShot(0, [&m, &lu] {
+            lu = m->Exercice()->Intitule();
+            if (QWidget *fenetre = QApplication::activeModalWidget())
+                fenetre->close();
+        });
+        Declencher(*m, commande);
+        EXPECT_EQ(lu, u"Saison B");
+    }
+
+    // The income statement's preview prints the season's name as the field shows it.
+    TImprimantesPdf imprimantes;
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    m->findChild<QLineEdit *>(u"EditIntitule"_s)->setText(u"Saison B"_s);
+    QuandVisible<TFicheImpressionCompta>([](TFicheImpressionCompta &apercu) {
+        apercu.findChild<QAction *>(u"BoutonPrint"_s)->trigger();
+        apercu.close();
+    });
+    Declencher(*m, u"MenuImprimerComptabilite"_s);
+    ASSERT_EQ(imprimantes.Imprimes().size(), 1u);
+    EXPECT_TRUE(TImprimantesPdf::TextePage(imprimantes.Imprimes()[0], 1).contains(u"Saison B"_s));
 }
 
 TEST_F(Main, SonsDeReductionEtDeRestauration)

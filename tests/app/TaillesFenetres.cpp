@@ -1,9 +1,10 @@
 // Every window and page at the size it opens with, on this system's fonts: no edit, combo box or
-// label shorter than it asks to be, no label narrower than its text, and no list column
-// narrower than its header or than the texts of its rows.
+// label shorter than it asks to be, no label narrower than its text or off its edit's text line,
+// and no list column shown narrower than its header or than the texts of its rows.
 
 #include "app/Fenetres.h"
 #include "app/MainFrame.h"
+#include "common/Dessin.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "forms/Form_About.h"
@@ -38,13 +39,26 @@
 #include "forms/Form_TableauCompet.h"
 #include "support/Enregistreur.h"
 #include "support/Saisons.h"
+#include "widgets/DialoguesFichier.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -67,9 +81,54 @@ std::string Nom(const QWidget &fenetre, const QWidget &w)
 // "Compétition", an amount); longer ones are the user's free texts, which a column may cut.
 constexpr int LongueurTexteUsuel = 20;
 
+// Where a one-line control's text stands: the middle of its height, in the window's coordinates.
+int MilieuTexte(const QWidget &fenetre, const QWidget &w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&w)) {
+        const QRect texte = label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                                         int(label->alignment()), true, label->text());
+        return label->mapTo(&fenetre, texte.center()).y();
+    }
+    return w.mapTo(&fenetre, w.rect().center()).y();
+}
+
+// A label stands on the text line of the one-line edit or combo box right of it.
+void VerifierLibelles(const QWidget &fenetre, std::set<std::string> &defauts)
+{
+    QList<const QWidget *> champs;
+    for (const QWidget *w : fenetre.findChildren<QWidget *>())
+        if (w->isVisible() && (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w))
+            && !qobject_cast<const QComboBox *>(w->parentWidget()))
+            champs.append(w);
+    for (const QLabel *label : fenetre.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const QRect cadre(label->mapTo(&fenetre, QPoint(0, 0)), label->size());
+        const QWidget *voisin = nullptr;
+        int distance = 0;
+        for (const QWidget *champ : champs) {
+            const QRect c(champ->mapTo(&fenetre, QPoint(0, 0)), champ->size());
+            const int ecart = c.left() - cadre.right();
+            if (ecart < 0 || c.bottom() < cadre.top() || c.top() > cadre.bottom())
+                continue;
+            if (!voisin || ecart < distance) {
+                voisin = champ;
+                distance = ecart;
+            }
+        }
+        if (!voisin)
+            continue;
+        const int decalage = MilieuTexte(fenetre, *label) - MilieuTexte(fenetre, *voisin);
+        if (qAbs(decalage) > 2)
+            defauts.insert(Nom(fenetre, *label) + " \"" + label->text().toStdString() + "\" à "
+                           + std::to_string(decalage) + " px de la ligne de " + voisin->objectName().toStdString());
+    }
+}
+
 // What is crushed or cut in the window as it shows now.
 void Verifier(const QWidget &fenetre, std::set<std::string> &defauts)
 {
+    VerifierLibelles(fenetre, defauts);
     for (const QWidget *w : fenetre.findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
@@ -98,11 +157,17 @@ void Verifier(const QWidget &fenetre, std::set<std::string> &defauts)
                 if (modele->data(index).toString().size() <= LongueurTexteUsuel)
                     besoin = qMax(besoin, liste->sizeHintForIndex(index).width());
             }
-            if (liste->columnWidth(colonne) < besoin)
+            // What the list shows of the column without scrolling sideways, once it holds more rows
+            // than it shows and its vertical scroll bar takes its room.
+            const int barre = liste->verticalScrollBar()->isVisible()
+                                  ? 0
+                                  : liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+            const int visible = qMin(liste->columnWidth(colonne),
+                                     liste->viewport()->width() - barre - entete->sectionViewportPosition(colonne));
+            if (visible < besoin)
                 defauts.insert(Nom(fenetre, *w) + " colonne " + std::to_string(colonne) + " \""
                                + liste->model()->headerData(colonne, Qt::Horizontal).toString().toStdString()
-                               + "\" large de " + std::to_string(liste->columnWidth(colonne)) + " pour "
-                               + std::to_string(besoin));
+                               + "\" large de " + std::to_string(visible) + " pour " + std::to_string(besoin));
         }
     }
 }
@@ -251,4 +316,89 @@ TEST(TaillesFenetres, ChaqueDialogueALaTailleOuIlSOuvre)
         fenetre->hide();
     }
     EXPECT_EQ(Liste(defauts), "");
+}
+
+// The previews open on a page's whole width and the bracket window on its bracket's, as high as
+// the screen allows, and never beyond the screen's free area.
+TEST(TaillesFenetres, LesApercusEtLeTableauTiennentLaPageDansLEcran)
+{
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TExercice exercice;
+    RemplirSaison(exercice);
+    TMain main;
+    TFenetres f(&main);
+    TCategorieCompet *categorie = exercice.Compets().GetCompet(0)->GetCategorie(0);
+    categorie->CreerTableau();
+    f.FicheTableauCompet->SetTableau(categorie->Tableau());
+    f.FicheImpressionAdherent->SetAdherent(exercice.Adherents().GetAdherent(0));
+    f.FicheImpressionCorrespondant->SetCorrespondant(exercice.Correspondants().GetCorrespondant(0));
+    f.FicheImpressionAdherents->SetAdherents(&exercice.Adherents());
+    f.FicheImpressionCompet->SetCompet(exercice.Compets().GetCompet(0));
+    f.FicheImpressionCompta->SetComptabilite(&exercice.Comptabilite());
+
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget *fenetres[] = {f.FicheImpressionAdherent, f.FicheImpressionCorrespondant, f.FicheImpressionAdherents,
+                           f.FicheImpressionCompet, f.FicheImpressionCompta, f.FicheTableauCompet};
+    for (QWidget *fenetre : fenetres) {
+        SCOPED_TRACE(fenetre->objectName().toStdString());
+        fenetre->show();
+        QApplication::processEvents();
+        const auto *vue = fenetre->findChild<QAbstractScrollArea *>(u"ScrollBox"_s);
+        // The pages of a preview, the bracket of the bracket window.
+        int largeur = categorie->Tableau()->GetLargeur();
+        ASSERT_TRUE(LongueurLogiqueVersPixels(largeur));
+        if (const auto *pages = qobject_cast<const QScrollArea *>(vue))
+            largeur = pages->widget()->width();
+        // A frame's worth of the screen may stay free around the window.
+        EXPECT_GE(vue->viewport()->width(), qMin(largeur, ecran.width() - 60));
+        EXPECT_GE(fenetre->height(), ecran.height() - 60);
+        EXPECT_TRUE(ecran.contains(fenetre->frameGeometry())) << fenetre->frameGeometry().width() << " x "
+                                                              << fenetre->frameGeometry().height();
+        fenetre->hide();
+    }
+}
+
+// The file dialogs open wide enough for the columns of their detailed list, and then at the size
+// the user gave them last.
+TEST(TaillesFenetres, LesDialoguesDeFichierMontrentLeursColonnesEtGardentLeurTaille)
+{
+    TReglagesTemporaires reglages;
+    QTemporaryDir dossier;
+    for (const QString &nom : {u"Saison 2026 été.kvl"_s, u"club.kvl"_s}) {
+        QFile fichier(dossier.filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(QByteArray(771, 'k'));
+    }
+    std::set<std::string> defauts;
+    QSize ouverte;
+    // Once the folder is read, looks at the dialog as it shows, then gives it a size of the user's.
+    const auto examiner = [&](const QSize &taille) {
+        QTimer::singleShot(0, [&, taille] {
+            auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogue, nullptr);
+            const auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
+            QElapsedTimer attente;
+            attente.start();
+            while (liste->model()->rowCount(liste->rootIndex()) < 2 && attente.elapsed() < 5000)
+                QTest::qWait(20);
+            QTest::qWait(300);
+            EXPECT_TRUE(liste->isVisible());
+            Verifier(*dialogue, defauts);
+            ouverte = dialogue->size();
+            if (taille.isValid())
+                dialogue->resize(taille);
+            dialogue->reject();
+        });
+    };
+    const auto ouvrir = [&dossier] {
+        return ChoisirFichier(nullptr, u"Ouverture d'un fichier Korvanel..."_s, {u"Fichier Korvanel (*.kvl)"_s},
+                              u"kvl"_s, dossier.filePath(u"club.kvl"_s), false);
+    };
+    examiner(QSize(700, 450));
+    EXPECT_TRUE(ouvrir().isEmpty());
+    EXPECT_EQ(Liste(defauts), "");
+    examiner(QSize());
+    ouvrir();
+    EXPECT_EQ(ouverte, QSize(700, 450));
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The first start on a fresh clone: run.sh asks only for the packages of the programs and builds
+# only Korvanel, Valutorbex and what they need; test.sh's set-up asks for the tests' packages too.
+# Nothing is installed nor compiled: the package queries are answered and recorded, and the
+# commands of the build are listed by ninja without being run.
+set -euo pipefail
+sources="$(cd "$1" && pwd)"
+travail="$(mktemp -d)"
+trap 'rm -rf "$travail"' EXIT
+
+clone="$travail/clone"
+mkdir -p "$clone/build/src" "$travail/outils"
+for f in CMakeLists.txt src tests bench fuzz; do
+  ln -s "$sources/$f" "$clone/$f"
+done
+cp -r "$sources/scripts" "$clone/scripts"
+
+cmake_reel="$(command -v cmake)"
+cat >"$travail/outils/dpkg-query" <<FIN
+#!/usr/bin/env bash
+echo "\${@: -1}" >>"$travail/paquets"
+printf 'install ok installed'
+FIN
+cat >"$travail/outils/cmake" <<FIN
+#!/usr/bin/env bash
+if [ "\$1" = "--build" ]; then
+  exec ninja -C "\$2" -t commands all >"$travail/etapes"
+fi
+exec "$cmake_reel" "\$@"
+FIN
+cat >"$clone/build/src/Korvanel" <<FIN
+#!/usr/bin/env bash
+echo "\$*" >"$travail/lance"
+FIN
+chmod +x "$travail/outils/dpkg-query" "$travail/outils/cmake" "$clone/build/src/Korvanel"
+export PATH="$travail/outils:$PATH"
+
+echec=0
+defaut() {
+  echo "ÉCHEC : $*"
+  echec=1
+}
+
+"$clone/scripts/run.sh" saison.kvl
+[ "$(cat "$travail/lance")" = "saison.kvl" ] || defaut "run.sh n'a pas lancé Korvanel sur saison.kvl"
+for p in qt6-base-dev libreoffice-writer; do
+  grep -qx "$p" "$travail/paquets" || defaut "run.sh ne demande pas $p"
+done
+for p in libgtest-dev libgmock-dev libbenchmark-dev poppler-utils; do
+  ! grep -qx "$p" "$travail/paquets" || defaut "run.sh demande $p, dont seuls les tests ont besoin"
+done
+for programme in src/Korvanel src/Valutorbex; do
+  grep -q -- "-o $programme " "$travail/etapes" || defaut "run.sh ne construit pas $programme"
+done
+if grep -E -- '-o (tests|bench)/' "$travail/etapes"; then
+  defaut "run.sh construit des tests ou des bancs"
+fi
+echo "Commandes de la construction de run.sh : $(wc -l <"$travail/etapes")"
+
+: >"$travail/paquets"
+"$clone/scripts/setup.sh" --tests
+for p in qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils; do
+  grep -qx "$p" "$travail/paquets" || defaut "la mise en place de test.sh ne demande pas $p"
+done
+exit $echec
