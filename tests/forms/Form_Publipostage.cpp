@@ -246,7 +246,7 @@ TEST_F(Publipostage, LesMotsSontAnalysesUneFoisEtRemplisDuDernierAuPremier)
         u"Demarrer(seul)"_s, u"Open(%1)"_s.arg(Lettre), u"Words"_s, u"Count"_s, u"Text(1)"_s, u"Count"_s,
         u"Text(2)"_s, u"Count"_s, u"Text(3)"_s, u"Count"_s, u"Close"_s, u"Open(%1)"_s.arg(Lettre), u"Words"_s,
         u"Text(3)"_s, u"SetText(3,\"Jon\")"_s, u"Text(1)"_s, u"SetText(1,\"ABADIE \")"_s, u"PrintOut(ABADIE Jon)"_s,
-        u"BackgroundPrintingStatus"_s, u"BackgroundPrintingStatus"_s, u"Close"_s, u"Quit"_s};
+        u"Close"_s, u"BackgroundPrintingStatus"_s, u"BackgroundPrintingStatus"_s, u"Quit"_s};
     EXPECT_EQ(Traitement.Journal, attendu);
 }
 
