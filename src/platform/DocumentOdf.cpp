@@ -59,6 +59,19 @@ bool SuiteNomXml(char32_t c)
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
+// Text whose every surrogate is one half of a pair: a broken UTF-16 file reads into halves
+// alone, which no encoding can write back.
+bool TexteEntier(QStringView texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+            ++i;
+        else if (texte[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 // A name as XML 1.0 with namespaces writes it: a prefix and a colon if any, then a local name.
 // The writer puts names back as they were read, so one that is not such a name would give a
 // file that no longer parses.
@@ -67,7 +80,7 @@ bool NomXml(QStringView nom)
     const qsizetype deuxPoints = nom.indexOf(u':');
     if (deuxPoints >= 0)
         return NomXml(nom.left(deuxPoints)) && NomXml(nom.mid(deuxPoints + 1));
-    if (nom.isEmpty())
+    if (nom.isEmpty() || !TexteEntier(nom))
         return false;
     bool premier = true;
     for (const char32_t c : nom.toUcs4()) {
@@ -229,8 +242,16 @@ private:
         return int(D.FJetons.size()) - 1;
     }
 
+    static void VerifierTexte(QStringView texte)
+    {
+        if (!TexteEntier(texte))
+            Illisible(QStringLiteral("caractères mal encodés"));
+    }
+
     void Autre(TDocumentOdf::TJeton::TGenre genre, const QString &nom, const QString &contenu)
     {
+        VerifierTexte(nom);
+        VerifierTexte(contenu);
         TDocumentOdf::TJeton jeton;
         jeton.Genre = genre;
         jeton.Nom = nom;
@@ -266,9 +287,18 @@ private:
         jeton.Attributs += lecteur.attributes();
         if (!NomXml(jeton.Nom))
             Illisible(QStringLiteral("nom d'élément \"%1\"").arg(jeton.Nom));
-        for (const QXmlStreamAttribute &attribut : std::as_const(jeton.Attributs))
+        for (const QXmlStreamAttribute &attribut : std::as_const(jeton.Attributs)) {
             if (!NomXml(attribut.qualifiedName()))
                 Illisible(QStringLiteral("nom d'attribut \"%1\"").arg(attribut.qualifiedName()));
+            VerifierTexte(attribut.value());
+        }
+        // The blanks, tabs and line breaks of a paragraph are written back with its prefix: an
+        // element inside it that gives the prefix another namespace would turn them into other
+        // elements.
+        for (const QXmlStreamNamespaceDeclaration &ns : lecteur.namespaceDeclarations())
+            for (const TParagraphe &p : FParagraphes)
+                if (ns.prefix() == p.Prefixe && ns.namespaceUri() != EspaceTexte)
+                    Illisible(QStringLiteral("préfixe \"%1\" redéfini dans un paragraphe").arg(p.Prefixe));
         const int indice = Ajouter(std::move(jeton));
         FOuverts.push_back(indice);
 
@@ -329,6 +359,7 @@ private:
 
     void Caracteres(const QString &texte)
     {
+        VerifierTexte(texte);
         TParagraphe *p = Paragraphe();
         if (!p || p->Objet >= 0) {
             Autre(TDocumentOdf::TJeton::Texte, {}, texte);

@@ -183,8 +183,9 @@ TEST(DocumentOdf, CeQuiNestPasDuTexteResteTelQuel)
 TEST(DocumentOdf, ErreursDeLecture)
 {
     EXPECT_THROW(TDocumentOdf::Lire("<office:document><text:p>"), EErreurTraitementTexte);
-    // A declared encoding other than UTF-8 or UTF-16 is refused, whatever the bytes; a name read
-    // from a broken one would be written back as a name that no longer parses.
+    // A declared encoding other than UTF-8 or UTF-16 is refused, whatever the bytes (a name read
+    // from a broken one would be written back as a name that no longer parses), and so is what
+    // the model could not write back as it read it.
     struct TCas {
         const char *Nom;
         QByteArray Octets;
@@ -203,6 +204,9 @@ TEST(DocumentOdf, ErreursDeLecture)
         {"UTF-16", utf16, false},
         {"UTF-7 aux octets perdus", utf7, true},
         {"ISO-8859-1", latin1, true},
+        // The blank inside would be written back as a text:s of the other namespace.
+        {"le préfixe du paragraphe redéfini en son sein",
+         Document(u"<text:p>A<office:x xmlns:text=\"urn:autre\">  B</office:x></text:p>"_s), true},
     };
     for (const TCas &c : cas) {
         SCOPED_TRACE(c.Nom);
