@@ -71,8 +71,9 @@ constexpr TMotCle MotsCles[] = {
     {110, u"SpécialitéCorrespondant"},
 };
 
-// Copies filled and not printed yet, at most: the word processor prints a group of them while
-// the merge fills the next group.
+// Copies filled and not printed yet, at most, so that few copies of members' data wait on disk:
+// about what one start of the word processor prints, since filling a copy takes milliseconds
+// and a start about a second.
 constexpr int CopiesEnAvance = 50;
 // How often a run that waits on the printing looks at it and at the cancel button.
 constexpr int AttenteImpressionMs = 100;
@@ -555,9 +556,9 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         modele.Close();
 
         // Hands one copy to the word processor, which prints in the background, and discards it.
-        // A letter counts once handed over: from then on it prints unless the run stops. The
-        // merge keeps a bounded number of copies ahead of the printing, so that few copies of
-        // members' data wait on disk and a cancel is seen while the word processor prints.
+        // A letter counts once handed over: from then on it prints unless the run stops. Beyond
+        // a bounded number of copies ahead of the printing, the merge waits, looking at the
+        // cancel button.
         const auto imprimer = [&](const QString &etat, const QString &titre, const auto &remplir) {
             FProgression.AfficherEtat(etat);
             TDocumentTexte &document = application->Open(fichier);

@@ -112,15 +112,45 @@ QByteArray Octets(const QString &fichier)
     return f.readAll();
 }
 
-class LibreOffice : public ::testing::Test {
+// The merge run from the dialog on every member, in folders of the test's own.
+class PasseDepuisLaFiche : public ::testing::Test {
+protected:
+    PasseDepuisLaFiche() : Temporaire(QDir(Dossier.path()).filePath(u"tmp"_s))
+    {
+        QDir().mkpath(Temporaire);
+        Fiche.SetExercice(&Exercice);
+    }
+    void TearDown() override { TFichePublipostage::InstallerDemarrage(std::move(FAvant)); }
+
+    void Lancer(const TOptionsLibreOffice &options, const QString &lettre)
+    {
+        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
+        Fiche.show();
+        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
+        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
+        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
+        Fiche.hide();
+    }
+
+    QTemporaryDir Dossier;
+    QString Temporaire;
+    QString Lettre;
+    TReglagesTemporaires Reglages;
+    TEnregistreurMessages Messages;
+    TExercice Exercice;
+    TFichePrintProgress Progression;
+    TFicheCriteresRequete Criteres;
+    TFichePublipostage Fiche{Progression, Criteres};
+    TDemarrageTraitementTexte FAvant;
+};
+
+class LibreOffice : public PasseDepuisLaFiche {
 protected:
     void SetUp() override
     {
         // Without the word processor the scripts install, the merge cannot work: that fails.
         ASSERT_FALSE(Soffice().isEmpty()) << "LibreOffice Writer (soffice) is not installed";
-        Temporaire = QDir(Dossier.path()).filePath(u"tmp"_s);
         Impression = QDir(Dossier.path()).filePath(u"pdf"_s);
-        QDir().mkpath(Temporaire);
         // The letter as the secretary has it: written as .docx, in a folder whose name looks
         // like an option.
         const QString source = QDir(Dossier.path()).filePath(u"-lettres"_s);
@@ -138,11 +168,6 @@ protected:
 
         Ajouter(u"DUPONT"_s, u"Jean"_s, u"1 rue du Port\r\nBP 12"_s, 64200, u"Biarritz"_s, u"A-1234"_s, 150);
         Ajouter(u"ETCHEVERRY"_s, u"Maïté"_s, u"Villa Itsasoa"_s, 64500, u"Saint-Jean-de-Luz"_s, u"B-77"_s, 95.5);
-        Fiche.SetExercice(&Exercice);
-    }
-    void TearDown() override
-    {
-        TFichePublipostage::InstallerDemarrage(std::move(FAvant));
     }
 
     void Ajouter(const QString &nom, const QString &prenom, const QString &adresse, int codePostal,
@@ -159,28 +184,7 @@ protected:
         Exercice.Adherents().AjouterAdherent(std::move(a));
     }
 
-    // Runs the merge from the dialog on every member.
-    void Lancer(TOptionsLibreOffice options)
-    {
-        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
-        Fiche.show();
-        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(Lettre);
-        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
-        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
-        Fiche.hide();
-    }
-
-    QTemporaryDir Dossier;
-    QString Temporaire;
     QString Impression;
-    QString Lettre;
-    TReglagesTemporaires Reglages;
-    TEnregistreurMessages Messages;
-    TExercice Exercice;
-    TFichePrintProgress Progression;
-    TFicheCriteresRequete Criteres;
-    TFichePublipostage Fiche{Progression, Criteres};
-    TDemarrageTraitementTexte FAvant;
 };
 
 TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
@@ -189,7 +193,7 @@ TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
     TOptionsLibreOffice options;
     options.DossierImpression = Impression;
     options.DossierTemporaire = Temporaire;
-    Lancer(options);
+    Lancer(options, Lettre);
 
     EXPECT_TRUE(Messages.Messages().empty()) << (Messages.Messages().empty() ? std::string() : Messages.Messages()[0].Texte.toStdString());
     EXPECT_EQ(Contenu(Impression), (QStringList{u"DUPONT Jean.pdf"_s, u"ETCHEVERRY Maïté.pdf"_s}));
@@ -234,7 +238,7 @@ TEST_F(LibreOffice, SansImprimanteParDefautLaPasseEchoueAvecLErreur)
     qputenv("CUPS_SERVER", QDir(Dossier.path()).filePath(u"aucun-serveur"_s).toLocal8Bit());
     TOptionsLibreOffice options; // printing on the default printer
     options.DossierTemporaire = Temporaire;
-    Lancer(options);
+    Lancer(options, Lettre);
     if (serveur.isNull())
         qunsetenv("CUPS_SERVER");
     else
@@ -364,13 +368,11 @@ printf '%s\n' "$fichiers" | while IFS= read -r f; do
 done
 )SH"_s;
 
-// The merge run from the dialog on that program, in folders of the test's own.
-class PublipostageSimule : public ::testing::Test {
+// The merge run on that program.
+class PublipostageSimule : public PasseDepuisLaFiche {
 protected:
     void SetUp() override
     {
-        Temporaire = QDir(Dossier.path()).filePath(u"tmp"_s);
-        QDir().mkpath(Temporaire);
         Options.Programme = QDir(Dossier.path()).filePath(u"soffice"_s);
         Options.DossierTemporaire = Temporaire;
         Options.DossierImpression = QDir(Dossier.path()).filePath(u"pdf"_s);
@@ -381,9 +383,7 @@ protected:
         programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Lettre = QDir(Dossier.path()).filePath(u"lettre.odt"_s);
         Ecrire(Lettre, "PK\x03\x04 une lettre");
-        Fiche.SetExercice(&Exercice);
     }
-    void TearDown() override { TFichePublipostage::InstallerDemarrage(std::move(FAvant)); }
 
     static void Ecrire(const QString &fichier, const QByteArray &octets)
     {
@@ -401,32 +401,14 @@ protected:
         }
     }
 
-    void Lancer(const QString &lettre)
-    {
-        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(Options));
-        Fiche.show();
-        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
-        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
-        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
-        Fiche.hide();
-    }
+    void Lancer(const QString &lettre) { PasseDepuisLaFiche::Lancer(Options, lettre); }
 
     QStringList Journal() const
     {
         return QString::fromUtf8(Octets(Options.Programme + u".journal"_s)).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    QTemporaryDir Dossier;
-    QString Temporaire;
-    QString Lettre;
     TOptionsLibreOffice Options;
-    TReglagesTemporaires Reglages;
-    TEnregistreurMessages Messages;
-    TExercice Exercice;
-    TFichePrintProgress Progression;
-    TFicheCriteresRequete Criteres;
-    TFichePublipostage Fiche{Progression, Criteres};
-    TDemarrageTraitementTexte FAvant;
 };
 
 // One start of LibreOffice prints a whole group of letters, one job each, in the list's order;

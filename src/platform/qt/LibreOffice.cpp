@@ -344,7 +344,7 @@ private:
             return;
         }
         // The start, then a while for each copy.
-        FLimite.start(FOptions.DelaiMs + int(FLot.size()) * (FOptions.DelaiMs / 12));
+        FLimite.start(FOptions.DelaiMs + int(FLot.size()) * (FOptions.DelaiMs / 60));
     }
 
     void Terminer()

@@ -27,10 +27,10 @@ struct TOptionsLibreOffice {
     QString DossierImpression;
     // Where the run's own folder is made; empty: the system's temporary folder.
     QString DossierTemporaire;
-    // The longest wait on one LibreOffice command, and a twelfth of it more for each copy it prints.
+    // The longest wait on one LibreOffice command, and a sixtieth of it more for each copy it prints.
     int DelaiMs = 60000;
     // The most copies one start of LibreOffice prints; 1: a start per copy.
-    int CopiesParDemarrage = 25;
+    int CopiesParDemarrage = 50;
     // How long a start waits, after the last copy came, for more copies to print with it.
     int AttenteLotMs = 200;
 };
