@@ -250,6 +250,28 @@ TEST_F(Publipostage, LesMotsSontAnalysesUneFoisEtRemplisDuDernierAuPremier)
     EXPECT_EQ(Traitement.Journal, attendu);
 }
 
+// Far ahead of the printing, the run waits on it, and a cancel during that wait stops the run:
+// no further copy is handed over and no history entry is written.
+TEST_F(Publipostage, UnAnnulerPendantLAttenteDeLImpression)
+{
+    Membre({u"ABADIE"_s, u"Jon"_s});
+    Membre({u"BERRY"_s, u"Léa"_s});
+    Traitement.Mots = {u"NomAdhérent"_s};
+    Traitement.ImpressionsEnCours = 60;
+    int attentes = 0;
+    Traitement.PendantAppel = [&](const QString &appel) {
+        if (appel == u"BackgroundPrintingStatus" && ++attentes == 3)
+            Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+    };
+    Montrer(Lettre);
+    Selectionner(Adherents(), {u"ABADIE"_s, u"BERRY"_s});
+    Bouton(u"BoutonLancerPublipostage"_s)->click();
+    EXPECT_EQ(Traitement.Nombre(u"PrintOut"_s), 1);
+    EXPECT_EQ(Traitement.Nombre(u"BackgroundPrintingStatus"_s), 3);
+    EXPECT_EQ(Traitement.Journal.last(), u"Quit"_s);
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
+}
+
 // More letters than the progress window counts: the error is shown, nothing is started, and the
 // dialog is given back, so that the next run is possible.
 TEST_F(Publipostage, TropDeLettresPourLaProgression)
