@@ -333,7 +333,7 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
 // journal tells each start, the copies of the run that exist when it starts, and each print.
-// With a file "lent" beside it, a print start hangs instead.
+// With a file "lent" beside it, a print start hangs instead; with "posement", it takes a second.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; convertir=""; fichiers=""
@@ -360,6 +360,7 @@ fi
 echo demarrage >> "$journal"
 find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(basename "$f" .fodt)" >> "$journal"; done
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
+[ -e "$0.posement" ] && sleep 1
 printf '%s\n' "$fichiers" | while IFS= read -r f; do
   [ -n "$f" ] || continue
   nom="$(basename "$f" .fodt)"
@@ -396,7 +397,7 @@ protected:
     {
         for (int i = 1; i <= n; ++i) {
             auto a = std::make_unique<TAdherent>(&Exercice.Adherents());
-            a->SetNom(u"M%1"_s.arg(i, 2, 10, QChar(u'0')));
+            a->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
             Exercice.Adherents().AjouterAdherent(std::move(a));
         }
     }
@@ -411,12 +412,16 @@ protected:
     TOptionsLibreOffice Options;
 };
 
-// One start of LibreOffice prints a whole group of letters, one job each, in the list's order;
-// the copies of a group are gone before the next group starts.
+// One start of LibreOffice prints a whole group of letters, one job each, in the list's order,
+// also when the merge had to wait on a group before it filled the next; the copies of a group
+// are gone before the next group starts.
 TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 {
-    Membres(30);
-    Options.CopiesParDemarrage = 25;
+    Membres(120);
+    // Each group prints longer than a start waits for more copies, so that the merge, which
+    // waits on the first group, must be given its while again to fill the second.
+    Ecrire(Options.Programme + u".posement"_s, {});
+    Options.AttenteLotMs = 500;
     Lancer(Lettre);
 
     EXPECT_TRUE(Messages.Textes().empty());
@@ -436,16 +441,18 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
         }
     }
     QStringList tous;
-    for (int i = 1; i <= 30; ++i)
-        tous.append(u"M%1"_s.arg(i, 2, 10, QChar(u'0')));
+    for (int i = 1; i <= 120; ++i)
+        tous.append(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
     EXPECT_EQ(journal.count(u"conversion"_s), 1);
-    EXPECT_EQ(imprimes, tous) << journal.join(u' ').toStdString();
-    ASSERT_EQ(groupes.size(), 2u) << journal.join(u' ').toStdString();
-    EXPECT_EQ(groupes[0], tous.mid(0, 25));
-    EXPECT_EQ(groupes[1], tous.mid(25));
-    for (const QString &copie : existants[1])
-        EXPECT_FALSE(tous.mid(0, 25).contains(copie)) << copie.toStdString() << " is still on disk";
-    EXPECT_EQ(Contenu(Options.DossierImpression).size(), 30);
+    EXPECT_EQ(imprimes, tous);
+    ASSERT_EQ(groupes.size(), 3u) << journal.join(u' ').toStdString();
+    EXPECT_EQ(groupes[0], tous.mid(0, 50));
+    EXPECT_EQ(groupes[1], tous.mid(50, 50));
+    EXPECT_EQ(groupes[2], tous.mid(100));
+    for (std::size_t g = 1; g < groupes.size(); ++g)
+        for (const QString &copie : existants[g])
+            EXPECT_FALSE(tous.mid(0, int(g) * 50).contains(copie)) << copie.toStdString() << " is still on disk";
+    EXPECT_EQ(Contenu(Options.DossierImpression).size(), 120);
     EXPECT_EQ(Contenu(Temporaire), QStringList());
     EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
 }
@@ -523,7 +530,7 @@ TEST_F(PublipostageSimule, UnFichierQuiNEstPasUnDocumentEstRefuse)
             EXPECT_EQ(Journal(), QStringList());
         } else {
             EXPECT_TRUE(Messages.Textes().empty());
-            EXPECT_EQ(Journal(), (QStringList{u"conversion"_s, u"demarrage"_s, u"existe M01"_s, u"imprime M01"_s}));
+            EXPECT_EQ(Journal(), (QStringList{u"conversion"_s, u"demarrage"_s, u"existe M001"_s, u"imprime M001"_s}));
         }
     }
 }

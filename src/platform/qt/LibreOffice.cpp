@@ -363,6 +363,8 @@ private:
         for (const TCopie &copie : FLot)
             Retirer(copie);
         FLot.clear();
+        // The merge may have waited on this print to fill more: it has its while again.
+        FDepuis.start();
         Relancer();
     }
 
