@@ -333,7 +333,7 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
 // journal tells each start, the copies of the run that exist when it starts, and each print.
-// With a file "lent" beside it, a print start hangs instead; with "posement", it takes a second.
+// With a file "lent" beside it, a print start hangs instead; with "posement", it takes 0.7 s.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; convertir=""; fichiers=""
@@ -358,12 +358,12 @@ if [ -n "$convertir" ]; then
   exit 0
 fi
 echo demarrage >> "$journal"
-find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(basename "$f" .fodt)" >> "$journal"; done
+find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do f="${f##*/}"; echo "existe ${f%.fodt}"; done >> "$journal"
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
-[ -e "$0.posement" ] && sleep 1
+[ -e "$0.posement" ] && sleep 0.7
 printf '%s\n' "$fichiers" | while IFS= read -r f; do
   [ -n "$f" ] || continue
-  nom="$(basename "$f" .fodt)"
+  nom="${f##*/}"; nom="${nom%.fodt}"
   echo "imprime $nom" >> "$journal"
   echo "%PDF-1.4 $nom" > "$sortie/$nom.pdf"
 done
