@@ -1,19 +1,30 @@
 // Time of the mail merge's own work on a ten-page letter (the scan once per run, the fill of one
-// record, the copy written out), and of a run of twenty letters printed to files through
-// LibreOffice Writer, whose start-ups make nearly all of it.
+// record, the copy written out), and of runs printed to files through LibreOffice Writer, whose
+// start-ups make nearly all of it: twenty letters as the merge prints them, against a start per
+// letter in the same run, and a hundred letters.
 
 #include "common/Utilitaires.h"
 #include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
+#include "document/Exercice.h"
+#include "forms/Form_CriteresRequete.h"
+#include "forms/Form_PrintProgress.h"
 #include "forms/Form_Publipostage.h"
 #include "platform/DocumentOdf.h"
 #include "platform/qt/LibreOffice.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -102,34 +113,117 @@ void BM_RemplirEtEcrireUneCopie(benchmark::State &state)
 }
 BENCHMARK(BM_RemplirEtEcrireUneCopie)->Unit(benchmark::kMillisecond);
 
-// A whole run through LibreOffice: one conversion, then twenty copies printed to PDF files.
-void BM_VingtLettresImprimeesEnFichiers(benchmark::State &state)
+// A run of the mail merge from its dialog, printed to PDF files through LibreOffice, behind a
+// wrapper of soffice that notes the start and end of each command: the first is the conversion,
+// the others print.
+struct TPasse {
+    double Secondes = 0;
+    double Conversion = 0;  // seconds
+    int Demarrages = 0;     // of LibreOffice to print
+    double Demarrage = 0;   // seconds, on average, of one printing command
+    bool Reussie = false;
+};
+
+TPasse Passe(int lettres, int copiesParDemarrage)
 {
     QTemporaryDir dossier;
-    const QString lettre = QDir(dossier.path()).filePath(QStringLiteral("lettre.fodt"));
+    const QDir d(dossier.path());
+    const QString lettre = d.filePath(QStringLiteral("lettre.fodt"));
     QFile fichier(lettre);
     fichier.open(QIODevice::WriteOnly);
     fichier.write(LettreDixPages());
     fichier.close();
+    const QString enveloppe = d.filePath(QStringLiteral("soffice"));
+    const QString journal = enveloppe + QStringLiteral(".journal");
+    QFile script(enveloppe);
+    script.open(QIODevice::WriteOnly);
+    script.write(QStringLiteral("#!/bin/sh\ndebut=$(date +%s%N)\n\"%1\" \"$@\"\ncode=$?\n"
+                                "echo \"$debut $(date +%s%N)\" >> \"$0.journal\"\nexit $code\n")
+                     .arg(QStandardPaths::findExecutable(QStringLiteral("soffice")))
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
     TOptionsLibreOffice options;
-    options.DossierImpression = QDir(dossier.path()).filePath(QStringLiteral("pdf"));
+    options.Programme = enveloppe;
+    options.DossierImpression = d.filePath(QStringLiteral("pdf"));
     options.DossierTemporaire = dossier.path();
-    for (auto _ : state) {
-        auto application = DemarrageLibreOffice(options)(false);
-        TMapPtrToPtr map;
-        TDocumentTexte &modele = application->Open(lettre);
-        TFichePublipostage::AnalyserDocument(modele, map, [] { return false; });
-        modele.Close();
-        for (int i = 0; i < 20; ++i) {
-            TDocumentTexte &copie = application->Open(lettre);
-            TFichePublipostage::RemplirAdherent(copie, map, Adherent());
-            copie.PrintOut(QStringLiteral("Lettre %1").arg(i));
-            copie.Close();
+    options.CopiesParDemarrage = copiesParDemarrage;
+    const TDemarrageTraitementTexte avant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
+    TExercice exercice;
+    for (int i = 0; i < lettres; ++i) {
+        auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
+        adherent->SetNom(QStringLiteral("ADHERENT%1").arg(i, 3, 10, QChar(u'0')));
+        adherent->SetPrenom(QStringLiteral("Jean"));
+        adherent->SetVille(QStringLiteral("Biarritz"));
+        exercice.Adherents().AjouterAdherent(std::move(adherent));
+    }
+    TFichePrintProgress progression;
+    TFicheCriteresRequete criteres;
+    TFichePublipostage fiche(progression, criteres);
+    fiche.SetExercice(&exercice);
+    fiche.show();
+    fiche.findChild<QLineEdit *>(QStringLiteral("EditFichierWord"))->setText(lettre);
+    fiche.findChild<QTreeWidget *>(QStringLiteral("ListViewAdherents"))->selectAll();
+    QElapsedTimer chrono;
+    chrono.start();
+    fiche.findChild<QPushButton *>(QStringLiteral("BoutonLancerPublipostage"))->click();
+    TPasse passe;
+    passe.Secondes = chrono.nsecsElapsed() / 1e9;
+    fiche.hide();
+    TFichePublipostage::InstallerDemarrage(avant);
+
+    QFile lu(journal);
+    lu.open(QIODevice::ReadOnly);
+    const QList<QByteArray> lignes = lu.readAll().trimmed().split('\n');
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QList<QByteArray> instants = lignes[i].split(' ');
+        const double duree = (instants.value(1).toLongLong() - instants.value(0).toLongLong()) / 1e9;
+        if (i == 0) {
+            passe.Conversion = duree;
+        } else {
+            ++passe.Demarrages;
+            passe.Demarrage += duree;
         }
-        application->Quit();
+    }
+    if (passe.Demarrages > 0)
+        passe.Demarrage /= passe.Demarrages;
+    passe.Reussie = QDir(options.DossierImpression).entryList(QDir::Files).size() == lettres;
+    return passe;
+}
+
+void Compter(benchmark::State &state, const char *nom, const TPasse &passe, int lettres)
+{
+    const std::string prefixe(nom);
+    state.counters[prefixe + "_s"] = passe.Secondes;
+    state.counters[prefixe + "_conversion_s"] = passe.Conversion;
+    state.counters[prefixe + "_demarrages"] = passe.Demarrages;
+    state.counters[prefixe + "_s_par_demarrage"] = passe.Demarrage;
+    state.counters[prefixe + "_s_par_lettre"] = (passe.Secondes - passe.Conversion) / lettres;
+    if (!passe.Reussie)
+        state.SkipWithError((prefixe + ": some letters were not printed").c_str());
+}
+
+// Twenty letters printed to files, side by side in one run: as the merge prints them, and with a
+// start of LibreOffice for each letter, as it once did.
+void BM_VingtLettresImprimeesEnFichiers(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const TPasse base = Passe(20, 1);
+        const TPasse groupes = Passe(20, TOptionsLibreOffice().CopiesParDemarrage);
+        Compter(state, "un_par_lettre", base, 20);
+        Compter(state, "groupes", groupes, 20);
+        state.counters["rapport"] = groupes.Secondes / base.Secondes;
     }
 }
 BENCHMARK(BM_VingtLettresImprimeesEnFichiers)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_CentLettresImprimeesEnFichiers(benchmark::State &state)
+{
+    for (auto _ : state)
+        Compter(state, "groupes", Passe(100, TOptionsLibreOffice().CopiesParDemarrage), 100);
+}
+BENCHMARK(BM_CentLettresImprimeesEnFichiers)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
@@ -138,6 +232,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InitialisationUtilitaires();
+    // The dialog's settings go to a folder of the bench's own; a message is written out, not shown.
+    QTemporaryDir reglages;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
+    InstallerAfficheurMessages([](const QString &texte, const QString &, int) {
+        std::fprintf(stderr, "%s\n", texte.toUtf8().constData());
+        return 1;
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -71,6 +71,13 @@ constexpr TMotCle MotsCles[] = {
     {110, u"SpécialitéCorrespondant"},
 };
 
+// Copies filled and not printed yet, at most, so that few copies of members' data wait on disk:
+// about what one start of the word processor prints, since filling a copy takes milliseconds
+// and a start about a second.
+constexpr int CopiesEnAvance = 50;
+// How often a run that waits on the printing looks at it and at the cancel button.
+constexpr int AttenteImpressionMs = 100;
+
 bool CodeAdherent(TMapPtrToPtr::TValeur code)
 {
     return code >= 1 && code <= 16;
@@ -549,16 +556,19 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         AnalyserDocument(modele, map, estAnnule);
         modele.Close();
 
-        // Prints one copy, waits for its print to be done, discards it.
+        // Hands one copy to the word processor, which prints in the background, and discards it.
+        // A letter counts once handed over: from then on it prints unless the run stops. Beyond
+        // a bounded number of copies ahead of the printing, the merge waits, looking at the
+        // cancel button.
         const auto imprimer = [&](const QString &etat, const QString &titre, const auto &remplir) {
             FProgression.AfficherEtat(etat);
             TDocumentTexte &document = application->Open(fichier);
             remplir(document);
             document.PrintOut(titre);
-            while (application->BackgroundPrintingStatus() != 0)
-                Attendre(500);
             document.Close();
             FProgression.Avancer();
+            while (application->BackgroundPrintingStatus() > CopiesEnAvance && !estAnnule())
+                Attendre(AttenteImpressionMs);
         };
         for (const TAdherent *adherent : adherents) {
             if (estAnnule())
@@ -573,6 +583,9 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
             imprimer(QStringLiteral("Correspondant ") + correspondant->Nom(), correspondant->Nom(),
                      [&](TDocumentTexte &document) { RemplirCorrespondant(document, map, *correspondant); });
         }
+        // What was handed over prints to its end, unless the user stops it.
+        while (!annule && application->BackgroundPrintingStatus() != 0 && !estAnnule())
+            Attendre(AttenteImpressionMs);
         FProgression.AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
         application->Quit();
     } catch (const EErreurTraitementTexte &erreur) {

@@ -3,6 +3,7 @@
 #include "common/Utilitaires.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -15,6 +16,9 @@ const QString EspaceOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xml
 constexpr char16_t TexteTab = u'\t';
 constexpr char16_t TexteSautLigne = u'\v';  // a manual line break, as word processors read it
 constexpr char16_t TexteObjet = u'\uFFFC';  // an embedded object
+// The most blanks one text:s stands for, as LibreOffice reads it: a larger count is a broken or
+// hostile file, whose every read would otherwise build a text of that many blanks.
+constexpr int BlancsMax = 65534;
 
 enum class TClasse { Lettre, Blanc, Autre };
 
@@ -38,6 +42,68 @@ bool CaractereXml(char32_t c)
     if (c < 0x20)
         return c == U'\t' || c == U'\n' || c == U'\r';
     return (c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool DebutNomXml(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_' || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool SuiteNomXml(char32_t c)
+{
+    return DebutNomXml(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// Text whose every surrogate is one half of a pair: a broken UTF-16 file reads into halves
+// alone, which no encoding can write back.
+bool TexteEntier(QStringView texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+            ++i;
+        else if (texte[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+// A name as XML 1.0 with namespaces writes it: a prefix and a colon if any, then a local name.
+// The writer puts names back as they were read, so one that is not such a name would give a
+// file that no longer parses.
+bool NomXml(QStringView nom)
+{
+    const qsizetype deuxPoints = nom.indexOf(u':');
+    if (deuxPoints >= 0)
+        return NomXml(nom.left(deuxPoints)) && NomXml(nom.mid(deuxPoints + 1));
+    if (nom.isEmpty() || !TexteEntier(nom))
+        return false;
+    bool premier = true;
+    for (const char32_t c : nom.toUcs4()) {
+        if (!(premier ? DebutNomXml(c) : SuiteNomXml(c)))
+            return false;
+        premier = false;
+    }
+    return true;
+}
+
+// The encodings a word processor's flat file is written in; the reader guesses any other one
+// from its declaration alone, and may read it as text it never held.
+bool EncodageAdmis(QStringView encodage)
+{
+    return encodage.isEmpty() || encodage.compare(u"UTF-8", Qt::CaseInsensitive) == 0 ||
+           encodage.compare(u"UTF-16", Qt::CaseInsensitive) == 0 ||
+           encodage.compare(u"UTF-16LE", Qt::CaseInsensitive) == 0 ||
+           encodage.compare(u"UTF-16BE", Qt::CaseInsensitive) == 0;
+}
+
+[[noreturn]] void Illisible(const QString &raison)
+{
+    throw EErreurTraitementTexte(QStringLiteral("le document converti est illisible (%1).").arg(raison));
 }
 
 // A value as paragraph text: one line end each, nothing XML cannot carry.
@@ -119,6 +185,10 @@ public:
         QXmlStreamReader lecteur(xml);
         while (!lecteur.atEnd()) {
             switch (lecteur.readNext()) {
+            case QXmlStreamReader::StartDocument:
+                if (!EncodageAdmis(lecteur.documentEncoding()))
+                    Illisible(QStringLiteral("encodage %1").arg(lecteur.documentEncoding()));
+                break;
             case QXmlStreamReader::StartElement:
                 Debut(lecteur);
                 break;
@@ -146,7 +216,7 @@ public:
             }
         }
         if (lecteur.hasError())
-            throw EErreurTraitementTexte(QStringLiteral("le document converti est illisible (%1).").arg(lecteur.errorString()));
+            Illisible(lecteur.errorString());
     }
 
 private:
@@ -172,8 +242,16 @@ private:
         return int(D.FJetons.size()) - 1;
     }
 
+    static void VerifierTexte(QStringView texte)
+    {
+        if (!TexteEntier(texte))
+            Illisible(QStringLiteral("caractères mal encodés"));
+    }
+
     void Autre(TDocumentOdf::TJeton::TGenre genre, const QString &nom, const QString &contenu)
     {
+        VerifierTexte(nom);
+        VerifierTexte(contenu);
         TDocumentOdf::TJeton jeton;
         jeton.Genre = genre;
         jeton.Nom = nom;
@@ -207,6 +285,20 @@ private:
                                                          : QStringLiteral("xmlns:") + ns.prefix().toString(),
                                    ns.namespaceUri().toString());
         jeton.Attributs += lecteur.attributes();
+        if (!NomXml(jeton.Nom))
+            Illisible(QStringLiteral("nom d'élément \"%1\"").arg(jeton.Nom));
+        for (const QXmlStreamAttribute &attribut : std::as_const(jeton.Attributs)) {
+            if (!NomXml(attribut.qualifiedName()))
+                Illisible(QStringLiteral("nom d'attribut \"%1\"").arg(attribut.qualifiedName()));
+            VerifierTexte(attribut.value());
+        }
+        // The blanks, tabs and line breaks of a paragraph are written back with its prefix: an
+        // element inside it that gives the prefix another namespace would turn them into other
+        // elements.
+        for (const QXmlStreamNamespaceDeclaration &ns : lecteur.namespaceDeclarations())
+            for (const TParagraphe &p : FParagraphes)
+                if (ns.prefix() == p.Prefixe && ns.namespaceUri() != EspaceTexte)
+                    Illisible(QStringLiteral("préfixe \"%1\" redéfini dans un paragraphe").arg(p.Prefixe));
         const int indice = Ajouter(std::move(jeton));
         FOuverts.push_back(indice);
 
@@ -267,6 +359,7 @@ private:
 
     void Caracteres(const QString &texte)
     {
+        VerifierTexte(texte);
         TParagraphe *p = Paragraphe();
         if (!p || p->Objet >= 0) {
             Autre(TDocumentOdf::TJeton::Texte, {}, texte);
@@ -381,7 +474,7 @@ QString TDocumentOdf::TexteMorceau(int indice) const
         for (const QXmlStreamAttribute &attribut : jeton.Attributs)
             if (attribut.name() == u"c") {
                 const std::optional<int> n = TexteVersEntier(attribut.value().toString());
-                return QString(n && *n > 0 ? *n : 1, u' ');
+                return QString(n && *n > 0 ? std::min(*n, BlancsMax) : 1, u' ');
             }
         return QStringLiteral(" ");
     }
@@ -395,8 +488,17 @@ QString TDocumentOdf::TexteMorceau(int indice) const
 QString TDocumentOdf::Text(int item)
 {
     QString texte;
-    for (int morceau : FMots[std::size_t(Indice(item))].Morceaux)
-        texte += TexteMorceau(morceau);
+    // Many spelt-out blanks in a row make one word: together they stand for no more blanks
+    // than one of them can.
+    qsizetype blancs = 0;
+    for (int morceau : FMots[std::size_t(Indice(item))].Morceaux) {
+        QString piece = TexteMorceau(morceau);
+        if (FJetons[std::size_t(morceau)].Genre == TJeton::Debut && piece.startsWith(u' ')) {
+            piece.truncate(BlancsMax - blancs);
+            blancs += piece.size();
+        }
+        texte += piece;
+    }
     return texte;
 }
 

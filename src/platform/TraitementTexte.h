@@ -31,7 +31,8 @@ public:
     virtual ~TDocumentTexte() = default;
     // Content.Words.
     virtual TMotsTexte &Words() = 0;
-    // Prints the document as it stands; `titre` names the print job.
+    // Hands the document, as it stands, to the application's background printing; `titre`
+    // names the print job. The copies print one job each, in the order they were handed over.
     virtual void PrintOut(const QString &titre) = 0;
     // Closes the document without saving it; the document object is gone afterwards.
     virtual void Close() = 0;
@@ -43,9 +44,11 @@ public:
     virtual void SetVisible(bool visible) = 0;
     // Documents.Open: the document stays the application's until it is closed.
     virtual TDocumentTexte &Open(const QString &fichier) = 0;
-    // Non-zero while a print is still under way.
+    // The number of copies handed over and not printed yet; a print that failed in the
+    // background fails this call.
     virtual int BackgroundPrintingStatus() = 0;
-    // Ends the application without saving anything; never fails.
+    // Ends the application without saving anything, printing none of what was not printed yet;
+    // never fails.
     virtual void Quit() = 0;
 };
 

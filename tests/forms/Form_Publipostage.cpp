@@ -246,8 +246,30 @@ TEST_F(Publipostage, LesMotsSontAnalysesUneFoisEtRemplisDuDernierAuPremier)
         u"Demarrer(seul)"_s, u"Open(%1)"_s.arg(Lettre), u"Words"_s, u"Count"_s, u"Text(1)"_s, u"Count"_s,
         u"Text(2)"_s, u"Count"_s, u"Text(3)"_s, u"Count"_s, u"Close"_s, u"Open(%1)"_s.arg(Lettre), u"Words"_s,
         u"Text(3)"_s, u"SetText(3,\"Jon\")"_s, u"Text(1)"_s, u"SetText(1,\"ABADIE \")"_s, u"PrintOut(ABADIE Jon)"_s,
-        u"BackgroundPrintingStatus"_s, u"BackgroundPrintingStatus"_s, u"Close"_s, u"Quit"_s};
+        u"Close"_s, u"BackgroundPrintingStatus"_s, u"BackgroundPrintingStatus"_s, u"Quit"_s};
     EXPECT_EQ(Traitement.Journal, attendu);
+}
+
+// Far ahead of the printing, the run waits on it, and a cancel during that wait stops the run:
+// no further copy is handed over and no history entry is written.
+TEST_F(Publipostage, UnAnnulerPendantLAttenteDeLImpression)
+{
+    Membre({u"ABADIE"_s, u"Jon"_s});
+    Membre({u"BERRY"_s, u"Léa"_s});
+    Traitement.Mots = {u"NomAdhérent"_s};
+    Traitement.ImpressionsEnCours = 60;
+    int attentes = 0;
+    Traitement.PendantAppel = [&](const QString &appel) {
+        if (appel == u"BackgroundPrintingStatus" && ++attentes == 3)
+            Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+    };
+    Montrer(Lettre);
+    Selectionner(Adherents(), {u"ABADIE"_s, u"BERRY"_s});
+    Bouton(u"BoutonLancerPublipostage"_s)->click();
+    EXPECT_EQ(Traitement.Nombre(u"PrintOut"_s), 1);
+    EXPECT_EQ(Traitement.Nombre(u"BackgroundPrintingStatus"_s), 3);
+    EXPECT_EQ(Traitement.Journal.last(), u"Quit"_s);
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
 }
 
 // More letters than the progress window counts: the error is shown, nothing is started, and the

@@ -139,6 +139,33 @@ TEST(DocumentOdf, LesMotsDuTexteEtLeurReecriture)
     }
 }
 
+// LibreOffice reads at most 65,534 blanks from one text:s; so does the model, and blanks spelt
+// out one after the other never make a word longer than that either.
+TEST(DocumentOdf, LesBlancsEpelesSontBornes)
+{
+    struct TCas {
+        const char *Nom;
+        QString Corps;
+        QStringList Mots;
+    };
+    const QString tres = u"<text:s text:c=\"2147483647\"/>"_s;
+    const TCas cas[] = {
+        {"un compte au-delà de la borne", u"<text:p>A<text:s text:c=\"70000\"/>B</text:p>"_s,
+         {u"A"_s + QString(65534, u' '), u"B"_s}},
+        {"le plus grand entier", u"<text:p>A"_s + tres + u"B</text:p>"_s, {u"A"_s + QString(65534, u' '), u"B"_s}},
+        {"plusieurs à la suite", u"<text:p>A"_s + tres + tres + tres + u"</text:p>"_s,
+         {u"A"_s + QString(65534, u' ')}},
+        {"à la borne", u"<text:p>A<text:s text:c=\"65534\"/>B</text:p>"_s, {u"A"_s + QString(65534, u' '), u"B"_s}},
+        {"nul ou illisible : un blanc", u"<text:p>A<text:s text:c=\"0\"/>B<text:s text:c=\"x\"/>C</text:p>"_s,
+         {u"A "_s, u"B "_s, u"C"_s}},
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TDocumentOdf document = TDocumentOdf::Lire(Document(c.Corps));
+        EXPECT_EQ(Mots(document), c.Mots);
+    }
+}
+
 TEST(DocumentOdf, CeQuiNestPasDuTexteResteTelQuel)
 {
     const QByteArray source = Document(u"<text:p>A <text:bookmark text:name=\"m\"/>B</text:p>"_s);
@@ -156,6 +183,40 @@ TEST(DocumentOdf, CeQuiNestPasDuTexteResteTelQuel)
 TEST(DocumentOdf, ErreursDeLecture)
 {
     EXPECT_THROW(TDocumentOdf::Lire("<office:document><text:p>"), EErreurTraitementTexte);
+    // A declared encoding other than UTF-8 or UTF-16 is refused, whatever the bytes (a name read
+    // from a broken one would be written back as a name that no longer parses), and so is what
+    // the model could not write back as it read it.
+    struct TCas {
+        const char *Nom;
+        QByteArray Octets;
+        bool Refuse;
+    };
+    const QByteArray utf8 = Document(u"<text:p>Été</text:p>"_s);
+    QByteArray utf16 = QByteArray("\xFF\xFE");
+    const QString texte16 = QString::fromUtf8(utf8).replace(u"UTF-8"_s, u"UTF-16"_s);
+    utf16.append(reinterpret_cast<const char *>(texte16.utf16()), texte16.size() * 2);
+    QByteArray utf7 = utf8;
+    utf7.replace("UTF-8", "UTF-7").replace("style:name=\"T1\"", "style:name=\"+AOk-\xFF\"");
+    QByteArray latin1 = utf8;
+    latin1.replace("UTF-8", "ISO-8859-1").replace("\xC3\x89t\xC3\xA9", "\xC9t\xE9");
+    const TCas cas[] = {
+        {"UTF-8", utf8, false},
+        {"UTF-16", utf16, false},
+        {"UTF-7 aux octets perdus", utf7, true},
+        {"ISO-8859-1", latin1, true},
+        // The blank inside would be written back as a text:s of the other namespace.
+        {"le préfixe du paragraphe redéfini en son sein",
+         Document(u"<text:p>A<office:x xmlns:text=\"urn:autre\">  B</office:x></text:p>"_s), true},
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        if (c.Refuse) {
+            EXPECT_THROW(TDocumentOdf::Lire(c.Octets), EErreurTraitementTexte);
+            continue;
+        }
+        TDocumentOdf lu = TDocumentOdf::Lire(c.Octets);
+        EXPECT_EQ(Mots(lu), QStringList{u"Été"_s});
+    }
     TDocumentOdf document = TDocumentOdf::Lire(Document(u"<text:p>A</text:p>"_s));
     for (int item : {0, 2}) {
         EXPECT_THROW(document.Text(item), EErreurTraitementTexte);

@@ -24,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -110,15 +112,45 @@ QByteArray Octets(const QString &fichier)
     return f.readAll();
 }
 
-class LibreOffice : public ::testing::Test {
+// The merge run from the dialog on every member, in folders of the test's own.
+class PasseDepuisLaFiche : public ::testing::Test {
+protected:
+    PasseDepuisLaFiche() : Temporaire(QDir(Dossier.path()).filePath(u"tmp"_s))
+    {
+        QDir().mkpath(Temporaire);
+        Fiche.SetExercice(&Exercice);
+    }
+    void TearDown() override { TFichePublipostage::InstallerDemarrage(std::move(FAvant)); }
+
+    void Lancer(const TOptionsLibreOffice &options, const QString &lettre)
+    {
+        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
+        Fiche.show();
+        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
+        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
+        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
+        Fiche.hide();
+    }
+
+    QTemporaryDir Dossier;
+    QString Temporaire;
+    QString Lettre;
+    TReglagesTemporaires Reglages;
+    TEnregistreurMessages Messages;
+    TExercice Exercice;
+    TFichePrintProgress Progression;
+    TFicheCriteresRequete Criteres;
+    TFichePublipostage Fiche{Progression, Criteres};
+    TDemarrageTraitementTexte FAvant;
+};
+
+class LibreOffice : public PasseDepuisLaFiche {
 protected:
     void SetUp() override
     {
         // Without the word processor the scripts install, the merge cannot work: that fails.
         ASSERT_FALSE(Soffice().isEmpty()) << "LibreOffice Writer (soffice) is not installed";
-        Temporaire = QDir(Dossier.path()).filePath(u"tmp"_s);
         Impression = QDir(Dossier.path()).filePath(u"pdf"_s);
-        QDir().mkpath(Temporaire);
         // The letter as the secretary has it: written as .docx, in a folder whose name looks
         // like an option.
         const QString source = QDir(Dossier.path()).filePath(u"-lettres"_s);
@@ -136,11 +168,6 @@ protected:
 
         Ajouter(u"DUPONT"_s, u"Jean"_s, u"1 rue du Port\r\nBP 12"_s, 64200, u"Biarritz"_s, u"A-1234"_s, 150);
         Ajouter(u"ETCHEVERRY"_s, u"Maïté"_s, u"Villa Itsasoa"_s, 64500, u"Saint-Jean-de-Luz"_s, u"B-77"_s, 95.5);
-        Fiche.SetExercice(&Exercice);
-    }
-    void TearDown() override
-    {
-        TFichePublipostage::InstallerDemarrage(std::move(FAvant));
     }
 
     void Ajouter(const QString &nom, const QString &prenom, const QString &adresse, int codePostal,
@@ -157,28 +184,7 @@ protected:
         Exercice.Adherents().AjouterAdherent(std::move(a));
     }
 
-    // Runs the merge from the dialog on every member.
-    void Lancer(TOptionsLibreOffice options)
-    {
-        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
-        Fiche.show();
-        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(Lettre);
-        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
-        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
-        Fiche.hide();
-    }
-
-    QTemporaryDir Dossier;
-    QString Temporaire;
     QString Impression;
-    QString Lettre;
-    TReglagesTemporaires Reglages;
-    TEnregistreurMessages Messages;
-    TExercice Exercice;
-    TFichePrintProgress Progression;
-    TFicheCriteresRequete Criteres;
-    TFichePublipostage Fiche{Progression, Criteres};
-    TDemarrageTraitementTexte FAvant;
 };
 
 TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
@@ -187,7 +193,7 @@ TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
     TOptionsLibreOffice options;
     options.DossierImpression = Impression;
     options.DossierTemporaire = Temporaire;
-    Lancer(options);
+    Lancer(options, Lettre);
 
     EXPECT_TRUE(Messages.Messages().empty()) << (Messages.Messages().empty() ? std::string() : Messages.Messages()[0].Texte.toStdString());
     EXPECT_EQ(Contenu(Impression), (QStringList{u"DUPONT Jean.pdf"_s, u"ETCHEVERRY Maïté.pdf"_s}));
@@ -232,7 +238,7 @@ TEST_F(LibreOffice, SansImprimanteParDefautLaPasseEchoueAvecLErreur)
     qputenv("CUPS_SERVER", QDir(Dossier.path()).filePath(u"aucun-serveur"_s).toLocal8Bit());
     TOptionsLibreOffice options; // printing on the default printer
     options.DossierTemporaire = Temporaire;
-    Lancer(options);
+    Lancer(options, Lettre);
     if (serveur.isNull())
         qunsetenv("CUPS_SERVER");
     else
@@ -269,7 +275,11 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
     };
     QTemporaryDir dossier;
     const QString lettre = QDir(dossier.path()).filePath(u"lettre.odt"_s);
-    QFile(lettre).open(QIODevice::WriteOnly);
+    {
+        QFile f(lettre);
+        f.open(QIODevice::WriteOnly);
+        f.write("PK\x03\x04");
+    }
     for (const TCas &c : cas) {
         SCOPED_TRACE(c.Nom);
         const QString temporaire = QDir(dossier.path()).filePath(u"tmp"_s);
@@ -298,8 +308,12 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
         try {
             auto application = DemarrageLibreOffice(options)(false);
             TDocumentTexte &document = application->Open(lettre);
-            if (c.Imprimer)
+            if (c.Imprimer) {
+                // The print runs in the background; its failure is that of the next call.
                 document.PrintOut(u"DUPONT Jean"_s);
+                while (application->BackgroundPrintingStatus() != 0 && chrono.elapsed() < 10000)
+                    TFichePublipostage::Attendre(20);
+            }
         } catch (const EErreurTraitementTexte &e) {
             erreur = e.Message();
         }
@@ -314,6 +328,301 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
         }
         EXPECT_EQ(Contenu(temporaire), QStringList());
     }
+}
+
+// A program that behaves as LibreOffice does on the command line: it converts a letter into a
+// flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
+// journal tells each start, the copies of the run that exist when it starts, and each print.
+// With a file "lent" beside it, a print start hangs instead; with "posement", it takes 0.7 s.
+const QString ScriptSoffice = uR"SH(#!/bin/sh
+journal="$0.journal"
+dossier=""; sortie=""; convertir=""; fichiers=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -env:UserInstallation=file://*) dossier="$(dirname "${1#-env:UserInstallation=file://}")";;
+    --convert-to) convertir=1; shift;;
+    --outdir) shift; sortie="$1";;
+    --headless|--print-to-file|-p) ;;
+    *) fichiers="$fichiers$1
+";;
+  esac
+  shift
+done
+if [ -n "$convertir" ]; then
+  echo conversion >> "$journal"
+  printf '%s\n' "$fichiers" | while IFS= read -r f; do
+    [ -n "$f" ] || continue
+    nom="$(basename "$f")"
+    printf '%s' '<?xml version="1.0" encoding="UTF-8"?><office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:text><text:p>NomAdhérent</text:p></office:text></office:body></office:document>' > "$sortie/${nom%.*}.fodt"
+  done
+  exit 0
+fi
+echo demarrage >> "$journal"
+find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do f="${f##*/}"; echo "existe ${f%.fodt}"; done >> "$journal"
+if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
+[ -e "$0.posement" ] && sleep 0.7
+printf '%s\n' "$fichiers" | while IFS= read -r f; do
+  [ -n "$f" ] || continue
+  nom="${f##*/}"; nom="${nom%.fodt}"
+  echo "imprime $nom" >> "$journal"
+  echo "%PDF-1.4 $nom" > "$sortie/$nom.pdf"
+done
+)SH"_s;
+
+// The merge run on that program.
+class PublipostageSimule : public PasseDepuisLaFiche {
+protected:
+    void SetUp() override
+    {
+        Options.Programme = QDir(Dossier.path()).filePath(u"soffice"_s);
+        Options.DossierTemporaire = Temporaire;
+        Options.DossierImpression = QDir(Dossier.path()).filePath(u"pdf"_s);
+        QFile programme(Options.Programme);
+        ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
+        programme.write(ScriptSoffice.toUtf8());
+        programme.close();
+        programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Lettre = QDir(Dossier.path()).filePath(u"lettre.odt"_s);
+        Ecrire(Lettre, "PK\x03\x04 une lettre");
+    }
+
+    static void Ecrire(const QString &fichier, const QByteArray &octets)
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+    void Membres(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            auto a = std::make_unique<TAdherent>(&Exercice.Adherents());
+            a->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+            Exercice.Adherents().AjouterAdherent(std::move(a));
+        }
+    }
+
+    void Lancer(const QString &lettre) { PasseDepuisLaFiche::Lancer(Options, lettre); }
+
+    QStringList Journal() const
+    {
+        return QString::fromUtf8(Octets(Options.Programme + u".journal"_s)).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    TOptionsLibreOffice Options;
+};
+
+// One start of LibreOffice prints a whole group of letters, one job each, in the list's order,
+// also when the merge had to wait on a group before it filled the next; the copies of a group
+// are gone before the next group starts.
+TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
+{
+    Membres(120);
+    // Each group prints longer than a start waits for more copies, so that the merge, which
+    // waits on the first group, must be given its while again to fill the second.
+    Ecrire(Options.Programme + u".posement"_s, {});
+    Options.AttenteLotMs = 500;
+    Lancer(Lettre);
+
+    EXPECT_TRUE(Messages.Textes().empty());
+    const QStringList journal = Journal();
+    QStringList imprimes;
+    std::vector<QStringList> groupes;
+    std::vector<QStringList> existants;
+    for (const QString &ligne : journal) {
+        if (ligne == u"demarrage") {
+            groupes.emplace_back();
+            existants.emplace_back();
+        } else if (ligne.startsWith(u"imprime ")) {
+            groupes.back().append(ligne.mid(8));
+            imprimes.append(ligne.mid(8));
+        } else if (ligne.startsWith(u"existe ")) {
+            existants.back().append(ligne.mid(7));
+        }
+    }
+    QStringList tous;
+    for (int i = 1; i <= 120; ++i)
+        tous.append(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+    EXPECT_EQ(journal.count(u"conversion"_s), 1);
+    EXPECT_EQ(imprimes, tous);
+    ASSERT_EQ(groupes.size(), 3u) << journal.join(u' ').toStdString();
+    EXPECT_EQ(groupes[0], tous.mid(0, 50));
+    EXPECT_EQ(groupes[1], tous.mid(50, 50));
+    EXPECT_EQ(groupes[2], tous.mid(100));
+    for (std::size_t g = 1; g < groupes.size(); ++g)
+        for (const QString &copie : existants[g])
+            EXPECT_FALSE(tous.mid(0, int(g) * 50).contains(copie)) << copie.toStdString() << " is still on disk";
+    EXPECT_EQ(Contenu(Options.DossierImpression).size(), 120);
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+}
+
+// A cancel while LibreOffice prints stops it at once: nothing further prints, no copy is left,
+// no history entry is written.
+TEST_F(PublipostageSimule, UnAnnulerArreteLImpressionEnCours)
+{
+    Membres(3);
+    Options.DelaiMs = 20000;
+    Ecrire(Options.Programme + u".lent"_s, {});
+    const QString pid = Options.Programme + u".pid"_s;
+    QElapsedTimer depuisAnnuler;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (QFileInfo(pid).size() > 0 && !depuisAnnuler.isValid()) {
+            depuisAnnuler.start();
+            Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+        }
+    });
+    guet.start(20);
+    Lancer(Lettre);
+
+    ASSERT_TRUE(depuisAnnuler.isValid()) << "LibreOffice never printed";
+    EXPECT_LT(depuisAnnuler.elapsed(), 2000);
+    EXPECT_FALSE(QFileInfo::exists(u"/proc/"_s + QString::fromLatin1(Octets(pid)).trimmed()));
+    EXPECT_TRUE(Messages.Textes().empty());
+    EXPECT_EQ(Contenu(Options.DossierImpression), QStringList());
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
+}
+
+// An empty file, or one that is not a word processor's document although its name says so, is
+// refused before LibreOffice is even started; documents of every kind that Writer reads pass.
+TEST_F(PublipostageSimule, UnFichierQuiNEstPasUnDocumentEstRefuse)
+{
+    Membres(1);
+    QByteArray hasard(3000, '\0');
+    for (qsizetype i = 0; i < hasard.size(); ++i)
+        hasard[i] = char((i * 7919 + 13) % 251 + 3);
+    hasard[0] = 'x';
+    struct TCas {
+        const char *Fichier;
+        QByteArray Octets;
+        bool Refuse;
+    };
+    const TCas cas[] = {
+        {"vide.docx", {}, true},
+        {"hasard.odt", hasard, true},
+        {"texte.docx", "Cher NomAdhérent,\nbonjour.\n", true},
+        {"texte.rtf", "Cher NomAdhérent", true},
+        {"lettre.docx", "PK\x03\x04\x14\x00\x06\x00", false},
+        {"lettre.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00", 10), false},
+        {"rtf-nomme.doc", "{\\rtf1\\ansi Cher NomAdhérent}", false},
+        {"page-web.doc", "\n  <html><body>Cher NomAdhérent</body></html>", false},
+        {"lettre.fodt", "\xEF\xBB\xBF<?xml version=\"1.0\"?><office:document/>", false},
+        {"utf16.fodt", QByteArray("\xFF\xFE<\x00?\x00x\x00", 8), false},
+        {"lettre.txt", "Cher NomAdhérent", false},
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Fichier);
+        const QString fichier = QDir(Dossier.path()).filePath(QString::fromUtf8(c.Fichier));
+        Ecrire(fichier, c.Octets);
+        QFile::remove(Options.Programme + u".journal"_s);
+        QDir(Options.DossierImpression).removeRecursively();
+        Messages.Effacer();
+        Lancer(fichier);
+        if (c.Refuse) {
+            const QString raison = c.Octets.isEmpty() ? u"\" est vide : ce n'est pas un document de traitement de texte."_s
+                                                      : u"\" n'est pas un document de traitement de texte."_s;
+            EXPECT_EQ(Messages.Textes(),
+                      std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
+                                           u"BoutonLancerPublipostageClick : le fichier \""_s +
+                                           fichier + raison + u"\nContacter l'auteur."_s});
+            EXPECT_EQ(Journal(), QStringList());
+        } else {
+            EXPECT_TRUE(Messages.Textes().empty());
+            EXPECT_EQ(Journal(), (QStringList{u"conversion"_s, u"demarrage"_s, u"existe M001"_s, u"imprime M001"_s}));
+        }
+    }
+}
+
+// A run removes the folders that earlier runs of this user left when their program was ended,
+// and only those.
+TEST_F(PublipostageSimule, LesDossiersLaissesParUnProgrammeArreteSontRetires)
+{
+    Membres(1);
+    // Made by a program that has ended since.
+    QProcess fini;
+    fini.start(u"/bin/sh"_s, {u"-c"_s, u"mkdir \"$0/korvanel-publipostage-$$-abc\" \"$0/korvanel-publipostage-$$-def\" && "
+                                    u"echo copie > \"$0/korvanel-publipostage-$$-abc/DUPONT Jean.fodt\""_s, Temporaire});
+    ASSERT_TRUE(fini.waitForFinished(10000));
+    const QString pidFini = QString::number(fini.processId());
+    // Made by a program still running.
+    QProcess vivant;
+    vivant.start(u"/bin/sleep"_s, {u"30"_s});
+    ASSERT_TRUE(vivant.waitForStarted(10000));
+    const QString pidVivant = QString::number(vivant.processId());
+    const QStringList gardes = {u"korvanel-publipostage-"_s + pidVivant + u"-abc"_s,
+                                u"korvanel-publipostage-sans-numero"_s, u"korvanel-publipostage-"_s + pidFini + u"-lien"_s,
+                                u"korvanel-publipostage-"_s + pidFini + u"-autre"_s, u"autre-dossier"_s};
+    for (const QString &nom : gardes.mid(0, 2) + QStringList{gardes[4]})
+        QDir(Temporaire).mkdir(nom);
+    QFile::link(QDir(Temporaire).filePath(gardes[0]), QDir(Temporaire).filePath(gardes[2]));
+    // Another user's, even of a process that has ended.
+    const QString autre = QDir(Temporaire).filePath(gardes[3]);
+    QDir(Temporaire).mkdir(gardes[3]);
+    const bool autreUtilisateur = ::chown(autre.toLocal8Bit().constData(), 65534, 65534) == 0;
+    Lancer(Lettre);
+    vivant.kill();
+    vivant.waitForFinished();
+
+    EXPECT_TRUE(Messages.Textes().empty());
+    QStringList attendus = gardes;
+    if (!autreUtilisateur)
+        attendus.removeAll(gardes[3]);
+    attendus.sort();
+    EXPECT_EQ(Contenu(Temporaire), attendus);
+}
+
+// The program ended by the session (SIGTERM) while LibreOffice prints: its folder, with the
+// members' copies, stays behind; the next run removes it.
+TEST_F(PublipostageSimule, UnProgrammeArreteLaisseSonDossierQueLaPasseSuivanteRetire)
+{
+    Ecrire(Options.Programme + u".lent"_s, {});
+    QProcess enfant;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(u"KORVANEL_SOFFICE"_s, Options.Programme);
+    environnement.insert(u"KORVANEL_TEMPORAIRE"_s, Temporaire);
+    // The child's own temporary files go where this test removes them.
+    const QString sienne = QDir(Dossier.path()).filePath(u"enfant"_s);
+    QDir().mkpath(sienne);
+    environnement.insert(u"TMPDIR"_s, sienne);
+    enfant.setProcessEnvironment(environnement);
+    enfant.start(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
+                 {u"--gtest_also_run_disabled_tests"_s,
+                  u"--gtest_filter=PublipostageSimule.DISABLED_PasseDUnProgrammeArrete"_s});
+    ASSERT_TRUE(enfant.waitForStarted(10000));
+    const QString pid = Options.Programme + u".pid"_s;
+    QElapsedTimer attente;
+    attente.start();
+    while (QFileInfo(pid).size() <= 0 && attente.elapsed() < 60000 && enfant.state() == QProcess::Running)
+        enfant.waitForFinished(50);
+    ASSERT_GT(QFileInfo(pid).size(), 0) << enfant.readAll().toStdString();
+    const qint64 pidEnfant = enfant.processId();
+    ::kill(pid_t(pidEnfant), SIGTERM);
+    ASSERT_TRUE(enfant.waitForFinished(10000));
+    EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit);
+    ::kill(pid_t(QString::fromLatin1(Octets(pid)).trimmed().toLongLong()), SIGKILL); // its LibreOffice
+    const QStringList laisses = Contenu(Temporaire);
+    ASSERT_EQ(laisses.size(), 1);
+    EXPECT_TRUE(laisses[0].startsWith(u"korvanel-publipostage-%1-"_s.arg(pidEnfant))) << laisses[0].toStdString();
+
+    QFile::remove(Options.Programme + u".lent"_s);
+    Membres(1);
+    Lancer(Lettre);
+    EXPECT_TRUE(Messages.Textes().empty());
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+}
+
+// The program that the test above ends: a run of five letters, with the folders it is given.
+TEST_F(PublipostageSimule, DISABLED_PasseDUnProgrammeArrete)
+{
+    if (qEnvironmentVariableIsEmpty("KORVANEL_SOFFICE"))
+        GTEST_SKIP() << "run by UnProgrammeArreteLaisseSonDossierQueLaPasseSuivanteRetire";
+    Options.Programme = qEnvironmentVariable("KORVANEL_SOFFICE");
+    Options.DossierTemporaire = qEnvironmentVariable("KORVANEL_TEMPORAIRE");
+    Options.DelaiMs = 60000;
+    Membres(5);
+    Lancer(Lettre);
 }
 
 // Without LibreOffice, the open button hands the document to the desktop's application for it.

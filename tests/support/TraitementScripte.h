@@ -23,7 +23,7 @@ public:
     std::vector<TCopie> Imprimees;
     std::map<QString, int> Echecs;          // a call's name and the occurrence (1 = first) that fails
     std::function<void(const QString &appel)> PendantAppel; // runs at every call, before it answers
-    int ImpressionsEnCours = 0;             // BackgroundPrintingStatus answers 1 this many times
+    int ImpressionsEnCours = 0;             // BackgroundPrintingStatus answers it, one less at each call
 
     TTraitementScripte()
         : FAvant(TFichePublipostage::InstallerDemarrage([this](bool rattacher) -> std::unique_ptr<TApplicationTexte> {
@@ -101,7 +101,7 @@ private:
         int BackgroundPrintingStatus() override
         {
             T.Appel(QStringLiteral("BackgroundPrintingStatus"));
-            return T.ImpressionsEnCours > 0 ? (T.ImpressionsEnCours--, 1) : 0;
+            return T.ImpressionsEnCours > 0 ? T.ImpressionsEnCours-- : 0;
         }
         void Quit() override { T.Journal.append(QStringLiteral("Quit")); }
 

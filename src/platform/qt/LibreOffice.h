@@ -5,9 +5,12 @@
 // folder, so that a Writer the user has open is never disturbed and no stale lock carries over.
 // The document (.odt, .doc, .docx...) is converted once to flat OpenDocument and its text read
 // into our own model; each printed copy is written out and printed by LibreOffice on the
-// default printer. The folder, with the converted document and every copy, goes at Quit or when
-// the application object is destroyed. Every wait on LibreOffice lets the program's events
-// run, up to a time limit.
+// default printer, in the background: LibreOffice spends about a second starting and little
+// more per document, so one start prints every copy waiting by then, up to a group, while the
+// merge fills the next ones. A copy goes once it is printed; the folder, with the converted
+// document and what is left, goes at Quit or when the application object is destroyed, and a
+// later run removes the folder of a run whose program was ended first. Every wait on
+// LibreOffice lets the program's events run, up to a time limit.
 //
 // The open button's application is the user's own LibreOffice, started detached on the
 // document, or without LibreOffice the desktop's application for the file.
@@ -24,8 +27,12 @@ struct TOptionsLibreOffice {
     QString DossierImpression;
     // Where the run's own folder is made; empty: the system's temporary folder.
     QString DossierTemporaire;
-    // The longest wait on one LibreOffice command.
+    // The longest wait on one LibreOffice command, and a sixtieth of it more for each copy it prints.
     int DelaiMs = 60000;
+    // The most copies one start of LibreOffice prints; 1: a start per copy.
+    int CopiesParDemarrage = 50;
+    // How long a start waits, after the last copy came, for more copies to print with it.
+    int AttenteLotMs = 200;
 };
 
 TDemarrageTraitementTexte DemarrageLibreOffice(TOptionsLibreOffice options = {});
