@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <utility>
 
 namespace {
 
@@ -40,9 +41,9 @@ TSystemeImpression &SystemeImpression()
     return SystemeInstalle ? *SystemeInstalle : SystemeQt;
 }
 
-void InstallerSystemeImpression(TSystemeImpression *systeme)
+TSystemeImpression *InstallerSystemeImpression(TSystemeImpression *systeme)
 {
-    SystemeInstalle = systeme;
+    return std::exchange(SystemeInstalle, systeme);
 }
 
 EImprimante::EImprimante() : std::runtime_error("Aucune imprimante par défaut n'est installée.") {}
