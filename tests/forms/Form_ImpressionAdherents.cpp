@@ -82,6 +82,18 @@ TEST(LigneAdherent, LeNomPuisChaqueChampChoisiDansSonOrdre)
                              " - Location combinaison : 30.25 - Forfait leçon : 0.00"));
 }
 
+// A member without a birth or licence date has none on the list, never day 0's "30/12/1899".
+TEST(LigneAdherent, SansDateRienNeSAffiche)
+{
+    TAdherents adherents;
+    auto a = Membre(adherents, QStringLiteral("LE GALL"), QStringLiteral("Maëlys"), 45.5);
+    TDrapeauxVisu tous(true);
+    const QString ligne = TFicheImpressionAdherents::LigneAdherent(*a);
+    EXPECT_TRUE(ligne.contains(QStringLiteral(" - Date naissance :  - Lieu naissance : "))) << ligne.toStdString();
+    EXPECT_TRUE(ligne.contains(QStringLiteral(" - Date délivrance licence :  - Certificat"))) << ligne.toStdString();
+    EXPECT_FALSE(ligne.contains(QStringLiteral("1899"))) << ligne.toStdString();
+}
+
 TEST(RemplirLignes, CriteresEnTeteEtMembresDansLOrdreFrancaisSansEgardALaCasse)
 {
     TBancApercus banc;
