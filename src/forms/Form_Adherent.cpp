@@ -4,7 +4,7 @@
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
 #include "components/EditMasque.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Adherents.h"

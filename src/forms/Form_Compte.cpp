@@ -5,7 +5,7 @@
 #include "accounting/RapportsComptables.h"
 #include "widgets/Palette.h"
 #include "common/Utilitaires.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 #include "components/Memo.h"
 #include "widgets/BoutonsDialogue.h"
 #include "widgets/Controles.h"

@@ -4,7 +4,7 @@
 #include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 #include "widgets/BoutonsDialogue.h"
 #include "widgets/Controles.h"
 #include "widgets/Champs.h"

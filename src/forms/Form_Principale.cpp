@@ -2,7 +2,7 @@
 
 #include "widgets/Palette.h"
 #include "common/Utilitaires.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 #include "components/ListViewTriable.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"

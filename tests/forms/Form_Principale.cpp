@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 #include "components/ListViewTriable.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"

@@ -1,5 +1,5 @@
 #include "common/SaisieMonetaire.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 
 #include <QApplication>
 #include <QClipboard>

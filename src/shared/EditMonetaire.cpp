@@ -1,4 +1,4 @@
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 
 #include "common/SaisieMonetaire.h"
 #include "common/Utilitaires.h"
