@@ -2,7 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
-#include "forms/Form_Protection.h"
+#include "forms/season/Form_Protection.h"
 #include "platform/qt/BoiteMessageQt.h"
 #include "preferences/Preferences.h"
 

@@ -1,6 +1,6 @@
 // The member query list's lines and the field chooser that picks what they show.
 
-#include "forms/Form_ImpressionAdherents.h"
+#include "forms/members/Form_ImpressionAdherents.h"
 #include "Apercus.h"
 #include "preferences/Preferences.h"
 #include "support/DrapeauxVisu.h"

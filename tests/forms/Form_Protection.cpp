@@ -1,5 +1,5 @@
 #include "document/Exercice.h"
-#include "forms/Form_Protection.h"
+#include "forms/season/Form_Protection.h"
 #include "platform/DemandeMotDePasse.h"
 #include "support/QuandVisible.h"
 

@@ -1,15 +1,15 @@
 // The bracket window: places typed over the drawing with the entry keys, printing whole, by
 // page or one heat through the choice dialog, the copy to the clipboard, and its two dialogs.
 
-#include "forms/Form_TableauCompet.h"
+#include "forms/competitions/Form_TableauCompet.h"
 
 #include "common/Dessin.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
 #include "widgets/BarreOutils.h"
-#include "forms/Form_AideTouches.h"
-#include "forms/Form_ChoixImpressionCompet.h"
-#include "forms/Form_PrintProgress.h"
+#include "forms/competitions/Form_AideTouches.h"
+#include "forms/competitions/Form_ChoixImpressionCompet.h"
+#include "forms/printing/Form_PrintProgress.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"

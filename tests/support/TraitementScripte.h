@@ -2,7 +2,7 @@
 // A scripted word processor: every call is written to a journal, the document is a list of
 // words, each printed copy is kept as its text, and any call can be made to fail.
 
-#include "forms/Form_Publipostage.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/TraitementTexte.h"
 
 #include <QStringList>
