@@ -17,14 +17,14 @@ PAQUETS=(
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
   libfile-mimeinfo-perl
   fonts-crosextra-carlito fonts-crosextra-caladea
-  # The tests' own print server: cupsd with the system's filters and backends, lpadmin, ipptool
-  # for its job list, ghostscript to read back what a PostScript printer gets.
-  cups cups-client cups-filters cups-ipp-utils ghostscript
   "$@"
 )
 PAQUETS_TESTS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  # The tests' own print server: cupsd with the system's filters and backends, lpadmin, ipptool
+  # for its job list, ghostscript to read back what a PostScript printer gets.
+  cups cups-client cups-filters cups-ipp-utils ghostscript
 )
 if $tests; then
   PAQUETS+=("${PAQUETS_TESTS[@]}")

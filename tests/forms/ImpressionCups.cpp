@@ -5,12 +5,12 @@
 
 #include "Apercus.h"
 #include "competition/Outils.h"
-#include "forms/Form_AideTouches.h"
-#include "forms/Form_ChoixImpressionCompet.h"
-#include "forms/Form_ImpressionAdherent.h"
-#include "forms/Form_ImpressionCompet.h"
-#include "forms/Form_ImpressionCompta.h"
-#include "forms/Form_TableauCompet.h"
+#include "forms/competitions/Form_AideTouches.h"
+#include "forms/competitions/Form_ChoixImpressionCompet.h"
+#include "forms/members/Form_ImpressionAdherent.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
+#include "forms/accounting/Form_ImpressionCompta.h"
+#include "forms/competitions/Form_TableauCompet.h"
 #include "support/ServeurCups.h"
 
 #include <QComboBox>

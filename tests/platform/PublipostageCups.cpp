@@ -5,9 +5,9 @@
 #include "platform/qt/LibreOffice.h"
 
 #include "document/Exercice.h"
-#include "forms/Form_CriteresRequete.h"
-#include "forms/Form_PrintProgress.h"
-#include "forms/Form_Publipostage.h"
+#include "forms/members/Form_CriteresRequete.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "support/Enregistreur.h"
 #include "support/ImpressionPdf.h"
 #include "support/ServeurCups.h"
