@@ -8,9 +8,9 @@
 #include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
 #include "document/Exercice.h"
-#include "forms/Form_CriteresRequete.h"
-#include "forms/Form_PrintProgress.h"
-#include "forms/Form_Publipostage.h"
+#include "forms/members/Form_CriteresRequete.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/DocumentOdf.h"
 #include "platform/qt/LibreOffice.h"
 

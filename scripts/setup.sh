@@ -22,6 +22,9 @@ PAQUETS=(
 PAQUETS_TESTS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  # The tests' own print server: cupsd with the system's filters and backends, lpadmin, ipptool
+  # for its job list, ghostscript to read back what a PostScript printer gets.
+  cups cups-client cups-filters cups-ipp-utils ghostscript
 )
 if $tests; then
   PAQUETS+=("${PAQUETS_TESTS[@]}")

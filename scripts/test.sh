@@ -10,4 +10,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$racine/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$racine/build-test"
-ctest --output-on-failure -j "$(nproc)"
+# Every test has its own time limit; this one only stands for a test that would come without.
+ctest --output-on-failure --timeout 300 -j "$(nproc)"

@@ -200,7 +200,7 @@ public:
         for (const TLigneEcriture *ligne : lignes) {
             const TRect r = Rangee();
             Texte(ligne->Libelle(), r, 50, 1200);
-            Texte(DateVersTexte(ligne->Date()), r, 1200, 1450);
+            Texte(DateOuVideVersTexte(ligne->Date()), r, 1200, 1450);
             Montant(ligne->Montant(), r, 1200, 1800);
             Descendre(HauteurRangee);
         }
@@ -224,7 +224,7 @@ public:
             FCanevas.SetGras(false);
             const TRect r = Rangee();
             Texte(ligne->NumeroCheque(), r, 50, 1200);
-            Texte(DateVersTexte(ligne->Date()), r, 1200, 1450);
+            Texte(DateOuVideVersTexte(ligne->Date()), r, 1200, 1450);
             Montant(ligne->Montant(), r, 1450, 1800);
             Descendre(HauteurRangee);
         }

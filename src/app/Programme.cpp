@@ -2,11 +2,11 @@
 
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
-#include "forms/Form_Protection.h"
+#include "forms/season/Form_Protection.h"
 #include "platform/DemandeMotDePasse.h"
+#include "platform/TraitementTexte.h"
 #include "platform/qt/BoiteMessageQt.h"
 #include "platform/qt/LibreOffice.h"
-#include "platform/TraitementTexte.h"
 #include "preferences/Preferences.h"
 
 #include <QApplication>

@@ -44,6 +44,35 @@ QPen TCanevasQt::Crayon() const
     return crayon;
 }
 
+QPointF TCanevasQt::Decalage(const QRectF &etendue) const
+{
+    if (FZoneImprimable.isEmpty())
+        return {};
+    const QRectF &z = FZoneImprimable;
+    const auto axe = [](double debut, double fin, double zoneDebut, double zoneFin) {
+        if (fin - debut > zoneFin - zoneDebut)
+            return 0.0;
+        if (debut < zoneDebut)
+            return zoneDebut - debut;
+        return fin > zoneFin ? zoneFin - fin : 0.0;
+    };
+    return {axe(etendue.left(), etendue.right(), z.left(), z.right()),
+            axe(etendue.top(), etendue.bottom(), z.top(), z.bottom())};
+}
+
+QPointF TCanevasQt::Rentrer(QPointF point, const QRectF &etendue) const
+{
+    if (FZoneImprimable.isEmpty())
+        return point;
+    const QRectF &z = FZoneImprimable;
+    point += Decalage(etendue);
+    if (etendue.width() > z.width())
+        point.setX(std::clamp(point.x(), z.left(), z.right()));
+    if (etendue.height() > z.height())
+        point.setY(std::clamp(point.y(), z.top(), z.bottom()));
+    return point;
+}
+
 void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
 {
     const TPolice &police = Police();
@@ -51,12 +80,20 @@ void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
     if (texte.isEmpty() || em <= 0)
         return;
     const double reduction = em / TMetriquesTexte::TailleReference;
+    // The line's box on the device, which the clipping follows when it moves.
+    QPointF coin = VersDevice({x, y});
+    const QRectF ligne(coin, QSizeF(TMetriquesTexte::Largeur(police, texte) * EchelleX(),
+                                    TMetriquesTexte::HauteurLigne(police) * EchelleY()));
+    const QRectF visible = decoupe ? ligne.intersected(RectDevice(*decoupe)) : ligne;
+    const QPointF decalage = Decalage(visible.isEmpty() ? ligne : visible);
+    coin += decalage;
     FPeintre.save();
     FPeintre.setTransform(FBase);
     if (decoupe)
-        FPeintre.setClipRect(RectDevice(*decoupe), FPeintre.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        FPeintre.setClipRect(RectDevice(*decoupe).translated(decalage),
+                             FPeintre.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     // Placed by its device point and scaled without a flip, so y upwards does not mirror it.
-    FPeintre.translate(VersDevice({x, y}));
+    FPeintre.translate(coin);
     FPeintre.scale(reduction * EchelleX(), reduction * EchelleY());
     const QFont fonte = TMetriquesTexte::FonteReference(police);
     const QPointF ligneDeBase(0, TMetriquesTexte::Ascendante(police) / reduction);
@@ -91,8 +128,11 @@ void TCanevasQt::Ligne(TPoint debut, TPoint fin)
 {
     FPeintre.save();
     FPeintre.setTransform(FBase);
-    FPeintre.setPen(Crayon());
-    FPeintre.drawLine(VersDevice(debut), VersDevice(fin));
+    const QPen crayon = Crayon();
+    FPeintre.setPen(crayon);
+    const double demi = crayon.widthF() / 2;
+    const QRectF etendue = QRectF(VersDevice(debut), VersDevice(fin)).normalized().adjusted(-demi, -demi, demi, demi);
+    FPeintre.drawLine(Rentrer(VersDevice(debut), etendue), Rentrer(VersDevice(fin), etendue));
     FPeintre.restore();
 }
 
@@ -100,9 +140,13 @@ void TCanevasQt::Rectangle(const TRect &r)
 {
     FPeintre.save();
     FPeintre.setTransform(FBase);
-    FPeintre.setPen(Crayon());
+    const QPen crayon = Crayon();
+    FPeintre.setPen(crayon);
     FPeintre.setBrush(Qt::NoBrush);
-    FPeintre.drawRect(RectDevice(r));
+    const double demi = crayon.widthF() / 2;
+    const QRectF cadre = RectDevice(r);
+    const QRectF etendue = cadre.adjusted(-demi, -demi, demi, demi);
+    FPeintre.drawRect(QRectF(Rentrer(cadre.topLeft(), etendue), Rentrer(cadre.bottomRight(), etendue)));
     FPeintre.restore();
 }
 
@@ -110,7 +154,8 @@ void TCanevasQt::DessinerImage(const TRect &destination, const QImage &image)
 {
     FPeintre.save();
     FPeintre.setTransform(FBase);
-    FPeintre.drawImage(RectDevice(destination), image);
+    const QRectF etendue = RectDevice(destination);
+    FPeintre.drawImage(etendue.translated(Decalage(etendue)), image);
     FPeintre.restore();
 }
 

@@ -4,6 +4,10 @@
 // pictures stay upright although y grows upwards. Bold texts have their outlines thickened, so
 // that they read as bold at every size and resolution while keeping their measured widths. A
 // new page reaches a paged device (a printer, a PDF writer) and does nothing elsewhere.
+//
+// On a printer, a mark placed in the sheet's border, where the printer does not print, is moved
+// just inside what it prints (SetZoneImprimable); the other marks keep their places, and the
+// preview shows every mark where the print-out puts it.
 
 #include "common/Canevas.h"
 
@@ -25,13 +29,21 @@ public:
     double PixelsParPouceY() const override;
     using TCanevas::Ligne;
 
+    // What the device prints, in its pixels; an empty rectangle (the default) for all of it.
+    void SetZoneImprimable(const QRectF &zone) { FZoneImprimable = zone; }
+
 private:
     QPointF VersDevice(TPoint p) const { return {VersDeviceX(p.X), VersDeviceY(p.Y)}; }
     QRectF RectDevice(const TRect &r) const;
     QPen Crayon() const;
     void Texte(int x, int y, const QString &texte, const TRect *decoupe);
+    // What moves a mark of that extent on the device inside the printed area, and the mark's
+    // points once moved: one longer than the area along an axis is cut to it along that axis.
+    QPointF Decalage(const QRectF &etendue) const;
+    QPointF Rentrer(QPointF point, const QRectF &etendue) const;
 
     QPainter &FPeintre;
     // The painter's own transformation when the canvas was made (a widget's offset, say).
     QTransform FBase;
+    QRectF FZoneImprimable;
 };

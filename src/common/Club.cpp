@@ -17,3 +17,8 @@ void SetNomClub(const QString &nom)
 {
     Nom() = nom;
 }
+
+QString AvecNomClub(const QString &texte)
+{
+    return Nom().isEmpty() ? texte : Nom() + QStringLiteral(" - ") + texte;
+}

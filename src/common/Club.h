@@ -6,3 +6,5 @@
 
 QString NomClub();
 void SetNomClub(const QString &nom);
+// A printed header: the club's name, " - ", then `texte`; only `texte` when the club has no name.
+QString AvecNomClub(const QString &texte);

@@ -40,11 +40,15 @@ int Etendue(int a, int b)
     return d < 0 ? Oppose(d) : d;
 }
 
-// Empty cells draw nothing.
+// Empty cells draw nothing. A centred text wider than its cell starts at the cell's left edge,
+// so that what is cut off is its end, not both of its ends.
 void Cellule(TCanevas &canevas, const QString &texte, const TRect &cellule, int options)
 {
-    if (!texte.isEmpty())
-        DessinerTexte(canevas, texte, cellule, options);
+    if (texte.isEmpty())
+        return;
+    if ((options & DT_CENTER) && canevas.TailleTexte(texte).Cx > LargeurRect(cellule))
+        options &= ~DT_CENTER;
+    DessinerTexte(canevas, texte, cellule, options);
 }
 
 } // namespace
@@ -160,9 +164,11 @@ void TTableauCompet::Dessiner(TCanevas &canevas, int page, bool impression)
 void TTableauCompet::DessinerEnTete(TCanevas &canevas, bool avecCategorie) const
 {
     const TCompet *compet = FCategorieCompet ? FCategorieCompet->Compet() : nullptr;
-    QString texte = compet ? compet->TexteEnTete() : NomClub();
-    if (avecCategorie)
-        texte += QStringLiteral(" - ") + NomCategorie();
+    QString texte;
+    if (compet)
+        texte = avecCategorie ? compet->TexteEnTete() + QStringLiteral(" - ") + NomCategorie() : compet->TexteEnTete();
+    else
+        texte = avecCategorie ? AvecNomClub(NomCategorie()) : NomClub();
     canevas.SetHauteurPolice(HauteurEnTete);
     canevas.EcrireTexte(BordTitre, 0, texte);
 }

@@ -33,10 +33,10 @@ void SetCommentaireParticipants(const QString &commentaire)
 
 QString TCompet::TexteEnTete() const
 {
-    QString texte = NomClub() + QStringLiteral(" - ") + Intitule() + QStringLiteral(" (") + DateVersTexte(DateDebut());
+    QString texte = Intitule() + QStringLiteral(" (") + DateOuVideVersTexte(DateDebut());
     if (DateFin() != DateDebut())
-        texte += QStringLiteral(" - ") + DateVersTexte(DateFin());
-    return texte + QStringLiteral(")");
+        texte += QStringLiteral(" - ") + DateOuVideVersTexte(DateFin());
+    return AvecNomClub(texte + QStringLiteral(")"));
 }
 
 int TCompet::NbPagesParticipants(int categorie) const

@@ -2,7 +2,7 @@
 
 #include "common/Icones.h"
 #include "common/Utilitaires.h"
-#include "partage/EditMonetaire.h"
+#include "shared/EditMonetaire.h"
 #include "platform/qt/FenetreNommee.h"
 
 #include <QApplication>

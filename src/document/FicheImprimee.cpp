@@ -11,10 +11,10 @@ TFicheImprimee::TFicheImprimee(TCanevas &canevas) : FCanevas(canevas), FSauvegar
     FCanevas.SetLargeurStylo(5);
 }
 
-void TFicheImprimee::Entete(const QString &suite)
+void TFicheImprimee::Entete(const QString &titre)
 {
     FCanevas.SetPolice(TPolice{QStringLiteral("Tahoma"), 40});
-    FCanevas.EcrireTexte(200, -50, NomClub() + suite);
+    FCanevas.EcrireTexte(200, -50, AvecNomClub(titre));
     FCanevas.SetPolice(TPolice{QStringLiteral("Tahoma"), 50});
 }
 

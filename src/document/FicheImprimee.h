@@ -15,8 +15,8 @@ public:
 
     explicit TFicheImprimee(TCanevas &canevas);
 
-    // The club's name followed by `suite`, small, at the very top.
-    void Entete(const QString &suite);
+    // The club's name and the sheet's title, small, at the very top.
+    void Entete(const QString &titre);
     void Titre(int y, const QString &titre);
     void Texte(int x, int y, const QString &texte);
     // A label at 300 and its value at `xValeur`.

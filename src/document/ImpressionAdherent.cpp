@@ -15,7 +15,7 @@ void TAdherent::ImprimerFiche(TCanevas &canevas, bool entete) const
 {
     TFicheImprimee fiche(canevas);
     if (entete)
-        fiche.Entete(QStringLiteral(" - Fiche adhérent"));
+        fiche.Entete(QStringLiteral("Fiche adhérent"));
 
     fiche.Titre(-200, QStringLiteral("Etat civil"));
     const int debutEtatCivil = -280;

@@ -9,7 +9,7 @@ void TCorrespondant::Imprimer(TCanevas &canevas, bool impression) const
     constexpr int xValeur = 610;
     TFicheImprimee fiche(canevas);
     if (impression)
-        fiche.Entete(QStringLiteral(" - Fiche correspondant"));
+        fiche.Entete(QStringLiteral("Fiche correspondant"));
 
     fiche.Titre(-200, QStringLiteral("Général"));
     const int debut = -280;

@@ -350,6 +350,19 @@ TEST_F(RapportsComptables, MouvementsParGroupeOuCompte)
     EXPECT_EQ(Rangee(c, -597), (QStringList{QStringLiteral("TOTAL"), QStringLiteral("131.50 €")}));
 }
 
+// A line without a date, which only the account sheet's report (with no period) lists, shows
+// no date rather than day 0's.
+TEST_F(RapportsComptables, UneLigneSansDateSansDate)
+{
+    TCompte *wax = Compte(true, QStringLiteral("606"), QStringLiteral("Fournitures"));
+    Ecriture(wax, QStringLiteral("Wax"), 0, 12.5);
+    TCanevasEnregistreur c;
+    Compta().ImprimerMouvements(c, Mouvements(3, wax, false), Saison, false);
+    ASSERT_NE(c.Texte(QStringLiteral("Wax")), nullptr);
+    for (const TTexteEnregistre &t : c.Textes())
+        EXPECT_FALSE(t.Texte.contains(QStringLiteral("1899"))) << t.Texte.toStdString();
+}
+
 TEST_F(RapportsComptables, DepotsBancaires)
 {
     ComptesDuMois();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -435,5 +436,55 @@ TEST(CanevasQt, LeGrasSeVoitSansChangerLesLargeurs)
         const QImage page = TImpressionPdf::ImagePage(pdf.Fichier(), 1, 300);
         ASSERT_FALSE(page.isNull());
         verifier(page.copy(0, 0, page.width(), int(450 * 300 / 254.0)), 300 / 254.0, hauteur);
+    }
+}
+
+// On a printer, the marks in the border that it does not print come just inside what it prints,
+// each as a whole; a mark longer than that is cut to it; the others stay where they are put.
+TEST(CanevasQt, LesMarquesDuBordNonImprimableRentrentJusteDedans)
+{
+    struct TCas {
+        const char *Nom;
+        std::function<void(TCanevas &)> Dessiner;
+        TEncre Attendue; // columns of the ink, in the rows of interest
+        int Haut, Bas;   // rows of the ink
+    };
+    const auto texte = [](TCanevas &c) {
+        c.SetPolice(Tahoma(40));
+        c.EcrireTexte(20, 0, QStringLiteral("EnTête"));
+    };
+    const auto ligne = [](TCanevas &c) { c.Ligne(0, -50, 600, -50); };
+    const auto cadre = [](TCanevas &c) { c.Rectangle({20, -10, 200, -150}); };
+    const auto dedans = [](TCanevas &c) { c.Rectangle({150, -150, 300, -300}); };
+    const TCas cas[] = {
+        {"texte en haut à gauche", texte, {}, 100, 140},
+        {"ligne plus longue que la zone", ligne, {0, 100, 500}, 100, 102},
+        {"cadre coupé par le bord", cadre, {0, 101, 281}, 100, 242},
+        {"cadre dedans", dedans, {0, 150, 300}, 150, 300},
+    };
+    for (const TCas &k : cas) {
+        SCOPED_TRACE(k.Nom);
+        QImage image = ImageDixiemes(600, 600);
+        {
+            QPainter peintre(&image);
+            TCanevasQt c(peintre);
+            // What the printer prints: all but 10 mm each way.
+            c.SetZoneImprimable(QRectF(100, 100, 400, 400));
+            c.SetModeMapping(MM_LOMETRIC);
+            c.SetStylo({2, TStyleStylo::Plein});
+            k.Dessiner(c);
+        }
+        const TEncre encre = EncreEntre(image, 0, image.height());
+        ASSERT_GT(encre.Pixels, 0);
+        EXPECT_GE(encre.Gauche, 98);
+        EXPECT_LE(encre.Droite, 502);
+        if (k.Attendue.Droite > 0) {
+            EXPECT_NEAR(encre.Gauche, k.Attendue.Gauche, 2);
+            EXPECT_NEAR(encre.Droite, k.Attendue.Droite, 2);
+        } else
+            EXPECT_NEAR(encre.Gauche, 100, 8);
+        EXPECT_EQ(EncreEntre(image, 0, k.Haut - 2).Pixels, 0);
+        EXPECT_GT(EncreEntre(image, k.Haut - 2, k.Bas + 3).Pixels, 0);
+        EXPECT_EQ(EncreEntre(image, k.Bas + 3, image.height()).Pixels, 0);
     }
 }

@@ -62,7 +62,7 @@ struct TTableauDessine : TCompetition {
 const QString EnTete = QStringLiteral("Surf Club - Coupe de la Côte (01/06/2024 - 02/06/2024)");
 
 // The text drawn in `cellule` (the middle of its line inside, as a text wider than its cell is
-// clipped on both sides); nothing when there is none.
+// cut off on the right); nothing when there is none.
 const TTexteEnregistre *TexteDans(const TCanevasEnregistreur &c, const QString &texte, const TRect &cellule)
 {
     for (const TTexteEnregistre &t : c.Textes()) {
@@ -163,7 +163,10 @@ TEST(DessinTableau, TableauEntierALEcran)
     // Heat 1 holds seeds 2, 3, 6, 7, 9: line 4 shows seed 7.
     VerifierCentre(c, QStringLiteral("7"), {200, -550, 276, -620}, 40);
     VerifierCentre(c, QStringLiteral("Nom2 Prenom2"), {276, -340, 764, -410}, 50);
-    VerifierCentre(c, QStringLiteral("Lacanau"), {764, -340, 877, -410}, 50);
+    // Wider than its cell, the club reads from its beginning, cut on the right.
+    const TTexteEnregistre *club = TexteDans(c, QStringLiteral("Lacanau"), {764, -340, 877, -410});
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->Position.X, 764);
     VerifierCentre(c, QStringLiteral("2"), {877, -410, 990, -480}, 50);
 
     // The final takes places 1 and 2 of heats 1 and 2: "2.1" is place 2 of heat 1. Nobody
@@ -443,4 +446,56 @@ TEST(DessinTableau, LEditeurCouvreLaPlaceDessinee)
         f.Tableau().LigneSuivante(parent);
     }
     f.Tableau().TerminerSaisie(parent, true);
+}
+
+TEST(DessinTableau, UnTexteTropLargeSeLitDepuisSonDebut)
+{
+    TTableauDessine f(10, 1);
+    TParticipantCompet &long_ = *f.Categorie->GetParticipant(0);
+    long_.SetNom(QStringLiteral("ARQUÉ-KERGUÉLEN DU PLESSIS-BELLIÈRE"));
+    long_.SetClub(QStringLiteral("Club Glisseurs du Léon"));
+    TCanevasEnregistreur c;
+    f.Imprimer(c, 0);
+    struct TCas {
+        QString Texte;
+        bool Centre;
+    };
+    const TCas cas[] = {
+        {QStringLiteral("ARQUÉ-KERGUÉLEN DU PLESSIS-BELLIÈRE Prenom1"), false},
+        {QStringLiteral("Club Glisseurs du Léon"), false},
+        {QStringLiteral("Nom2 Prenom2"), true},
+        {QStringLiteral("BLEU"), true},
+    };
+    for (const TCas &k : cas) {
+        SCOPED_TRACE(k.Texte.toStdString());
+        const TTexteEnregistre *t = c.Texte(k.Texte);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->Decoupe.has_value());
+        const TRect &cellule = *t->Decoupe;
+        const int largeur = FinTexte(*t) - t->Position.X;
+        // Cut on the right only, or in the middle of its cell when it fits.
+        EXPECT_EQ(largeur > LargeurRect(cellule), !k.Centre);
+        EXPECT_EQ(t->Position.X, k.Centre ? cellule.Left + (LargeurRect(cellule) - largeur) / 2 : cellule.Left);
+    }
+}
+
+// Without a club name, the bracket's header and the participant list's start with the
+// competition: the separator goes with the name.
+TEST(DessinTableau, SansNomDeClubLEnTeteCommenceParLaCompetition)
+{
+    TTableauDessine f(10, 1);
+    SetNomClub(QString());
+    const QString enTete = QStringLiteral("Coupe de la Côte (01/06/2024 - 02/06/2024)");
+    TCanevasEnregistreur tableau;
+    f.Imprimer(tableau, 0);
+    EXPECT_NE(tableau.Texte(enTete), nullptr);
+    TCanevasEnregistreur serie;
+    f.Imprimer(serie, 3);
+    EXPECT_NE(serie.Texte(enTete + QStringLiteral(" - Benjamins")), nullptr);
+    TCanevasEnregistreur liste;
+    f.Compet->ImprimerParticipants(liste, 0, true);
+    EXPECT_NE(liste.Texte(enTete), nullptr);
+    for (const TCanevasEnregistreur *c : {&tableau, &serie, &liste})
+        for (const TTexteEnregistre &t : c->Textes())
+            EXPECT_FALSE(t.Texte.startsWith(u" - ")) << t.Texte.toStdString();
 }

@@ -97,8 +97,9 @@ TEST(ImpressionParticipants, UneDateQuandLesDeuxSontEgales)
     TListe f(1);
     f.Compet->SetDateFin(f.Compet->DateDebut());
     EXPECT_EQ(f.Compet->TexteEnTete(), QStringLiteral("Surf Club - Coupe de la Côte (01/06/2024)"));
+    // Without a club name, no separator ahead of the competition.
     SetNomClub(QString());
-    EXPECT_EQ(f.Compet->TexteEnTete(), QStringLiteral(" - Coupe de la Côte (01/06/2024)"));
+    EXPECT_EQ(f.Compet->TexteEnTete(), QStringLiteral("Coupe de la Côte (01/06/2024)"));
 }
 
 TEST(ImpressionParticipants, LimiteDePage)

@@ -154,7 +154,7 @@ TEST(Inclusions, SuiventLesCouchesDuProgramme)
 
 // Each case is a small tree of src/ over the same layers: "bas" at the bottom; "milieu" links bas PUBLIC;
 // "milieu/qt", a sub-folder with a layer of its own, links milieu PRIVATE; "haut" links milieu PRIVATE and
-// "cote" (beside milieu) nothing; "programmes/P.cpp", a program's entry file, links haut.
+// "cote" (beside milieu) nothing; "programs/P.cpp", a program's entry file, links haut.
 TEST(Inclusions, FautesTrouveesDansUnArbre)
 {
     const std::vector<TCouche> couches{
@@ -163,7 +163,7 @@ TEST(Inclusions, FautesTrouveesDansUnArbre)
         {QStringLiteral("cote"), {}, {}},
         {QStringLiteral("milieu/qt"), {}, {QStringLiteral("milieu")}},
         {QStringLiteral("haut"), {}, {QStringLiteral("milieu")}},
-        {QStringLiteral("programmes/P.cpp"), {}, {QStringLiteral("haut")}},
+        {QStringLiteral("programs/P.cpp"), {}, {QStringLiteral("haut")}},
     };
     const struct {
         const char *nom;
@@ -177,7 +177,7 @@ TEST(Inclusions, FautesTrouveesDansUnArbre)
          {{"bas/B.h", ""}, {"milieu/M.h", "#include \"bas/B.h\"\n"}, {"haut/H.cpp", "#include \"bas/B.h\"\n"}},
          ""},
         {"a program's entry file and its layer",
-         {{"haut/H.h", ""}, {"programmes/P.cpp", "#include <QString>\n#include \"haut/H.h\"\n"}},
+         {{"haut/H.h", ""}, {"programs/P.cpp", "#include <QString>\n#include \"haut/H.h\"\n"}},
          ""},
         {"an include that points up",
          {{"haut/H.h", ""}, {"bas/B.cpp", "// first\n  #  include \"haut/H.h\"\n"}},
@@ -192,8 +192,8 @@ TEST(Inclusions, FautesTrouveesDansUnArbre)
          {{"milieu/M.h", ""}, {"haut/H.h", "#include \"milieu/M.h\"\n"}},
          "haut/H.h:1 includes \"milieu/M.h\": haut does not link milieu PUBLIC, as its headers need"},
         {"what a PRIVATE link links is not reached",
-         {{"milieu/M.h", ""}, {"programmes/P.cpp", "#include \"milieu/M.h\"\n"}},
-         "programmes/P.cpp:1 includes \"milieu/M.h\": programmes/P.cpp does not link milieu"},
+         {{"milieu/M.h", ""}, {"programs/P.cpp", "#include \"milieu/M.h\"\n"}},
+         "programs/P.cpp:1 includes \"milieu/M.h\": programs/P.cpp does not link milieu"},
         {"a folder that is no layer", {{"ailleurs/A.cpp", ""}}, "ailleurs/A.cpp is in no layer"},
         {"an include of no file", {{"bas/B.cpp", "#include \"bas/Absent.h\"\n"}},
          "bas/B.cpp:1 includes \"bas/Absent.h\", which is no file of src/"},

@@ -1,9 +1,11 @@
 #include "common/Club.h"
 #include "common/Dessin.h"
 #include "document/Adherents.h"
+#include "document/Correspondants.h"
 #include "support/CanevasAttendu.h"
 #include "support/ImpressionPdf.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +136,33 @@ TEST(FicheAdherent, SansEnteteNiLicencesAdresseVide)
     });
     // A member without birth or licence date shows no date.
     EXPECT_EQ(c.Texte(QStringLiteral("30/12/1899")), nullptr);
+}
+
+// Without a club name, a sheet's header is its title alone: the separator goes with the name.
+TEST(FicheAdherent, SansNomDeClubLEnTeteEstLeTitreSeul)
+{
+    TAdherents adherents;
+    const auto a = Complet(adherents);
+    TCorrespondants correspondants(nullptr);
+    TCorrespondant correspondant(&correspondants);
+    struct TCas {
+        const char *Nom;
+        std::function<void(TCanevas &)> Imprimer;
+        QString EnTete;
+    };
+    const TCas cas[] = {
+        {"fiche adhérent", [&](TCanevas &c) { a->ImprimerFiche(c, true); }, QStringLiteral("Fiche adhérent")},
+        {"fiche correspondant", [&](TCanevas &c) { correspondant.Imprimer(c, true); },
+         QStringLiteral("Fiche correspondant")},
+    };
+    for (const TCas &k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TCanevasEnregistreur c;
+        k.Imprimer(c);
+        ASSERT_FALSE(c.Textes().empty());
+        EXPECT_EQ(c.Textes()[0].Texte, k.EnTete);
+        EXPECT_EQ(c.Textes()[0].Position, (TPoint{200, -50}));
+    }
 }
 
 TEST(FicheAdherent, UneSeuleLicence)

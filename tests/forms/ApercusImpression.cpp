@@ -4,11 +4,11 @@
 #include "Apercus.h"
 #include "competition/Compets.h"
 #include "widgets/BarreOutils.h"
-#include "forms/Form_ImpressionAdherent.h"
-#include "forms/Form_ImpressionAdherents.h"
-#include "forms/Form_ImpressionCompet.h"
-#include "forms/Form_ImpressionCompta.h"
-#include "forms/Form_ImpressionCorrespondant.h"
+#include "forms/members/Form_ImpressionAdherent.h"
+#include "forms/members/Form_ImpressionAdherents.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
+#include "forms/accounting/Form_ImpressionCompta.h"
+#include "forms/members/Form_ImpressionCorrespondant.h"
 
 #include <QLabel>
 #include <QMetaObject>

@@ -2,15 +2,15 @@
 // The competition sheet with every window it opens, as the program creates them, for the tests
 // of the sheet and of the competitions page.
 
-#include "forms/Form_AideTouches.h"
-#include "forms/Form_ChoixImpressionCompet.h"
-#include "forms/Form_Compet.h"
-#include "forms/Form_ImpressionCompet.h"
-#include "forms/Form_Participant.h"
-#include "forms/Form_PlaceParticipant.h"
-#include "forms/Form_PrintProgress.h"
-#include "forms/Form_SaisieCommentaire.h"
-#include "forms/Form_TableauCompet.h"
+#include "forms/competitions/Form_AideTouches.h"
+#include "forms/competitions/Form_ChoixImpressionCompet.h"
+#include "forms/competitions/Form_Compet.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
+#include "forms/competitions/Form_Participant.h"
+#include "forms/competitions/Form_PlaceParticipant.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "forms/competitions/Form_SaisieCommentaire.h"
+#include "forms/competitions/Form_TableauCompet.h"
 
 struct TFenetresCompet {
     TFichePrintProgress Progression;

@@ -1,5 +1,5 @@
 #include "common/Club.h"
-#include "forms/Form_About.h"
+#include "forms/season/Form_About.h"
 #include "widgets/URLLabel.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"

@@ -4,9 +4,9 @@
 #include "BancCompta.h"
 #include "components/Memo.h"
 #include "document/Adherents.h"
-#include "forms/Form_Adherent.h"
-#include "forms/Form_ImpressionAdherent.h"
-#include "forms/Form_ListeComptes.h"
+#include "forms/members/Form_Adherent.h"
+#include "forms/members/Form_ImpressionAdherent.h"
+#include "forms/accounting/Form_ListeComptes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

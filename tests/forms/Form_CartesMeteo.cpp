@@ -1,4 +1,4 @@
-#include "forms/Form_CartesMeteo.h"
+#include "forms/season/Form_CartesMeteo.h"
 #include "widgets/RadioGroup.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"

@@ -2,7 +2,7 @@
 // count, the participants added, edited, deleted and moved, OK and Cancel, the bracket window
 // and the participant list opened from it; the participant and place dialogs.
 
-#include "forms/Form_Compet.h"
+#include "forms/competitions/Form_Compet.h"
 #include "FenetresCompet.h"
 
 #include "competition/Compets.h"

@@ -1,7 +1,7 @@
 // The competitions page: its rows and their sort, adding, editing and deleting through the
 // competition sheet with their confirmations and history entries, and its layout.
 
-#include "forms/Form_Compets.h"
+#include "forms/competitions/Form_Compets.h"
 #include "FenetresCompet.h"
 
 #include "common/Utilitaires.h"

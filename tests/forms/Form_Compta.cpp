@@ -3,7 +3,7 @@
 
 #include "BancCompta.h"
 #include "app/MainFrame.h"
-#include "forms/Form_Compta.h"
+#include "forms/accounting/Form_Compta.h"
 
 #include <QTabWidget>
 #include <QTest>

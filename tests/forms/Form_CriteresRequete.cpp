@@ -1,4 +1,4 @@
-#include "forms/Form_CriteresRequete.h"
+#include "forms/members/Form_CriteresRequete.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
 #include "support/Controles.h"

@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 #include "document/Exercice.h"
-#include "forms/Form_Imports.h"
+#include "forms/members/Form_Imports.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
 #include "support/Controles.h"

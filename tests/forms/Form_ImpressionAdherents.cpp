@@ -1,6 +1,6 @@
 // The member query list's lines and the field chooser that picks what they show.
 
-#include "forms/Form_ImpressionAdherents.h"
+#include "forms/members/Form_ImpressionAdherents.h"
 #include "Apercus.h"
 #include "preferences/Preferences.h"
 #include "support/DrapeauxVisu.h"
@@ -80,6 +80,18 @@ TEST(LigneAdherent, LeNomPuisChaqueChampChoisiDansSonOrdre)
                              " - Certificat médical : Oui - Licence compétition : Non - Classement compétition : 7"
                              " - Licence dirigeant : Oui - Montant licence : 45.50 - Caution combinaison : 150.00"
                              " - Location combinaison : 30.25 - Forfait leçon : 0.00"));
+}
+
+// A member without a birth or licence date has none on the list, never day 0's "30/12/1899".
+TEST(LigneAdherent, SansDateRienNeSAffiche)
+{
+    TAdherents adherents;
+    auto a = Membre(adherents, QStringLiteral("LE GALL"), QStringLiteral("Maëlys"), 45.5);
+    TDrapeauxVisu tous(true);
+    const QString ligne = TFicheImpressionAdherents::LigneAdherent(*a);
+    EXPECT_TRUE(ligne.contains(QStringLiteral(" - Date naissance :  - Lieu naissance : "))) << ligne.toStdString();
+    EXPECT_TRUE(ligne.contains(QStringLiteral(" - Date délivrance licence :  - Certificat"))) << ligne.toStdString();
+    EXPECT_FALSE(ligne.contains(QStringLiteral("1899"))) << ligne.toStdString();
 }
 
 TEST(RemplirLignes, CriteresEnTeteEtMembresDansLOrdreFrancaisSansEgardALaCasse)

@@ -1,7 +1,7 @@
 // The participant list preview's own commands, the comment at the head of the list and the copy
 // to the clipboard, and the comment dialog with its stored value.
 
-#include "forms/Form_ImpressionCompet.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
 #include "Apercus.h"
 #include "common/Registre.h"
 

@@ -1,7 +1,7 @@
 // The accounting preview: what each report's history entry says, its page count per report, and
 // the income statement command of the main window.
 
-#include "forms/Form_ImpressionCompta.h"
+#include "forms/accounting/Form_ImpressionCompta.h"
 #include "Apercus.h"
 #include "accounting/Comptabilite.h"
 #include "app/MainFrame.h"

@@ -1,4 +1,4 @@
-#include "forms/Form_Preferences.h"
+#include "forms/season/Form_Preferences.h"
 #include "preferences/Preferences.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"

@@ -1,4 +1,4 @@
-#include "forms/Form_PrintProgress.h"
+#include "forms/printing/Form_PrintProgress.h"
 #include "common/Canevas.h"
 #include "support/ImprimantesPdf.h"
 

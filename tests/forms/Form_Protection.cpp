@@ -1,6 +1,6 @@
 #include "common/Remplacement.h"
 #include "document/Exercice.h"
-#include "forms/Form_Protection.h"
+#include "forms/season/Form_Protection.h"
 #include "platform/DemandeMotDePasse.h"
 #include "support/QuandVisible.h"
 

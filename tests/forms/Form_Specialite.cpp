@@ -1,4 +1,4 @@
-#include "forms/Form_Specialite.h"
+#include "forms/season/Form_Specialite.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,15 +1,15 @@
 // The bracket window: places typed over the drawing with the entry keys, printing whole, by
 // page or one heat through the choice dialog, the copy to the clipboard, and its two dialogs.
 
-#include "forms/Form_TableauCompet.h"
+#include "forms/competitions/Form_TableauCompet.h"
 
 #include "common/Dessin.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
 #include "widgets/BarreOutils.h"
-#include "forms/Form_AideTouches.h"
-#include "forms/Form_ChoixImpressionCompet.h"
-#include "forms/Form_PrintProgress.h"
+#include "forms/competitions/Form_AideTouches.h"
+#include "forms/competitions/Form_ChoixImpressionCompet.h"
+#include "forms/printing/Form_PrintProgress.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
@@ -267,9 +267,16 @@ TEST_F(FenetreTableau, ImprimeUnePageUneSerieOuToutSansHistorique)
     EXPECT_TRUE(TImprimantesPdf::TextePage(page2, 1).contains(QStringLiteral("1/2 FINALE")));
     EXPECT_FALSE(TImprimantesPdf::TextePage(page2, 1).contains(QStringLiteral("Surf Club")));
 
-    Imprimer(0); // whole bracket: two pages in one job
+    Imprimer(0); // whole bracket: two pages in one job, portrait as the bracket is laid out
     ASSERT_EQ(Pdf.Imprimes().size(), 2u);
+    EXPECT_FALSE(Tableau().TableauPaysage());
+    EXPECT_EQ(Pdf.Imprimes()[1].Orientation, QPageLayout::Portrait);
     EXPECT_EQ(TImprimantesPdf::NbPages(Pdf.Imprimes()[1]), 2);
+    for (int page = 1; page <= 2; ++page) {
+        const TPagePdf feuille = TImprimantesPdf::LirePage(Pdf.Imprimes()[1], page);
+        EXPECT_NEAR(feuille.Largeur, LargeurPageA4, 1) << page;
+        EXPECT_NEAR(feuille.Hauteur, HauteurPageA4, 1) << page;
+    }
     EXPECT_TRUE(TImprimantesPdf::TextePage(Pdf.Imprimes()[1], 1).contains(QStringLiteral("1/16 FINALE")));
     EXPECT_TRUE(TImprimantesPdf::TextePage(Pdf.Imprimes()[1], 2).contains(QStringLiteral("1/4 FINALE")));
 

@@ -3,8 +3,8 @@
 
 #include "BancCompta.h"
 #include "app/MainFrame.h"
-#include "forms/Form_DepotsBancaires.h"
-#include "forms/Form_MouvementsCompta.h"
+#include "forms/accounting/Form_DepotsBancaires.h"
+#include "forms/accounting/Form_MouvementsCompta.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
-#include "forms/Form_CriteresRequete.h"
-#include "forms/Form_PrintProgress.h"
-#include "forms/Form_Publipostage.h"
+#include "forms/members/Form_CriteresRequete.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/OuvertureUrl.h"
 #include "support/Enregistreur.h"
 

@@ -42,6 +42,29 @@ struct TPagePdf {
                 return &m;
         return nullptr;
     }
+
+    // Whether its words run up the sheet: a landscape page that the print server turned a
+    // quarter anticlockwise to print it on an upright sheet.
+    bool Tournee() const
+    {
+        double largeurs = 0, hauteurs = 0;
+        for (const TMot &m : Mots) {
+            largeurs += m.Droite - m.Gauche;
+            hauteurs += m.Bas - m.Haut;
+        }
+        return hauteurs > largeurs;
+    }
+
+    // That page as it was drawn before it was turned, in 0.1 mm from its top-left corner.
+    TPagePdf Redressee() const
+    {
+        TPagePdf page;
+        page.Largeur = Hauteur;
+        page.Hauteur = Largeur;
+        for (const TMot &m : Mots)
+            page.Mots.push_back({m.Texte, Hauteur - m.Bas, m.Gauche, Hauteur - m.Haut, m.Droite});
+        return page;
+    }
 };
 
 class TImpressionPdf {

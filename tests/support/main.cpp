@@ -1,8 +1,10 @@
 // Test entry: an offscreen application, "." as the decimal separator, settings and desktop
-// files in folders of the test's own, and messages recorded instead of shown.
+// files in folders of the test's own, printers on the test's own print server, and messages
+// recorded instead of shown.
 
 #include "common/Utilitaires.h"
 #include "support/Enregistreur.h"
+#include "support/ServeurCups.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,8 @@ int main(int argc, char **argv)
     QTemporaryDir bureau;
     qputenv("XDG_DATA_HOME", QDir(bureau.path()).filePath(QStringLiteral("share")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", QDir(bureau.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    // Printers are those of the test's own print server, never the machine's.
+    TServeurCups::ReserverAdresse();
     QApplication application(argc, argv);
     InitialisationUtilitaires();
     ::testing::InitGoogleTest(&argc, argv);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -27,6 +28,11 @@ public:
         dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // The printer's properties set the paper, the orientation, the margins and the pages per
+        // sheet, which every print job sets for itself (MettreEnPageA4): they are not offered.
+        dialogue.setOption(QAbstractPrintDialog::PrintShowPageSize, false);
+        if (auto *proprietes = dialogue.findChild<QWidget *>(QStringLiteral("properties")))
+            proprietes->hide();
         return dialogue.exec() == QDialog::Accepted;
     }
 };
@@ -54,9 +60,33 @@ EPapierA4::EPapierA4()
 {
 }
 
+namespace {
+
+// A printer takes the paper sizes of its own list, so that A4 set on a printer without it is
+// not printed shrunk on another paper; a PDF file takes any.
+bool PrendA4(const QPrinter &imprimante)
+{
+    if (imprimante.outputFormat() != QPrinter::NativeFormat)
+        return true;
+    const QPrinterInfo imprimanteSysteme(imprimante);
+    const QPageSize a4(QPageSize::A4);
+    const QList<QPageSize> papiers = imprimanteSysteme.supportedPageSizes();
+    if (std::any_of(papiers.begin(), papiers.end(), [&](const QPageSize &p) { return p.isEquivalentTo(a4); }))
+        return true;
+    const QSizeF taille = a4.size(QPageSize::Point);
+    const QSizeF min = imprimanteSysteme.minimumPhysicalPageSize().size(QPageSize::Point);
+    const QSizeF max = imprimanteSysteme.maximumPhysicalPageSize().size(QPageSize::Point);
+    return imprimanteSysteme.supportsCustomPageSizes() && min.width() <= taille.width() &&
+           min.height() <= taille.height() && taille.width() <= max.width() && taille.height() <= max.height();
+}
+
+} // namespace
+
 void MettreEnPageA4(QPrinter &imprimante, QPageLayout::Orientation orientation)
 {
     const QPageSize a4(QPageSize::A4);
+    if (!PrendA4(imprimante))
+        throw EPapierA4();
     // The whole sheet first: a printer refuses margins smaller than its own otherwise.
     imprimante.setFullPage(true);
     imprimante.setPageSize(a4);
@@ -65,6 +95,22 @@ void MettreEnPageA4(QPrinter &imprimante, QPageLayout::Orientation orientation)
     const QPageLayout page = imprimante.pageLayout();
     if (!page.pageSize().isEquivalentTo(a4) || page.orientation() != orientation)
         throw EPapierA4();
+}
+
+QRectF ZoneImprimable(const QPrinter &imprimante)
+{
+    QPageLayout page = imprimante.pageLayout();
+    page.setUnits(QPageLayout::Point);
+    // The printer's margins are those of the sheet upright; a landscape page is printed turned
+    // a quarter anticlockwise, its left edge along the sheet's bottom.
+    const QMarginsF m = page.minimumMargins();
+    const QMarginsF marges =
+        page.orientation() == QPageLayout::Landscape ? QMarginsF(m.bottom(), m.left(), m.top(), m.right()) : m;
+    const QSizeF feuille = page.fullRect().size();
+    const double pixelsParPoint = imprimante.resolution() / 72.0;
+    return {marges.left() * pixelsParPoint, marges.top() * pixelsParPoint,
+            (feuille.width() - marges.left() - marges.right()) * pixelsParPoint,
+            (feuille.height() - marges.top() - marges.bottom()) * pixelsParPoint};
 }
 
 TImprimante::TImprimante() : FImprimante(QPrinter::HighResolution)
@@ -122,6 +168,7 @@ TCanevas &TImprimante::Commencer()
         throw std::runtime_error("L'impression n'a pas pu commencer sur l'imprimante choisie.");
     }
     FCanevas = std::make_unique<TCanevasQt>(*FPeintre);
+    FCanevas->SetZoneImprimable(ZoneImprimable(FImprimante));
     return *FCanevas;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <stdexcept>
@@ -52,8 +53,11 @@ public:
 // The page of every print job, set on the printer as the system or the print dialog hands it
 // over, whatever paper and margins it comes with: A4 in the print-out's orientation, the whole
 // sheet, the drawing's origin at the paper's corner, where the print-outs' coordinates start.
-// Throws EPapierA4 when the printer keeps another paper.
+// Throws EPapierA4 when the printer keeps another paper or does not list A4 among its own.
 void MettreEnPageA4(QPrinter &imprimante, QPageLayout::Orientation orientation);
+// Where the printer prints on that page, in its device pixels from the paper's corner: the
+// whole page but the printer's own margins.
+QRectF ZoneImprimable(const QPrinter &imprimante);
 
 class TImprimante {
 public:

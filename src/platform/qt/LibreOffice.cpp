@@ -254,14 +254,18 @@ public:
         Verifier();
         // A folder per copy, so that two records of one name never share a file.
         const QString dossier = Chemin(QStringLiteral("copies/%1").arg(++FCopies));
+        // On a printer, named as the record alone, without an extension (Writer knows the
+        // document by its content), since the print job takes the file's name as its title.
+        const bool surImprimante = FOptions.DossierImpression.isEmpty();
         TCopie copie;
-        copie.Fichier = QDir(dossier).filePath(NomDeFichier(titre) + QStringLiteral(".fodt"));
+        copie.Fichier =
+            QDir(dossier).filePath(NomDeFichier(titre) + (surImprimante ? QString() : QStringLiteral(".fodt")));
         QFile fichier(copie.Fichier);
         if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) ||
             fichier.write(modele.Ecrire()) < 0 || !fichier.flush())
             Echec(QStringLiteral("impossible d'écrire la copie à imprimer."));
         fichier.close();
-        if (FOptions.DossierImpression.isEmpty()) {
+        if (surImprimante) {
             // LibreOffice answers success even when it had no printer to print on.
             if (QPrinterInfo::defaultPrinter().isNull()) {
                 Retirer(copie);

@@ -1,0 +1,89 @@
+#include "common/SaisieMonetaire.h"
+#include "shared/EditMonetaire.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFrappe {
+    const char *Texte;       // the field's text before the key
+    int Debut;               // caret, or start of the selection
+    int LongueurSelection;   // 0: no selection
+    Qt::Key Touche;
+    Qt::KeyboardModifiers Modificateurs;
+    const char *Attendu;     // the field's text after the key
+};
+
+} // namespace
+
+TEST(EditMonetaire, LaisseFiltreLesCaracteresDUnNombre)
+{
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    const TFrappe cas[] = {
+        {"", 0, 0, Qt::Key_7, Qt::NoModifier, "7"},
+        {"12", 2, 0, Qt::Key_Period, Qt::NoModifier, "12."},
+        {"1.5", 3, 0, Qt::Key_Period, Qt::NoModifier, "1.5"},
+        // The whole text counts, not what the key would replace.
+        {"1.5", 1, 2, Qt::Key_Period, Qt::NoModifier, "1.5"},
+        {"", 0, 0, Qt::Key_Minus, Qt::NoModifier, "-"},
+        {"12", 0, 0, Qt::Key_Minus, Qt::NoModifier, "-12"},
+        {"12", 1, 0, Qt::Key_Minus, Qt::NoModifier, "12"},
+        {"12", 2, 0, Qt::Key_Minus, Qt::NoModifier, "12"},
+        {"-12", 0, 0, Qt::Key_Minus, Qt::NoModifier, "-12"},
+        {"-12", 0, 3, Qt::Key_Minus, Qt::NoModifier, "-12"},
+        {"12", 2, 0, Qt::Key_A, Qt::NoModifier, "12"},
+        {"12", 2, 0, Qt::Key_Comma, Qt::NoModifier, "12"},
+        {"12", 2, 0, Qt::Key_Space, Qt::NoModifier, "12"},
+        {"12", 2, 0, Qt::Key_E, Qt::ShiftModifier, "12"},
+        {"12", 2, 0, Qt::Key_V, Qt::ControlModifier, "12"},
+        {"12", 0, 2, Qt::Key_X, Qt::ControlModifier, "12"},
+        {"12", 2, 0, Qt::Key_Backspace, Qt::NoModifier, "1"},
+        {"-", 1, 0, Qt::Key_Backspace, Qt::NoModifier, ""},
+        {"1.5", 0, 3, Qt::Key_Backspace, Qt::NoModifier, ""},
+        // Keys that type no character keep their use.
+        {"12", 0, 0, Qt::Key_Delete, Qt::NoModifier, "2"},
+    };
+    for (const TFrappe &c : cas) {
+        TEditMonetaire edit;
+        edit.setText(QString::fromUtf8(c.Texte));
+        if (c.LongueurSelection > 0)
+            edit.setSelection(c.Debut, c.LongueurSelection);
+        else
+            edit.setCursorPosition(c.Debut);
+        QTest::keyClick(&edit, c.Touche, c.Modificateurs);
+        EXPECT_EQ(edit.text().toStdString(), c.Attendu) << c.Texte << " / touche " << c.Touche;
+    }
+    // Ctrl+C copies nothing either.
+    TEditMonetaire edit;
+    edit.setText(QStringLiteral("42"));
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"abc");
+}
+
+TEST(EditMonetaire, EntreeEtEchapRestentAuDialogue)
+{
+    QDialog dialogue;
+    auto *edit = new TEditMonetaire(&dialogue);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialogue);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialogue, &QDialog::accept);
+    dialogue.show();
+    edit->setFocus();
+    edit->setText(QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_EQ(edit->text(), u"5");
+}
+
+TEST(EditMonetaire, SansMoinsPourLeConvertisseur)
+{
+    EXPECT_FALSE(CaractereMonetaireAdmis(u'-', QString(), 0, false));
+    EXPECT_TRUE(CaractereMonetaireAdmis(u'-', QString(), 0, true));
+    EXPECT_TRUE(CaractereMonetaireAdmis(u'3', QStringLiteral("-"), 1, false));
+}

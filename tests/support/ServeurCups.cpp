@@ -1,0 +1,355 @@
+#include "support/ServeurCups.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QThread>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString CheminCups = QStringLiteral("/usr/lib/cups");
+const QString PpdPdf = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+const QString PpdPostScript = QStringLiteral("drv:///sample.drv/generic.ppd");
+// The output of a job as a printer gets it: one file per job, named by its number, and the
+// title that the server gives the printer.
+const QByteArray BackendCapture = R"(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Capture"'; exit 0; fi
+f="${DEVICE_URI#capture:}/$1"
+printf '%s' "$3" >"$f.titre"
+if [ -n "$6" ]; then cat "$6" >"$f.part"; else cat >"$f.part"; fi
+mv "$f.part" "$f"
+)";
+
+// Every job of the server, printed or not, its title and state shown to anyone.
+const QByteArray RequeteTravaux = R"({
+  OPERATION Get-Jobs
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language fr
+  ATTR uri printer-uri $uri
+  ATTR name requesting-user-name $user
+  ATTR keyword which-jobs all
+  ATTR keyword requested-attributes job-id,job-name,job-state,job-printer-uri
+  STATUS successful-ok
+  DISPLAY job-id
+  DISPLAY job-name
+  DISPLAY job-state
+  DISPLAY job-printer-uri
+}
+)";
+
+int PortReserve = 0;
+
+QTemporaryDir &DossierClient()
+{
+    static QTemporaryDir dossier;
+    return dossier;
+}
+
+// The PDF printer's description with Letter as its only paper.
+QByteArray PpdLettreSeule()
+{
+    QFile source(PpdPdf);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray resultat;
+    const QList<QByteArray> motsPapier = {"*PageSize", "*PageRegion", "*ImageableArea", "*PaperDimension"};
+    for (const QByteArray &ligne : source.readAll().split('\n')) {
+        const QByteArray mot = ligne.left(ligne.indexOf(' '));
+        if (motsPapier.contains(mot)) {
+            QByteArray papier = ligne.mid(mot.size() + 1);
+            papier = papier.left(papier.indexOf('/')).left(papier.indexOf(':'));
+            if (papier != "Letter")
+                continue;
+        }
+        resultat += ligne + '\n';
+    }
+    return resultat;
+}
+
+} // namespace
+
+void TServeurCups::ReserverAdresse()
+{
+    QTcpServer libre;
+    if (libre.listen(QHostAddress::LocalHost, 0))
+        PortReserve = libre.serverPort();
+    libre.close();
+    // An address where nothing listens until a test starts its server: no printer till then.
+    qputenv("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(PortReserve).toLocal8Bit());
+    // Nor the machine's client settings, nor a user's choice of printer.
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(DossierClient().path()));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+QString TServeurCups::Adresse() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(PortReserve);
+}
+
+TServeurCups::TServeurCups()
+{
+    if (PortReserve == 0 || !FDossier.isValid()) {
+        ADD_FAILURE() << "pas d'adresse pour le serveur d'impression";
+        return;
+    }
+    // Filters and backends run as an unprivileged user when the server runs as root: they must
+    // reach the folder (nothing in it is secret).
+    QFile::setPermissions(FDossier.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QDir racine(FDossier.path());
+    for (const QString &d : {QStringLiteral("bin/backend"), QStringLiteral("log"), QStringLiteral("cache"),
+                             QStringLiteral("state"), QStringLiteral("spool/tmp"), QStringLiteral("sortie"),
+                             QStringLiteral("modeles")})
+        racine.mkpath(d);
+    // The system's filters, drivers and backends, and the capture backend of our own, which
+    // runs as the server's user since only its owner may run it.
+    for (const QString &d : {QStringLiteral("filter"), QStringLiteral("driver"), QStringLiteral("daemon"),
+                             QStringLiteral("cgi-bin"), QStringLiteral("monitor"), QStringLiteral("notifier")})
+        QFile::link(CheminCups + u'/' + d, Chemin(QStringLiteral("bin/") + d));
+    for (const QFileInfo &b : QDir(CheminCups + QStringLiteral("/backend")).entryInfoList(QDir::Files | QDir::System))
+        QFile::link(b.filePath(), Chemin(QStringLiteral("bin/backend/") + b.fileName()));
+    Ecrire(QStringLiteral("bin/backend/capture"), BackendCapture);
+    QFile::setPermissions(Chemin(QStringLiteral("bin/backend/capture")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Ecrire(QStringLiteral("modeles/lettre.ppd"), PpdLettreSeule());
+    Ecrire(QStringLiteral("travaux.test"), RequeteTravaux);
+
+    Ecrire(QStringLiteral("cupsd.conf"), QStringLiteral(R"(Listen 127.0.0.1:%1
+LogLevel info
+Browsing No
+BrowseLocalProtocols none
+DefaultAuthType None
+WebInterface No
+PreserveJobHistory Yes
+MaxJobs 0
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+)")
+                                             .arg(PortReserve)
+                                             .toUtf8());
+    const QString d = FDossier.path();
+    Ecrire(QStringLiteral("cups-files.conf"), QStringLiteral(R"(ServerRoot %1
+AccessLog %1/log/access_log
+ErrorLog %1/log/error_log
+PageLog %1/log/page_log
+CacheDir %1/cache
+StateDir %1/state
+RequestRoot %1/spool
+TempDir %1/spool/tmp
+ServerBin %1/bin
+DataDir /usr/share/cups
+Printcap %1/printcap
+)")
+                                                  .arg(d)
+                                                  .toUtf8());
+
+    FCupsd.setProgram(QStringLiteral("/usr/sbin/cupsd"));
+    FCupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), Chemin(QStringLiteral("cupsd.conf")),
+                         QStringLiteral("-s"), Chemin(QStringLiteral("cups-files.conf"))});
+    FCupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Should the test program die without its destructors, the server goes with it.
+    FCupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    FCupsd.start();
+    if (!FCupsd.waitForStarted(5000)) {
+        ADD_FAILURE() << "cupsd ne démarre pas : " << FCupsd.errorString().toStdString();
+        return;
+    }
+    QDeadlineTimer limite(10000);
+    while (!Lancer(QStringLiteral("lpstat"), {QStringLiteral("-r")})) {
+        if (limite.hasExpired() || FCupsd.state() != QProcess::Running) {
+            ADD_FAILURE() << "cupsd ne répond pas sur " << Adresse().toStdString();
+            return;
+        }
+        QThread::msleep(20);
+    }
+
+    // The queues at once: the PostScript one has its description compiled by the server.
+    struct TQueue {
+        QString Nom;
+        QStringList Modele;
+    };
+    const TQueue queues[] = {
+        {QueuePdf, {QStringLiteral("-P"), PpdPdf}},
+        {QueuePostScript, {QStringLiteral("-m"), PpdPostScript}},
+        {QueueLettre, {QStringLiteral("-P"), Chemin(QStringLiteral("modeles/lettre.ppd"))}},
+    };
+    const auto ajout = [&](const TQueue &q) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral("lpadmin"),
+                 QStringList{QStringLiteral("-p"), q.Nom, QStringLiteral("-E"), QStringLiteral("-v"),
+                             QStringLiteral("capture:") + d + QStringLiteral("/sortie")} +
+                     q.Modele);
+        return p;
+    };
+    std::vector<std::unique_ptr<QProcess>> ajouts;
+    for (const TQueue &q : queues)
+        ajouts.push_back(ajout(q));
+    bool ajoutees = true;
+    for (size_t i = 0; i < ajouts.size(); ++i) {
+        // A server just started may drop a connection: once more then.
+        for (int essai = 0; essai < 3; ++essai) {
+            if (ajouts[i]->waitForFinished(20000) && ajouts[i]->exitCode() == 0)
+                break;
+            if (essai == 2) {
+                ADD_FAILURE() << "lpadmin : " << ajouts[i]->readAll().toStdString();
+                ajoutees = false;
+            } else
+                ajouts[i] = ajout(queues[i]);
+        }
+    }
+    if (!ajoutees || !Lancer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QueuePdf}))
+        return;
+    FDemarre = true;
+}
+
+TServeurCups::~TServeurCups()
+{
+    if (FCupsd.state() == QProcess::NotRunning)
+        return;
+    FCupsd.terminate();
+    if (!FCupsd.waitForFinished(5000)) {
+        FCupsd.kill();
+        FCupsd.waitForFinished(2000);
+    }
+}
+
+bool TServeurCups::Lancer(const QString &programme, const QStringList &arguments, QString *sortie, int attente)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programme, arguments);
+    if (!p.waitForFinished(attente)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    const QString texte = QString::fromUtf8(p.readAll());
+    if (sortie)
+        *sortie = texte;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void TServeurCups::Ecrire(const QString &nom, const QByteArray &contenu)
+{
+    QFile f(Chemin(nom));
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size())
+        ADD_FAILURE() << "écriture de " << nom.toStdString();
+}
+
+std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
+{
+    std::vector<TTravail> travaux;
+    if (!FDemarre)
+        return travaux;
+    QDeadlineTimer limite(attente);
+    for (;;) {
+        travaux.clear();
+        QString sortie;
+        if (!Lancer(QStringLiteral("ipptool"), {QStringLiteral("-tv"), QStringLiteral("ipp://%1/").arg(Adresse()),
+                                                 Chemin(QStringLiteral("travaux.test"))},
+                    &sortie)) {
+            ADD_FAILURE() << "ipptool : " << sortie.toStdString();
+            return {};
+        }
+        // The response's attributes, "job-name (nameWithoutLanguage) = ...", a job's group ending
+        // at a separator, its attributes in any order.
+        const QRegularExpression attribut(QStringLiteral("^\\s*(job-[a-z-]+) \\([^)]*\\) = (.*)$"));
+        TTravail travail;
+        const auto finir = [&] {
+            if (travail.Id != 0)
+                travaux.push_back(travail);
+            travail = {};
+        };
+        for (const QString &ligne : sortie.split(u'\n')) {
+            if (ligne.trimmed() == u"-- separator --") {
+                finir();
+                continue;
+            }
+            const QRegularExpressionMatch m = attribut.match(ligne);
+            const QString nom = m.captured(1);
+            const QString valeur = m.captured(2);
+            if (nom == u"job-id")
+                travail.Id = valeur.toInt();
+            else if (nom == u"job-name")
+                travail.Titre = valeur;
+            else if (nom == u"job-state")
+                travail.Etat = valeur;
+            else if (nom == u"job-printer-uri")
+                travail.Queue = valeur.section(u'/', -1);
+        }
+        finir();
+        const bool enCours = std::any_of(travaux.begin(), travaux.end(), [](const TTravail &t) {
+            return t.Etat != u"completed" && t.Etat != u"aborted" && t.Etat != u"canceled";
+        });
+        if (!enCours) {
+            break;
+        }
+        if (limite.hasExpired()) {
+            ADD_FAILURE() << "des travaux restent en cours d'impression";
+            break;
+        }
+        QThread::msleep(50);
+    }
+    std::sort(travaux.begin(), travaux.end(), [](const TTravail &a, const TTravail &b) { return a.Id < b.Id; });
+    for (TTravail &t : travaux) {
+        const QString sortie = Chemin(QStringLiteral("sortie/%1").arg(t.Id));
+        // The list leaves out the name of a job that ended before the last one; the printer got it.
+        if (QFile titre(sortie + QStringLiteral(".titre")); t.Titre.isEmpty() && titre.open(QIODevice::ReadOnly))
+            t.Titre = QString::fromUtf8(titre.readAll());
+        QFile f(sortie);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        if (f.read(4) == "%!PS") {
+            // PostScript made PDF, so that the words are read as for every job.
+            const QString pdf = sortie + QStringLiteral(".pdf");
+            if (!Lancer(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"),
+                                                QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
+                                                QStringLiteral("-sDEVICE=pdfwrite"),
+                                                QStringLiteral("-sOutputFile=") + pdf, sortie}))
+                ADD_FAILURE() << "ghostscript ne lit pas le travail " << t.Id;
+            t.Fichier = pdf;
+        } else
+            t.Fichier = sortie;
+    }
+    return travaux;
+}
+
+QRectF TServeurCups::ZoneImprimableA4(const QString &queue)
+{
+    constexpr double DixiemesParPoint = 254.0 / 72.0;
+    // The ImageableArea of A4 in the queue's description: left, bottom, right, top in points.
+    const QRectF points = queue == QueuePostScript ? QRectF(QPointF(12, 842 - 830), QPointF(583, 842 - 12))
+                                                   : QRectF(QPointF(18, 842 - 806), QPointF(577, 842 - 36));
+    return {points.left() * DixiemesParPoint, points.top() * DixiemesParPoint, points.width() * DixiemesParPoint,
+            points.height() * DixiemesParPoint};
+}
+
+void TServeurCups::SupprimerQueue(const QString &queue)
+{
+    if (!Lancer(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}))
+        ADD_FAILURE() << "lpadmin -x " << queue.toStdString();
+}

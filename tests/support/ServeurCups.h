@@ -1,0 +1,70 @@
+#pragma once
+// A print server of the test's own: the system's cupsd run in the foreground on a free port of
+// localhost, with its configuration, spool, cache, logs and queues in a temporary folder, so
+// that the program prints as on a club officer's desktop and the test reads each job back as
+// the printer would get it. Nothing of the system's CUPS is used or changed, and it does not
+// matter whether one runs.
+//
+// Queues, as printers come: each defaults to Letter with the margins of its hardware.
+// - QueuePdf: a PDF printer offering A4 among its papers (printable 18 36 577 806 pt on A4);
+//   the server's default destination.
+// - QueuePostScript: a PostScript printer (12 pt margins all round).
+// - QueueLettre: the same PDF printer with Letter as its only paper.
+// A queue's output goes to a capture backend that keeps one file per job.
+//
+// Every test program points libcups at the address of its own server before anything asks for
+// a printer (ReserverAdresse, from main), so that libcups, which reads CUPS_SERVER once, finds
+// the server the test starts later, and no test sees the machine's printers. The server stops
+// with the object, and with the test program should that end first.
+
+#include <QProcess>
+#include <QRectF>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+class TServeurCups {
+public:
+    static inline const QString QueuePdf = QStringLiteral("Korvanel_PDF");
+    static inline const QString QueuePostScript = QStringLiteral("Korvanel_PS");
+    static inline const QString QueueLettre = QStringLiteral("Korvanel_Lettre");
+
+    struct TTravail {
+        int Id = 0;
+        QString Queue;
+        QString Titre;
+        QString Etat;    // "completed" once printed
+        QString Fichier; // what the printer got, PDF (PostScript made PDF), empty if nothing came
+    };
+
+    // Sets CUPS_SERVER and CUPS_SERVERROOT for the test program and the programs it starts.
+    static void ReserverAdresse();
+
+    // Starts the server and adds its queues; a failure is a failure of the test.
+    TServeurCups();
+    ~TServeurCups();
+    TServeurCups(const TServeurCups &) = delete;
+    TServeurCups &operator=(const TServeurCups &) = delete;
+
+    bool Demarre() const { return FDemarre; }
+    QString Adresse() const;
+
+    // The jobs of the server, printed or not, in their order, once none is still being printed
+    // (within `attente` ms); a PostScript output is made PDF for reading.
+    std::vector<TTravail> Travaux(int attente = 20000);
+    // The printable area of a queue's A4 sheet in portrait, in 0.1 mm from its top-left corner.
+    static QRectF ZoneImprimableA4(const QString &queue);
+
+    // Removes a queue (the default one leaves the server without a default destination).
+    void SupprimerQueue(const QString &queue);
+
+private:
+    bool Lancer(const QString &programme, const QStringList &arguments, QString *sortie = nullptr,
+                int attente = 20000);
+    void Ecrire(const QString &nom, const QByteArray &contenu);
+    QString Chemin(const QString &nom) const { return FDossier.filePath(nom); }
+
+    QTemporaryDir FDossier;
+    QProcess FCupsd;
+    bool FDemarre = false;
+};
