@@ -3,6 +3,7 @@
 // start-ups make nearly all of it: twenty letters as the merge prints them, against a start per
 // letter in the same run, and a hundred letters.
 
+#include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
@@ -149,7 +150,8 @@ TPasse Passe(int lettres, int copiesParDemarrage)
     options.DossierImpression = d.filePath(QStringLiteral("pdf"));
     options.DossierTemporaire = dossier.path();
     options.CopiesParDemarrage = copiesParDemarrage;
-    const TDemarrageTraitementTexte avant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
+    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
+                                                             DemarrageLibreOffice(options));
     TExercice exercice;
     for (int i = 0; i < lettres; ++i) {
         auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
@@ -171,7 +173,6 @@ TPasse Passe(int lettres, int copiesParDemarrage)
     TPasse passe;
     passe.Secondes = chrono.nsecsElapsed() / 1e9;
     fiche.hide();
-    TFichePublipostage::InstallerDemarrage(avant);
 
     QFile lu(journal);
     lu.open(QIODevice::ReadOnly);

@@ -3,7 +3,10 @@
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
 #include "forms/season/Form_Protection.h"
+#include "platform/DemandeMotDePasse.h"
+#include "platform/TraitementTexte.h"
 #include "platform/qt/BoiteMessageQt.h"
+#include "platform/qt/LibreOffice.h"
 #include "preferences/Preferences.h"
 
 #include <QApplication>
@@ -44,8 +47,9 @@ int ExecuterKorvanel(int argc, char **argv)
         QApplication::setApplicationName(QStringLiteral("Korvanel"));
         InitialisationUtilitaires(); // the application object resets the process locale
         ChargerTraductionQt();
-        InstallerBoiteMessageQt();
-        InstallerDemandeMotDePasseQt();
+        InstallerAfficheurMessages(AfficherBoiteMessage);
+        InstallerDemandeMotDePasse(DemanderMotDePasseQt);
+        InstallerDemarrageTraitementTexte(DemarrageLibreOffice());
 
         TMain main(QApplication::arguments().mid(1));
         main.show();

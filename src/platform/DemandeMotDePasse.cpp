@@ -10,9 +10,9 @@ TDemandeMotDePasse &Demande()
 }
 } // namespace
 
-void InstallerDemandeMotDePasse(TDemandeMotDePasse demande)
+TDemandeMotDePasse InstallerDemandeMotDePasse(TDemandeMotDePasse demande)
 {
-    Demande() = std::move(demande);
+    return std::exchange(Demande(), std::move(demande));
 }
 
 std::optional<QString> DemanderMotDePasse()

@@ -8,6 +8,7 @@
 
 using TDemandeMotDePasse = std::function<std::optional<QString>()>;
 
-// An empty function means no prompt can be shown: every request is answered as cancelled.
-void InstallerDemandeMotDePasse(TDemandeMotDePasse demande);
+// An empty function means no prompt can be shown: every request is answered as cancelled. Answers the prompt
+// that was in place.
+TDemandeMotDePasse InstallerDemandeMotDePasse(TDemandeMotDePasse demande);
 std::optional<QString> DemanderMotDePasse();

@@ -54,12 +54,12 @@ QString NomUtilisateur()
     return SourceNom()();
 }
 
-void InstallerHorloge(TSourceHeure source)
+TSourceHeure InstallerHorloge(TSourceHeure source)
 {
-    SourceHeure() = source ? std::move(source) : TSourceHeure(HeureSysteme);
+    return std::exchange(SourceHeure(), source ? std::move(source) : TSourceHeure(HeureSysteme));
 }
 
-void InstallerNomUtilisateur(TSourceNomUtilisateur source)
+TSourceNomUtilisateur InstallerNomUtilisateur(TSourceNomUtilisateur source)
 {
-    SourceNom() = source ? std::move(source) : TSourceNomUtilisateur(NomSysteme);
+    return std::exchange(SourceNom(), source ? std::move(source) : TSourceNomUtilisateur(NomSysteme));
 }

@@ -13,6 +13,6 @@ QString NomUtilisateur();
 
 using TSourceHeure = std::function<double()>;
 using TSourceNomUtilisateur = std::function<QString()>;
-// An empty source puts the system's back.
-void InstallerHorloge(TSourceHeure source);
-void InstallerNomUtilisateur(TSourceNomUtilisateur source);
+// An empty source puts the system's back; each answers the source that was in place.
+TSourceHeure InstallerHorloge(TSourceHeure source);
+TSourceNomUtilisateur InstallerNomUtilisateur(TSourceNomUtilisateur source);

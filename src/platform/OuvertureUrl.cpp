@@ -23,7 +23,7 @@ bool OuvrirUrl(const QUrl &url)
     return Ouvreur()(url);
 }
 
-void InstallerOuvreurUrl(TOuvreurUrl ouvreur)
+TOuvreurUrl InstallerOuvreurUrl(TOuvreurUrl ouvreur)
 {
-    Ouvreur() = ouvreur ? std::move(ouvreur) : TOuvreurUrl(OuvrirSurLeBureau);
+    return std::exchange(Ouvreur(), ouvreur ? std::move(ouvreur) : TOuvreurUrl(OuvrirSurLeBureau));
 }

@@ -9,5 +9,5 @@
 using TOuvreurUrl = std::function<bool(const QUrl &url)>;
 
 bool OuvrirUrl(const QUrl &url);
-// An empty function puts the desktop's back.
-void InstallerOuvreurUrl(TOuvreurUrl ouvreur);
+// An empty function puts the desktop's back; answers the one that was in place.
+TOuvreurUrl InstallerOuvreurUrl(TOuvreurUrl ouvreur);

@@ -65,7 +65,7 @@ void JouerSon(const QString &evenement)
     Lecteur()(evenement);
 }
 
-void InstallerLecteurSons(TLecteurSons lecteur)
+TLecteurSons InstallerLecteurSons(TLecteurSons lecteur)
 {
-    Lecteur() = lecteur ? std::move(lecteur) : TLecteurSons(JouerSurLeBureau);
+    return std::exchange(Lecteur(), lecteur ? std::move(lecteur) : TLecteurSons(JouerSurLeBureau));
 }

@@ -10,5 +10,5 @@ using TLecteurSons = std::function<void(const QString &evenement)>;
 
 // Plays the event's sound without waiting for it to end.
 void JouerSon(const QString &evenement);
-// An empty player puts the desktop's back.
-void InstallerLecteurSons(TLecteurSons lecteur);
+// An empty player puts the desktop's back; answers the player that was in place.
+TLecteurSons InstallerLecteurSons(TLecteurSons lecteur);

@@ -55,3 +55,8 @@ public:
 // Starts a word processor of its own (`rattacher` false) or reaches the one the user works
 // with (`rattacher` true); throws EErreurTraitementTexte when it cannot.
 using TDemarrageTraitementTexte = std::function<std::unique_ptr<TApplicationTexte>(bool rattacher)>;
+
+// How the word processor is reached: the program installs its own (LibreOffice) at start-up; while none is
+// installed (an empty value), starting throws EErreurTraitementTexte. Answers the one that was in place.
+TDemarrageTraitementTexte InstallerDemarrageTraitementTexte(TDemarrageTraitementTexte demarrage);
+std::unique_ptr<TApplicationTexte> DemarrerTraitementTexte(bool rattacher);

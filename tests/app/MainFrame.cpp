@@ -3,6 +3,7 @@
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Registre.h"
+#include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
@@ -47,12 +48,6 @@ const QString Question = u"Voulez-vous sauver l'exercice en cours ?"_s;
 
 class Main : public ::testing::Test {
 protected:
-    Main()
-    {
-        InstallerLecteurSons([this](const QString &son) { Sons.push_back(son); });
-    }
-    ~Main() override { InstallerLecteurSons({}); }
-
     std::unique_ptr<TMain> Creer(const QStringList &arguments = {})
     {
         auto main = std::make_unique<TMain>(arguments);
@@ -175,6 +170,7 @@ protected:
     std::deque<QString> ChoixSauvegarde;
     std::vector<QString> DebutsOuverture;
     std::vector<QString> DebutsSauvegarde;
+    TRemplacement<TLecteurSons> Lecteur{InstallerLecteurSons, [this](const QString &son) { Sons.push_back(son); }};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/Fenetres.h"
 #include "app/MainFrame.h"
+#include "common/Remplacement.h"
 #include "competition/Compets.h"
 #include "document/Exercice.h"
 #include "forms/competitions/Form_Compet.h"
@@ -21,7 +22,7 @@ TEST(MainPageCompets, AjouteParLaFicheDuProgramme)
     TEnregistreurMessages messages;
     TReglagesTemporaires reglages;
     THorlogeFixe horloge(EncoderDateHeure(2026, 10, 3, 18, 30, 0));
-    InstallerLecteurSons([](const QString &) {});
+    const TRemplacement<TLecteurSons> muet(InstallerLecteurSons, [](const QString &) {});
     {
         TMain main{QStringList()};
         main.findChild<QToolButton *>(QStringLiteral("BoutonCompet"))->click();
@@ -40,5 +41,4 @@ TEST(MainPageCompets, AjouteParLaFicheDuProgramme)
         EXPECT_EQ(agenda.GetLigne(agenda.NbLignes() - 1)->Intitule(),
                   QStringLiteral("Ajout de la compétition \"Coupe d'hiver\""));
     }
-    InstallerLecteurSons({});
 }

@@ -1,3 +1,4 @@
+#include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "platform/Horloge.h"
@@ -45,7 +46,7 @@ TEST(Agenda, AjouterHistorique)
     EXPECT_TRUE(e.IsModified());
 
     // Without a user name, the entry stays with an empty one.
-    InstallerNomUtilisateur([] { return QString(); });
+    const TRemplacement<TSourceNomUtilisateur> sansNom(InstallerNomUtilisateur, [] { return QString(); });
     e.Agenda().AjouterHistorique(QStringLiteral("Impression du bilan comptable"));
     EXPECT_EQ(e.Agenda().GetLigne(1)->Utilisateur(), QString());
     EXPECT_EQ(e.Agenda().GetLigne(-1), nullptr);

@@ -4,6 +4,7 @@
 // fixed clock, and the programs the account sheet would start, recorded instead.
 
 #include "accounting/Comptabilite.h"
+#include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "forms/accounting/Form_Compte.h"
@@ -24,7 +25,13 @@
 // are the test's to say.
 class TProgrammesEnregistres {
 public:
-    TProgrammesEnregistres()
+    QStringList FenetresOuvertes;
+    QMap<QString, QString> Executables;
+    QStringList Amenees;
+    QStringList Demarres;
+
+private:
+    TSystemeProgrammes Enregistreur()
     {
         TSystemeProgrammes systeme;
         systeme.AmenerAuPremierPlan = [this](const QString &classe) {
@@ -37,17 +44,10 @@ public:
             return true;
         };
         systeme.DossierProgramme = [] { return QStringLiteral("/opt/korvanel/bin"); };
-        FAncien = InstallerSystemeProgrammes(std::move(systeme));
+        return systeme;
     }
-    ~TProgrammesEnregistres() { InstallerSystemeProgrammes(std::move(FAncien)); }
 
-    QStringList FenetresOuvertes;
-    QMap<QString, QString> Executables;
-    QStringList Amenees;
-    QStringList Demarres;
-
-private:
-    TSystemeProgrammes FAncien;
+    TRemplacement<TSystemeProgrammes> FInstallation{InstallerSystemeProgrammes, Enregistreur()};
 };
 
 inline void Cliquer(const QWidget &fenetre, const QString &bouton)

@@ -1,3 +1,4 @@
+#include "common/Remplacement.h"
 #include "document/Exercice.h"
 #include "forms/season/Form_Protection.h"
 #include "platform/DemandeMotDePasse.h"
@@ -29,7 +30,7 @@ TEST(FicheProtection, Fenetre)
 
 TEST(FicheProtection, ReponsesDuDocument)
 {
-    InstallerDemandeMotDePasseQt();
+    const TRemplacement<TDemandeMotDePasse> demande(InstallerDemandeMotDePasse, DemanderMotDePasseQt);
     TExercice e;
     e.SetMotDePasse(TExercice::CoderMotDePasse(QStringLiteral("Houle")));
 
@@ -47,7 +48,6 @@ TEST(FicheProtection, ReponsesDuDocument)
         });
         EXPECT_EQ(e.VerifierMotDePasse(), c.accepte) << c.tape;
     }
-    InstallerDemandeMotDePasse({});
 }
 
 TEST(FicheProtection, RefuseLesCaracteresQueLeFichierNePeutTenir)

@@ -4,6 +4,7 @@
 // still bold, its title in the server's list; a printer without A4 refused.
 
 #include "Apercus.h"
+#include "common/Remplacement.h"
 #include "competition/Outils.h"
 #include "forms/competitions/Form_AideTouches.h"
 #include "forms/competitions/Form_ChoixImpressionCompet.h"
@@ -42,8 +43,9 @@ struct TBancCups : TBancApercus {
         Adherent_.SetAdherent(Adherent());
         Compta.SetComptabilite(&Exercice.Comptabilite());
         Participants.SetCompet(Compet);
-        InstallerSystemeImpression(nullptr);
     }
+
+    TRemplacement<TSystemeImpression *> ServeurReel{InstallerSystemeImpression, nullptr};
 
     TFicheImpressionAdherent Adherent_{Progression};
     TFicheImpressionCompta Compta{Progression};
@@ -234,10 +236,11 @@ void ComparerPage(const QString &queue, const QString &fichier, const QString &r
 struct TReferences {
     QString Imprimer(const TCasImpression &c)
     {
-        InstallerSystemeImpression(&Banc.Pdf);
         const size_t avant = Banc.Pdf.Imprimes().size();
-        c.Imprimer(Banc);
-        InstallerSystemeImpression(nullptr);
+        {
+            const TRemplacement<TSystemeImpression *> pdf(InstallerSystemeImpression, &Banc.Pdf);
+            c.Imprimer(Banc);
+        }
         if (Banc.Pdf.Imprimes().size() != avant + 1)
             return {};
         const QString fichier = Dossier.filePath(QString::fromUtf8(c.Nom) + QStringLiteral(".pdf"));

@@ -1,5 +1,6 @@
 #include "VerificationChargement.h"
 
+#include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "support/Saisons.h"
@@ -43,10 +44,11 @@ std::string VerifierChargement(const QByteArray &octets, const QString &dossier)
         return "the input cannot be written";
 
     std::vector<QString> messages;
-    const TAfficheurMessages avant = InstallerAfficheurMessages([&](const QString &texte, const QString &, int) {
-        messages.push_back(texte);
-        return Mb::IdOk;
-    });
+    const TRemplacement<TAfficheurMessages> afficheur(InstallerAfficheurMessages,
+                                                      [&](const QString &texte, const QString &, int) {
+                                                          messages.push_back(texte);
+                                                          return Mb::IdOk;
+                                                      });
     std::string faute;
     // A document with content of every kind, so that a failed load must really empty it.
     TExercice e;
@@ -73,6 +75,5 @@ std::string VerifierChargement(const QByteArray &octets, const QString &dossier)
         else if (Lire(premier) != Lire(second))
             faute = "save, load and save give other bytes";
     }
-    InstallerAfficheurMessages(avant);
     return faute;
 }

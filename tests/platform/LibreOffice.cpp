@@ -3,6 +3,7 @@
 
 #include "platform/qt/LibreOffice.h"
 
+#include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 #include "forms/members/Form_CriteresRequete.h"
@@ -26,6 +27,7 @@
 #include <QUrl>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -120,11 +122,9 @@ protected:
         QDir().mkpath(Temporaire);
         Fiche.SetExercice(&Exercice);
     }
-    void TearDown() override { TFichePublipostage::InstallerDemarrage(std::move(FAvant)); }
-
     void Lancer(const TOptionsLibreOffice &options, const QString &lettre)
     {
-        FAvant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
+        FDemarrage.emplace(InstallerDemarrageTraitementTexte, DemarrageLibreOffice(options));
         Fiche.show();
         Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
         Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
@@ -141,7 +141,7 @@ protected:
     TFichePrintProgress Progression;
     TFicheCriteresRequete Criteres;
     TFichePublipostage Fiche{Progression, Criteres};
-    TDemarrageTraitementTexte FAvant;
+    std::optional<TRemplacement<TDemarrageTraitementTexte>> FDemarrage;
 };
 
 class LibreOffice : public PasseDepuisLaFiche {
@@ -629,7 +629,7 @@ TEST_F(PublipostageSimule, DISABLED_PasseDUnProgrammeArrete)
 TEST(LibreOfficeEnPanne, SansLibreOfficeLeBureauOuvreLeDocument)
 {
     std::vector<QUrl> ouvertes;
-    InstallerOuvreurUrl([&ouvertes](const QUrl &url) {
+    const TRemplacement<TOuvreurUrl> ouvreur(InstallerOuvreurUrl, [&ouvertes](const QUrl &url) {
         ouvertes.push_back(url);
         return true;
     });
@@ -638,7 +638,6 @@ TEST(LibreOfficeEnPanne, SansLibreOfficeLeBureauOuvreLeDocument)
     auto application = DemarrageLibreOffice(options)(true);
     application->SetVisible(true);
     application->Open(u"/club/-lettre.docx"_s);
-    InstallerOuvreurUrl({});
     EXPECT_EQ(ouvertes, std::vector<QUrl>{QUrl::fromLocalFile(u"/club/-lettre.docx"_s)});
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/qt/LibreOffice.h"
 
+#include "common/Remplacement.h"
 #include "document/Exercice.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
@@ -76,16 +77,18 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
     fiche.SetExercice(&exercice);
     TOptionsLibreOffice options; // on the default printer
     options.DossierTemporaire = dossier.path();
-    TDemarrageTraitementTexte avant = TFichePublipostage::InstallerDemarrage(DemarrageLibreOffice(options));
-    // A run on the members, then one on the contacts.
-    for (const QString &liste : {u"ListViewAdherents"_s, u"ListViewCorrespondants"_s}) {
-        fiche.show();
-        fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
-        fiche.findChild<QTreeWidget *>(liste)->selectAll();
-        fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
-        fiche.hide();
+    {
+        const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
+                                                                 DemarrageLibreOffice(options));
+        // A run on the members, then one on the contacts.
+        for (const QString &liste : {u"ListViewAdherents"_s, u"ListViewCorrespondants"_s}) {
+            fiche.show();
+            fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
+            fiche.findChild<QTreeWidget *>(liste)->selectAll();
+            fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
+            fiche.hide();
+        }
     }
-    TFichePublipostage::InstallerDemarrage(std::move(avant));
     EXPECT_TRUE(messages.Messages().empty()) << (messages.Messages().empty() ? std::string()
                                                                              : messages.Messages()[0].Texte.toStdString());
 

@@ -1,28 +1,24 @@
 #include "support/Enregistreur.h"
 
-#include "common/Utilitaires.h"
-#include "platform/DemandeMotDePasse.h"
-#include "platform/Horloge.h"
-
 #include <QSettings>
 
 TEnregistreurMessages::TEnregistreurMessages()
+    : FAfficheur(InstallerAfficheurMessages, [this](const QString &texte, const QString &titre, int options) {
+          return Afficher(texte, titre, options);
+      })
 {
-    InstallerAfficheurMessages([this](const QString &texte, const QString &titre, int options) {
-        FMessages.push_back({texte, titre, options});
-        if (!FReponses.empty()) {
-            const int r = FReponses.front();
-            FReponses.pop_front();
-            return r;
-        }
-        const int boutons = options & 0x0F;
-        return boutons == Mb::YesNo || boutons == Mb::YesNoCancel ? Mb::IdYes : Mb::IdOk;
-    });
 }
 
-TEnregistreurMessages::~TEnregistreurMessages()
+int TEnregistreurMessages::Afficher(const QString &texte, const QString &titre, int options)
 {
-    TEnvironnementMessages().SetUp();
+    FMessages.push_back({texte, titre, options});
+    if (!FReponses.empty()) {
+        const int r = FReponses.front();
+        FReponses.pop_front();
+        return r;
+    }
+    const int boutons = options & 0x0F;
+    return boutons == Mb::YesNo || boutons == Mb::YesNoCancel ? Mb::IdYes : Mb::IdOk;
 }
 
 std::vector<QString> TEnregistreurMessages::Textes() const
@@ -33,29 +29,18 @@ std::vector<QString> TEnregistreurMessages::Textes() const
     return t;
 }
 
-THorlogeFixe::THorlogeFixe(double maintenant, const QString &utilisateur) : FMaintenant(maintenant)
+THorlogeFixe::THorlogeFixe(double maintenant, const QString &utilisateur)
+    : FMaintenant(maintenant), FHorloge(InstallerHorloge, [this] { return FMaintenant; }),
+      FNom(InstallerNomUtilisateur, [utilisateur] { return utilisateur; })
 {
-    InstallerHorloge([this] { return FMaintenant; });
-    InstallerNomUtilisateur([utilisateur] { return utilisateur; });
 }
 
-THorlogeFixe::~THorlogeFixe()
+TMotDePasseSaisi::TMotDePasseSaisi(std::optional<QString> reponse)
+    : FReponse(std::move(reponse)), FDemande(InstallerDemandeMotDePasse, [this] {
+          ++FNbDemandes;
+          return FReponse;
+      })
 {
-    InstallerHorloge({});
-    InstallerNomUtilisateur({});
-}
-
-TMotDePasseSaisi::TMotDePasseSaisi(std::optional<QString> reponse) : FReponse(std::move(reponse))
-{
-    InstallerDemandeMotDePasse([this] {
-        ++FNbDemandes;
-        return FReponse;
-    });
-}
-
-TMotDePasseSaisi::~TMotDePasseSaisi()
-{
-    InstallerDemandeMotDePasse({});
 }
 
 TReglagesTemporaires::TReglagesTemporaires()

@@ -2,6 +2,11 @@
 // Test doubles of the platform layers: recorded messages with scripted answers, a fixed clock
 // and user name, an answered password prompt, a settings folder of the test's own.
 
+#include "common/Remplacement.h"
+#include "common/Utilitaires.h"
+#include "platform/DemandeMotDePasse.h"
+#include "platform/Horloge.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -19,7 +24,6 @@ struct TMessageVu {
 class TEnregistreurMessages {
 public:
     TEnregistreurMessages();
-    ~TEnregistreurMessages();
 
     void Repondre(int bouton) { FReponses.push_back(bouton); }
     const std::vector<TMessageVu> &Messages() const { return FMessages; }
@@ -27,31 +31,35 @@ public:
     void Effacer() { FMessages.clear(); }
 
 private:
+    int Afficher(const QString &texte, const QString &titre, int options);
+
     std::vector<TMessageVu> FMessages;
     std::deque<int> FReponses;
+    TRemplacement<TAfficheurMessages> FAfficheur;
 };
 
 // Fixes the clock and the user name for its lifetime.
 class THorlogeFixe {
 public:
     explicit THorlogeFixe(double maintenant, const QString &utilisateur = QStringLiteral("secretaire"));
-    ~THorlogeFixe();
     void Regler(double maintenant) { FMaintenant = maintenant; }
 
 private:
     double FMaintenant;
+    TRemplacement<TSourceHeure> FHorloge;
+    TRemplacement<TSourceNomUtilisateur> FNom;
 };
 
 // Answers the password prompt with a typed text, or cancels it (no answer), and counts the prompts.
 class TMotDePasseSaisi {
 public:
     explicit TMotDePasseSaisi(std::optional<QString> reponse);
-    ~TMotDePasseSaisi();
     int NbDemandes() const { return FNbDemandes; }
 
 private:
     std::optional<QString> FReponse;
     int FNbDemandes = 0;
+    TRemplacement<TDemandeMotDePasse> FDemande;
 };
 
 // Points the settings store at an empty folder for its lifetime.

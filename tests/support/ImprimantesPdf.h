@@ -5,6 +5,7 @@
 // (Letter, DefautsImprimante), as the system's do: the page of a job is what the program's own
 // set-up makes of them.
 
+#include "common/Remplacement.h"
 #include "platform/qt/Imprimante.h"
 #include "support/ImpressionPdf.h"
 
@@ -24,9 +25,6 @@ public:
         QString Imprimante;       // "défaut" or "dialogue": where the printer was chosen last
         bool Imprime = false;     // ended, not aborted
     };
-
-    TImprimantesPdf() { InstallerSystemeImpression(this); }
-    ~TImprimantesPdf() override { InstallerSystemeImpression(nullptr); }
 
     // False: the system has no default printer.
     bool ImprimanteParDefaut = true;
@@ -107,4 +105,5 @@ private:
 
     QTemporaryDir FDossier;
     QString FImprimante;
+    TRemplacement<TSystemeImpression *> FInstallation{InstallerSystemeImpression, this};
 };

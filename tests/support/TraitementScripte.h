@@ -2,7 +2,7 @@
 // A scripted word processor: every call is written to a journal, the document is a list of
 // words, each printed copy is kept as its text, and any call can be made to fail.
 
-#include "forms/mailmerge/Form_Publipostage.h"
+#include "common/Remplacement.h"
 #include "platform/TraitementTexte.h"
 
 #include <QStringList>
@@ -24,15 +24,6 @@ public:
     std::map<QString, int> Echecs;          // a call's name and the occurrence (1 = first) that fails
     std::function<void(const QString &appel)> PendantAppel; // runs at every call, before it answers
     int ImpressionsEnCours = 0;             // BackgroundPrintingStatus answers it, one less at each call
-
-    TTraitementScripte()
-        : FAvant(TFichePublipostage::InstallerDemarrage([this](bool rattacher) -> std::unique_ptr<TApplicationTexte> {
-              Appel(QStringLiteral("Demarrer"), rattacher ? QStringLiteral("rattacher") : QStringLiteral("seul"));
-              return std::make_unique<TApplication>(*this);
-          }))
-    {
-    }
-    ~TTraitementScripte() { TFichePublipostage::InstallerDemarrage(std::move(FAvant)); }
 
     int Nombre(const QString &appel) const
     {
@@ -110,5 +101,9 @@ private:
         std::vector<std::unique_ptr<TDocument>> FDocuments;
     };
 
-    TDemarrageTraitementTexte FAvant;
+    TRemplacement<TDemarrageTraitementTexte> FDemarrage{
+        InstallerDemarrageTraitementTexte, [this](bool rattacher) -> std::unique_ptr<TApplicationTexte> {
+            Appel(QStringLiteral("Demarrer"), rattacher ? QStringLiteral("rattacher") : QStringLiteral("seul"));
+            return std::make_unique<TApplication>(*this);
+        }};
 };

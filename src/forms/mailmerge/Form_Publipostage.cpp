@@ -15,7 +15,6 @@
 #include "forms/members/Form_BDD.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
-#include "platform/qt/LibreOffice.h"
 #include "widgets/Gestionnaires.h"
 
 #include <QCloseEvent>
@@ -107,12 +106,6 @@ void Remplir(TDocumentTexte &document, const TMapPtrToPtr &map, bool (*genre)(TM
     while (map.GetNextAssoc(position, mot, code))
         if (genre(code))
             TFichePublipostage::RemplacerMot(mots, int(mot), valeur(int(code)));
-}
-
-TDemarrageTraitementTexte &Demarrage()
-{
-    static TDemarrageTraitementTexte demarrage = DemarrageLibreOffice();
-    return demarrage;
 }
 
 QString ChoisirDocument(QWidget *parent, const QString &nomInitial)
@@ -226,11 +219,6 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
 
     // FormCreate: the document of the last merge, from one run of the program to the next.
     EditFichierWord->setText(LireRegistreChaine(Section, ValeurFichier, QString()));
-}
-
-TDemarrageTraitementTexte TFichePublipostage::InstallerDemarrage(TDemarrageTraitementTexte demarrage)
-{
-    return std::exchange(Demarrage(), std::move(demarrage));
 }
 
 // ---- Showing and closing
@@ -374,7 +362,7 @@ bool TFichePublipostage::RespecteCriteres(const TAdherent &adherent) const
 bool TFichePublipostage::OuvrirWord(std::unique_ptr<TApplicationTexte> &application, bool rattacher)
 {
     try {
-        application = Demarrage()(rattacher);
+        application = DemarrerTraitementTexte(rattacher);
         return true;
     } catch (const EErreurTraitementTexte &erreur) {
         application.reset();

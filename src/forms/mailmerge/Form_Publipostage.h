@@ -34,9 +34,6 @@ public:
     void SetExercice(TExercice *exercice) { FExercice = exercice; }
     TExercice *Exercice() const { return FExercice; }
 
-    // How the word processor is reached; the program's own is LibreOffice. Answers the one
-    // that was in place.
-    static TDemarrageTraitementTexte InstallerDemarrage(TDemarrageTraitementTexte demarrage);
     // The open dialog of the browse button (a recorder in tests).
     void SetChoixFichier(TChoixFichier choix) { FChoixFichier = std::move(choix); }
 

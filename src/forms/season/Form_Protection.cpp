@@ -68,12 +68,10 @@ int TFicheProtection::ShowModal()
     return TFicheModale::ShowModal();
 }
 
-void InstallerDemandeMotDePasseQt()
+std::optional<QString> DemanderMotDePasseQt()
 {
-    InstallerDemandeMotDePasse([]() -> std::optional<QString> {
-        TFicheProtection fiche(QApplication::activeWindow());
-        if (fiche.ShowModal() == 1)
-            return fiche.GetMotDePasse();
-        return std::nullopt;
-    });
+    TFicheProtection fiche(QApplication::activeWindow());
+    if (fiche.ShowModal() == 1)
+        return fiche.GetMotDePasse();
+    return std::nullopt;
 }

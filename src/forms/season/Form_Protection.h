@@ -3,6 +3,9 @@
 
 #include "widgets/FicheModale.h"
 
+#include <QString>
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -21,5 +24,6 @@ private:
     QPushButton *BoutonAnnuler;
 };
 
-// Has the document ask for passwords through a new prompt for each request.
-void InstallerDemandeMotDePasseQt();
+// The password prompt of the program, a new one for each request; installed as the document's
+// (InstallerDemandeMotDePasse).
+std::optional<QString> DemanderMotDePasseQt();

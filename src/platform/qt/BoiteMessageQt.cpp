@@ -71,8 +71,3 @@ int AfficherBoiteMessage(const QString &texte, const QString &titre, int options
     // Closing the box is its cancel button, or its only button.
     return (options & 0x0F) == Mb::YesNo ? Mb::IdNo : (boutons.size() > 1 ? Mb::IdCancel : Mb::IdOk);
 }
-
-void InstallerBoiteMessageQt()
-{
-    InstallerAfficheurMessages(AfficherBoiteMessage);
-}

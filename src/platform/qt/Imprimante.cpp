@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -46,9 +47,9 @@ TSystemeImpression &SystemeImpression()
     return SystemeInstalle ? *SystemeInstalle : SystemeQt;
 }
 
-void InstallerSystemeImpression(TSystemeImpression *systeme)
+TSystemeImpression *InstallerSystemeImpression(TSystemeImpression *systeme)
 {
-    SystemeInstalle = systeme;
+    return std::exchange(SystemeInstalle, systeme);
 }
 
 EImprimante::EImprimante() : std::runtime_error("Aucune imprimante par défaut n'est installée.") {}

@@ -33,9 +33,10 @@ public:
 };
 
 // The system in use; the system's printers until another is installed. The installed object
-// stays its caller's; nullptr puts the system's printers back.
+// stays its caller's; nullptr puts the system's printers back. Answers the one that was
+// installed (nullptr for the system's).
 TSystemeImpression &SystemeImpression();
-void InstallerSystemeImpression(TSystemeImpression *systeme);
+TSystemeImpression *InstallerSystemeImpression(TSystemeImpression *systeme);
 
 // Printing asked while no printer is installed nor chosen.
 class EImprimante : public std::runtime_error {
