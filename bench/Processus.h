@@ -11,7 +11,7 @@ std::int64_t InstantNs();
 
 struct TResultatProcessus {
     std::int64_t DebutNs = 0; // just before the copy was started
-    QString Sortie;           // what it wrote on its standard output
+    QString Sortie; // what it wrote on its standard output
     int Code = -1;
 };
 

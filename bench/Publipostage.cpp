@@ -5,13 +5,13 @@
 
 #include "common/Remplacement.h"
 #include "common/Utilitaires.h"
-#include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
 #include "document/Exercice.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
-#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/DocumentOdf.h"
+#include "platform/MapPtrToPtr.h"
 #include "platform/qt/LibreOffice.h"
 
 #include <QApplication>
@@ -119,9 +119,9 @@ BENCHMARK(BM_RemplirEtEcrireUneCopie)->Unit(benchmark::kMillisecond);
 // the others print.
 struct TPasse {
     double Secondes = 0;
-    double Conversion = 0;  // seconds
-    int Demarrages = 0;     // of LibreOffice to print
-    double Demarrage = 0;   // seconds, on average, of one printing command
+    double Conversion = 0; // seconds
+    int Demarrages = 0; // of LibreOffice to print
+    double Demarrage = 0; // seconds, on average, of one printing command
     bool Reussie = false;
 };
 

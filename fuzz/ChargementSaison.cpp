@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
     static QTemporaryDir dossier;
-    const std::string faute = VerifierChargement(
-        QByteArray(reinterpret_cast<const char *>(donnees), qsizetype(taille)), dossier.path());
+    const std::string faute =
+        VerifierChargement(QByteArray(reinterpret_cast<const char *>(donnees), qsizetype(taille)), dossier.path());
     if (!faute.empty()) {
         std::fprintf(stderr, "fault: %s\n", faute.c_str());
         std::abort();

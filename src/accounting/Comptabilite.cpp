@@ -171,8 +171,7 @@ bool TComptabilite::Importer(const TCote &cote, const TCompte &compte, bool fusi
 
 bool TComptabilite::ImporterCompteCharge(const TCompte &compte, bool fusionner, QStringList &messages)
 {
-    const TCote charges{FCharges, FProduits,
-                        u"Impossible d'importer le compte charge \"%1\" ! Ce compte existe déjà.",
+    const TCote charges{FCharges, FProduits, u"Impossible d'importer le compte charge \"%1\" ! Ce compte existe déjà.",
                         u"Impossible d'importer l'écriture \"%1\" compte charge \"%2\" ! Cette ligne existe déjà."};
     return Importer(charges, compte, fusionner, messages);
 }

@@ -1,7 +1,7 @@
 #include "accounting/Compte.h"
 
-#include "records/ComparaisonNoms.h"
 #include "platform/Horloge.h"
+#include "records/ComparaisonNoms.h"
 
 namespace {
 constexpr int VersionCompte = 2;

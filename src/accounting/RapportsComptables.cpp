@@ -300,8 +300,7 @@ int TComptabilite::ImprimerMouvements(TCanevas &canevas, const TEditionMouvement
     return rapport.Pages();
 }
 
-int TComptabilite::NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition,
-                                          const TSaisonImprimee &saison) const
+int TComptabilite::NbPagesDepotsBancaires(const TEditionDepotsBancaires &edition, const TSaisonImprimee &saison) const
 {
     TCanevasComptage brouillon;
     return ImprimerDepotsBancaires(brouillon, edition, saison, false);
@@ -321,8 +320,8 @@ int TComptabilite::ImprimerDepotsBancaires(TCanevas &canevas, const TEditionDepo
 
     canevas.SetHauteurPolice(45);
     canevas.SetGras(true);
-    rapport.RangeeTexte(QStringLiteral("Chèques de %1 au %2")
-                            .arg(DateVersTexte(edition.DateDebut), DateVersTexte(edition.DateFin)));
+    rapport.RangeeTexte(
+        QStringLiteral("Chèques de %1 au %2").arg(DateVersTexte(edition.DateDebut), DateVersTexte(edition.DateFin)));
     QString depot = QStringLiteral("Edition du ") + DateVersTexte(edition.DateEdition);
     if (!edition.NumeroDepot.isEmpty())
         depot += QStringLiteral(" n°") + edition.NumeroDepot;

@@ -30,5 +30,5 @@ struct TEditionDepotsBancaires {
     double DateDebut = 0;
     double DateFin = 0;
     double DateEdition = 0; // the day of the deposit
-    QString NumeroDepot;    // the deposit slip's number; printed when not empty
+    QString NumeroDepot; // the deposit slip's number; printed when not empty
 };

@@ -1,33 +1,33 @@
 #include "app/Fenetres.h"
 
-#include "forms/season/Form_About.h"
-#include "forms/members/Form_Adherent.h"
-#include "forms/competitions/Form_AideTouches.h"
-#include "forms/season/Form_CartesMeteo.h"
-#include "forms/members/Form_ChoixChamps.h"
-#include "forms/competitions/Form_ChoixImpressionCompet.h"
-#include "forms/competitions/Form_Compet.h"
 #include "forms/accounting/Form_Compte.h"
-#include "forms/members/Form_Correspondant.h"
-#include "forms/members/Form_CriteresRequete.h"
 #include "forms/accounting/Form_DepotsBancaires.h"
 #include "forms/accounting/Form_Ecriture.h"
-#include "forms/members/Form_ImpressionAdherent.h"
-#include "forms/members/Form_ImpressionAdherents.h"
-#include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
-#include "forms/members/Form_ImpressionCorrespondant.h"
-#include "forms/members/Form_Imports.h"
 #include "forms/accounting/Form_ListeComptes.h"
 #include "forms/accounting/Form_MouvementsCompta.h"
+#include "forms/competitions/Form_AideTouches.h"
+#include "forms/competitions/Form_ChoixImpressionCompet.h"
+#include "forms/competitions/Form_Compet.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/competitions/Form_Participant.h"
 #include "forms/competitions/Form_PlaceParticipant.h"
-#include "forms/season/Form_Preferences.h"
-#include "forms/printing/Form_PrintProgress.h"
-#include "forms/season/Form_ProtectionDocument.h"
-#include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/competitions/Form_SaisieCommentaire.h"
 #include "forms/competitions/Form_TableauCompet.h"
+#include "forms/mailmerge/Form_Publipostage.h"
+#include "forms/members/Form_Adherent.h"
+#include "forms/members/Form_ChoixChamps.h"
+#include "forms/members/Form_Correspondant.h"
+#include "forms/members/Form_CriteresRequete.h"
+#include "forms/members/Form_Imports.h"
+#include "forms/members/Form_ImpressionAdherent.h"
+#include "forms/members/Form_ImpressionAdherents.h"
+#include "forms/members/Form_ImpressionCorrespondant.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "forms/season/Form_About.h"
+#include "forms/season/Form_CartesMeteo.h"
+#include "forms/season/Form_Preferences.h"
+#include "forms/season/Form_ProtectionDocument.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheMouvementsCompta(Construire<TFicheMouvementsCompta>(proprietaire, FicheImpressionCompta)),
       FicheDepotsBancaires(Construire<TFicheDepotsBancaires>(proprietaire, FicheImpressionCompta)),
       FicheListeComptes(Construire<TFicheListeComptes>(proprietaire)),
-      FicheAdherent(Construire<TFicheAdherent>(proprietaire, FicheEcriture, FicheListeComptes, FicheImpressionAdherent)),
+      FicheAdherent(
+          Construire<TFicheAdherent>(proprietaire, FicheEcriture, FicheListeComptes, FicheImpressionAdherent)),
       FichePublipostage(Construire<TFichePublipostage>(proprietaire, FichePrintProgress, FicheCriteresRequete))
 {
 }

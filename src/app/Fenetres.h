@@ -37,8 +37,7 @@ class TFicheSaisieCommentaire;
 class TFicheTableauCompet;
 
 // One window of the program, built at its first use.
-template <typename T>
-class TFenetreALaDemande {
+template <typename T> class TFenetreALaDemande {
 public:
     explicit TFenetreALaDemande(std::function<T *()> construire) : FConstruire(std::move(construire)) {}
     TFenetreALaDemande(const TFenetreALaDemande &) = delete;

@@ -1,33 +1,33 @@
 #include "app/MainFrame.h"
 
-#include "widgets/Palette.h"
-#include "widgets/SousVue.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Icones.h"
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "components/RecentList.h"
-#include "platform/XelAssociate.h"
 #include "components/newstat.h"
-#include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
-#include "forms/season/Form_About.h"
+#include "forms/accounting/Form_Compta.h"
+#include "forms/accounting/Form_DepotsBancaires.h"
+#include "forms/accounting/Form_ImpressionCompta.h"
+#include "forms/accounting/Form_MouvementsCompta.h"
+#include "forms/competitions/Form_Compets.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_Adherent.h"
 #include "forms/members/Form_BDD.h"
-#include "forms/season/Form_CartesMeteo.h"
-#include "forms/accounting/Form_DepotsBancaires.h"
-#include "forms/competitions/Form_Compets.h"
-#include "forms/accounting/Form_Compta.h"
-#include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/members/Form_Imports.h"
-#include "forms/accounting/Form_MouvementsCompta.h"
+#include "forms/season/Form_About.h"
+#include "forms/season/Form_CartesMeteo.h"
 #include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_Principale.h"
 #include "forms/season/Form_ProtectionDocument.h"
-#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/Sons.h"
+#include "platform/XelAssociate.h"
+#include "records/ComparaisonNoms.h"
+#include "widgets/Palette.h"
 #include "widgets/PositionFenetre.h"
+#include "widgets/SousVue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,8 +144,8 @@ void TMain::CreerControles()
     GroupePages = new QButtonGroup(this);
     GroupePages->setExclusive(true);
     FBoutonsPages = {
-        CreerBoutonPage(QStringLiteral("BoutonPrincipal"), QStringLiteral("Principal "), QStringLiteral("Page principale"),
-                        4, 0),
+        CreerBoutonPage(QStringLiteral("BoutonPrincipal"), QStringLiteral("Principal "),
+                        QStringLiteral("Page principale"), 4, 0),
         CreerBoutonPage(QStringLiteral("BoutonBDD"), QStringLiteral("Base de données"),
                         QStringLiteral("Page base de données"), 68, 1),
         CreerBoutonPage(QStringLiteral("BoutonCompta"), QStringLiteral("Compta"), QStringLiteral("Page comptabilité"),
@@ -181,8 +181,7 @@ void TMain::CreerControles()
     FClient->resize(LargeurClient, HauteurClient);
 }
 
-QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut,
-                                    int page)
+QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut, int page)
 {
     auto *bouton = new QToolButton(PanneauPrincipal);
     bouton->setObjectName(nom);
@@ -327,7 +326,8 @@ void TMain::EnregistrerAssociation()
     Association->SetPathToApp(programme);
     Association->SetShell(TXelAssociate::CommandeOuverture(programme));
     Association->SetTypeName(QStringLiteral("Fichiers Korvanel"));
-    Association->SetIcon(QStringLiteral("korvanel"), [](int taille) { return DessinerIcone(TIcone::Korvanel, taille); });
+    Association->SetIcon(QStringLiteral("korvanel"),
+                         [](int taille) { return DessinerIcone(TIcone::Korvanel, taille); });
     Association->SetIconeType([](int taille) { return DessinerIcone(TIcone::Saison, taille); });
     Association->InstallerIcone(QStringLiteral("valutorbex"), QStringLiteral("apps"),
                                 [](int taille) { return DessinerIcone(TIcone::Valutorbex, taille); });
@@ -574,8 +574,8 @@ int TMain::DemanderSauvegarde()
     ValiderPages();
     if (!FExercice->IsModified())
         return Mb::IdYes;
-    int reponse =
-        AfficherMessage(QStringLiteral("Voulez-vous sauver l'exercice en cours ?"), QStringLiteral("Question"), Mb::Question);
+    int reponse = AfficherMessage(QStringLiteral("Voulez-vous sauver l'exercice en cours ?"),
+                                  QStringLiteral("Question"), Mb::Question);
     // A Yes whose save did not happen (save-as cancelled, write failed) keeps the document, so
     // that no change is lost.
     if (reponse == Mb::IdYes && !MenuSauverExercice1Click())
@@ -726,8 +726,9 @@ void TMain::MenuProtectionClick()
     if (FFenetres->FicheProtectionDocument->ShowModal() != Mb::IdOk)
         return;
     FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FFenetres->FicheProtectionDocument->GetNouveauMotDePasse()));
-    AfficherMessage(QStringLiteral("Le nouveau mot de passe sera pris en compte dès la prochaine sauvegarde de l'exercice."),
-                    QStringLiteral("Informations"), Mb::Information);
+    AfficherMessage(
+        QStringLiteral("Le nouveau mot de passe sera pris en compte dès la prochaine sauvegarde de l'exercice."),
+        QStringLiteral("Informations"), Mb::Information);
 }
 
 void TMain::MenuImporterFichierKorvanelClick()

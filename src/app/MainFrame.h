@@ -3,9 +3,9 @@
 // bar, and the document commands. It owns the one season document of the process, which it
 // empties and reloads in place and never replaces.
 
-#include "widgets/DialoguesFichier.h"
 #include "app/Fenetres.h"
 #include "platform/SheLink.h"
+#include "widgets/DialoguesFichier.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -99,8 +99,7 @@ protected:
 private:
     void CreerControles();
     void CreerMenus();
-    QToolButton *CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut,
-                                 int page);
+    QToolButton *CreerBoutonPage(const QString &nom, const QString &texte, const QString &bulle, int haut, int page);
     void FormCreate(const QStringList &arguments);
     void FormResize();
     void EnregistrerAssociation();

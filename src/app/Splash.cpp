@@ -1,8 +1,8 @@
 #include "app/Splash.h"
 
-#include "widgets/Palette.h"
 #include "common/Club.h"
 #include "common/MetriquesTexte.h"
+#include "widgets/Palette.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,8 +11,8 @@
 #include <QScreen>
 
 TSplashForm::TSplashForm(QWidget *owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                         | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(owner,
+              Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("SplashForm"));
     // Never the active window: the message boxes of the start-up must not belong to a window
@@ -78,8 +78,8 @@ bool TSplashForm::eventFilter(QObject *objet, QEvent *evenement)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(objet, evenement);
     // The club name takes its clicks, so that they do not reach the panel beneath.
-    if (objet != LabelNomClub && type == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton)
+    if (objet != LabelNomClub && type == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton)
         PanelReliefClick();
     return true;
 }

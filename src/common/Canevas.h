@@ -25,7 +25,7 @@
 #include <QString>
 
 // Mapping modes.
-constexpr int MM_TEXT = 1;     // device pixels, y downwards
+constexpr int MM_TEXT = 1; // device pixels, y downwards
 constexpr int MM_LOMETRIC = 2; // 0.1 mm, y upwards
 
 // Text-format options of DessinerTexteRect, combined with |.
@@ -34,7 +34,7 @@ constexpr int DT_CENTER = 0x0001;
 constexpr int DT_RIGHT = 0x0002;
 constexpr int DT_TOP = 0x0000;
 constexpr int DT_VCENTER = 0x0004; // single line only
-constexpr int DT_BOTTOM = 0x0008;  // single line only
+constexpr int DT_BOTTOM = 0x0008; // single line only
 constexpr int DT_WORDBREAK = 0x0010;
 constexpr int DT_SINGLELINE = 0x0020;
 constexpr int DT_NOCLIP = 0x0100;
@@ -91,7 +91,7 @@ public:
     // The same, showing only what lies inside `decoupe`.
     virtual void EcrireTexteDecoupe(int x, int y, const QString &texte, const TRect &decoupe) = 0;
     virtual void Ligne(TPoint debut, TPoint fin) = 0; // with the current pen
-    virtual void Rectangle(const TRect &r) = 0;      // its outline with the current pen; no fill
+    virtual void Rectangle(const TRect &r) = 0; // its outline with the current pen; no fill
     // The picture stretched over `destination`, upright whatever the mapping.
     virtual void DessinerImage(const TRect &destination, const QImage &image) = 0;
     // Ends the page and starts the next one; nothing on a device without pages.

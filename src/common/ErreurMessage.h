@@ -7,9 +7,7 @@
 
 class EErreurMessage : public std::runtime_error {
 public:
-    explicit EErreurMessage(const QString &message) : std::runtime_error(message.toStdString()), FMessage(message)
-    {
-    }
+    explicit EErreurMessage(const QString &message) : std::runtime_error(message.toStdString()), FMessage(message) {}
     QString Message() const { return FMessage; }
 
 private:

@@ -20,8 +20,7 @@ const QString FamilleDeRepli = QStringLiteral("DejaVu Sans");
 const QHash<QString, QStringList> &Substituts()
 {
     static const QHash<QString, QStringList> substituts = {
-        {QStringLiteral("tahoma"),
-         {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")}},
+        {QStringLiteral("tahoma"), {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")}},
     };
     return substituts;
 }

@@ -22,7 +22,8 @@ bool TexteRegistreVersEntier(const QString &texte, int &valeur)
 {
     const QString t = texte.trimmed();
     bool ok = false;
-    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ||
+        t.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
         const bool negatif = t.startsWith(QLatin1Char('-'));
         const qlonglong v = t.mid(negatif ? 3 : 2).toLongLong(&ok, 16);
         if (!ok || t.size() <= (negatif ? 3 : 2))
@@ -42,8 +43,8 @@ bool TexteRegistreVersEntier(const QString &texte, int &valeur)
 } // namespace
 
 TBBRegIniFile::TBBRegIniFile()
-    : FSettings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Tarnoly"), QStringLiteral("Korvanel")))
+    : FSettings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarnoly"),
+                                            QStringLiteral("Korvanel")))
 {
 }
 

@@ -8,8 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-template <typename T>
-class TRemplacement {
+template <typename T> class TRemplacement {
 public:
     using TInstallateur = T (*)(T);
 

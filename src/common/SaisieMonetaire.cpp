@@ -9,8 +9,8 @@ namespace {
 QChar CaractereTape(const QKeyEvent &evenement)
 {
     const int touche = evenement.key();
-    const bool controle = evenement.modifiers().testFlag(Qt::ControlModifier)
-                          && !evenement.modifiers().testFlag(Qt::AltModifier);
+    const bool controle =
+        evenement.modifiers().testFlag(Qt::ControlModifier) && !evenement.modifiers().testFlag(Qt::AltModifier);
     if (touche == Qt::Key_Backspace)
         return QChar(controle ? 0x7F : 0x08);
     if (controle && touche >= Qt::Key_A && touche <= Qt::Key_Z)

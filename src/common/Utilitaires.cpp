@@ -108,8 +108,8 @@ QString DateVersTexte(double date)
     int a = 0, m = 0, j = 0;
     if (!DecoderDate(date, a, m, j))
         return QString();
-    return DeuxChiffres(j) + QLatin1Char('/') + DeuxChiffres(m) + QLatin1Char('/')
-           + QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0'));
+    return DeuxChiffres(j) + QLatin1Char('/') + DeuxChiffres(m) + QLatin1Char('/') +
+           QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0'));
 }
 
 QString DateOuVideVersTexte(double date)
@@ -126,8 +126,8 @@ QString DateHeureVersTexte(double dateHeure)
     qint64 ms = qint64(std::llround(std::fabs(std::modf(dateHeure, &entier)) * double(MsParJour)));
     ms = qMin(ms, MsParJour - 1);
     const int secondes = int(ms / 1000);
-    return date + QLatin1Char(' ') + DeuxChiffres(secondes / 3600) + QLatin1Char(':')
-           + DeuxChiffres(secondes / 60 % 60) + QLatin1Char(':') + DeuxChiffres(secondes % 60);
+    return date + QLatin1Char(' ') + DeuxChiffres(secondes / 3600) + QLatin1Char(':') +
+           DeuxChiffres(secondes / 60 % 60) + QLatin1Char(':') + DeuxChiffres(secondes % 60);
 }
 
 double TexteVersDate(const QString &texte)
@@ -142,8 +142,7 @@ double TexteVersDate(const QString &texte)
 
 double TexteVersReel(const QString &texte)
 {
-    static const QRegularExpression nombre(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
     if (nombre.match(texte).hasMatch()) {
         bool ok = false;
         const double valeur = texte.trimmed().toDouble(&ok);

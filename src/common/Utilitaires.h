@@ -18,10 +18,10 @@ constexpr int IconStop = 0x10;
 constexpr int IconQuestion = 0x20;
 constexpr int IconInformation = 0x40;
 
-constexpr int Erreur = IconStop | Ok;                    // 16
-constexpr int Confirmation = IconQuestion | YesNo;       // 36
-constexpr int Question = IconQuestion | YesNoCancel;     // 35
-constexpr int Information = IconInformation | Ok;        // 64
+constexpr int Erreur = IconStop | Ok; // 16
+constexpr int Confirmation = IconQuestion | YesNo; // 36
+constexpr int Question = IconQuestion | YesNoCancel; // 35
+constexpr int Information = IconInformation | Ok; // 64
 
 constexpr int IdOk = 1;
 constexpr int IdCancel = 2;

@@ -16,8 +16,8 @@ public:
     static constexpr int NbColonnes = 5;
 
     TCasesSerie(const TRect &boite, int nbLignes)
-        : FBoite(boite), FHauteurRangee(Arithmetique::Difference(boite.Top, boite.Bottom) /
-                                        Arithmetique::Somme(nbLignes, 2)),
+        : FBoite(boite),
+          FHauteurRangee(Arithmetique::Difference(boite.Top, boite.Bottom) / Arithmetique::Somme(nbLignes, 2)),
           FLargeur(Arithmetique::Difference(boite.Right, boite.Left))
     {
     }

@@ -18,9 +18,9 @@ namespace {
 const QString PoliceTableau = QStringLiteral("Tahoma");
 constexpr int HauteurEnTete = 40;
 constexpr int HauteurTitreCategorie = 60;
-constexpr int BordTitre = 50;     // the title frame's left edge, top, and what it stops short of the right
+constexpr int BordTitre = 50; // the title frame's left edge, top, and what it stops short of the right
 constexpr int HauteurCadreTitre = 100;
-constexpr int RetraitTitre = 20;  // of the category's name inside its frame
+constexpr int RetraitTitre = 20; // of the category's name inside its frame
 constexpr int RetraitTitreSerie = 10;
 constexpr int EcartPoliceEntetes = 10; // the headings, colours and sources are this much smaller
 constexpr int PlumeBord = 5;
@@ -30,8 +30,8 @@ constexpr double MmLibres = 10.0;
 constexpr double ReductionEchelle = 0.2;
 
 const QString Entetes[TCasesSerie::NbColonnes] = {
-    QStringLiteral("Couleur"), QStringLiteral("Rg"), QStringLiteral("Nom-Prénom"), QStringLiteral("Club"),
-    QStringLiteral("Place"),
+    QStringLiteral("Couleur"), QStringLiteral("Rg"),    QStringLiteral("Nom-Prénom"),
+    QStringLiteral("Club"),    QStringLiteral("Place"),
 };
 
 int Etendue(int a, int b)
@@ -87,9 +87,9 @@ void TSerieCompet::Dessiner(TCanevas &canevas, int numero, bool impression, cons
     canevas.SetHauteurPolice(hauteur);
     canevas.SetGras(true);
     const bool finale = numero == tableau->NbSeries();
-    const QString titre = finale ? QStringLiteral("FINALE")
-                                 : QStringLiteral("1/") + QString::number(FTourCompet->NbSeries()) +
-                                       QStringLiteral(" FINALE");
+    const QString titre =
+        finale ? QStringLiteral("FINALE")
+               : QStringLiteral("1/") + QString::number(FTourCompet->NbSeries()) + QStringLiteral(" FINALE");
     Cellule(canevas, titre, {Somme(r.Left, RetraitTitreSerie), cases.Haut(0), cases.X(3), cases.Haut(1)}, DT_LEFT);
     if (!finale)
         Cellule(canevas, QString::number(numero), {cases.X(4), cases.Haut(0), r.Right, cases.Haut(1)}, DT_CENTER);
@@ -104,10 +104,9 @@ void TSerieCompet::Dessiner(TCanevas &canevas, int numero, bool impression, cons
         // leaves the colour of the further lines blank.
         if (i <= int(CouleurLycra.size()))
             Cellule(canevas, CouleurLycra[i - 1], cases.Case(i + 1, 1), DT_CENTER);
-        const QString source = ligne.SerieSource() == 0
-                                   ? QString::number(ligne.PlaceSource())
-                                   : QString::number(ligne.PlaceSource()) + QStringLiteral(".") +
-                                         QString::number(ligne.SerieSource());
+        const QString source = ligne.SerieSource() == 0 ? QString::number(ligne.PlaceSource())
+                                                        : QString::number(ligne.PlaceSource()) + QStringLiteral(".") +
+                                                              QString::number(ligne.SerieSource());
         Cellule(canevas, source, cases.Case(i + 1, 2), DT_CENTER);
     }
 

@@ -13,7 +13,7 @@ public:
 
     int Serie = 0; // heat number over the whole bracket, 1-based
     int Ligne = 0; // line of that heat, 1-based
-    int Max = 0;   // highest place accepted: the lines of that heat holding a participant
+    int Max = 0; // highest place accepted: the lines of that heat holding a participant
 
     // Where the editor goes, in pixels of the carrying control (width Right - Left, height
     // Bottom - Top).

@@ -176,8 +176,8 @@ TRect TSerieCompet::RectDessin(const TRect &g) const
     r.Left = Somme(Produit(Somme(g.Left, m.X), DixiemesParMm), d.X);
     r.Right = Somme(Somme(Arrondi(double(g.Right) * DixiemesParMm * e), Produit(m.X, DixiemesParMm)), d.X);
     r.Top = Somme(Oppose(Produit(Somme(g.Top, m.Y), DixiemesParMm)), d.Y);
-    r.Bottom = Somme(Difference(Oppose(Arrondi(double(g.Bottom) * DixiemesParMm * e)), Produit(m.Y, DixiemesParMm)),
-                     d.Y);
+    r.Bottom =
+        Somme(Difference(Oppose(Arrondi(double(g.Bottom) * DixiemesParMm * e)), Produit(m.Y, DixiemesParMm)), d.Y);
     return r;
 }
 

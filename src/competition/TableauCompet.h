@@ -48,7 +48,7 @@ public:
     int PlaceSource() const { return FPlaceSource; }
     int SerieSource() const { return FSerieSource; }
     int Participant() const { return FParticipant; } // 1-based number in the category, -1 for none
-    int Classement() const { return FClassement; }   // place taken in this heat, -1 for none
+    int Classement() const { return FClassement; } // place taken in this heat, -1 for none
     void SetPlaceSource(int v) { Affecter(FPlaceSource, v); }
     void SetSerieSource(int v) { Affecter(FSerieSource, v); }
     void SetClassement(int v) { Affecter(FClassement, v); }

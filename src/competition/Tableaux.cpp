@@ -125,17 +125,29 @@ constexpr int LargeurPagePortrait = 2100;
 
 } // namespace
 
-TTableau_0_10::TTableau_0_10(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_0_10) {}
+TTableau_0_10::TTableau_0_10(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_0_10)
+{
+}
 
-TTableau_9_12::TTableau_9_12(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_9_12) {}
+TTableau_9_12::TTableau_9_12(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_9_12)
+{
+}
 
-TTableau_12_20::TTableau_12_20(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_12_20) {}
+TTableau_12_20::TTableau_12_20(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_12_20)
+{
+}
 
-TTableau_18_24::TTableau_18_24(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_18_24) {}
+TTableau_18_24::TTableau_18_24(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_18_24)
+{
+}
 
-TTableau_24_40::TTableau_24_40(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_24_40) {}
+TTableau_24_40::TTableau_24_40(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_24_40)
+{
+}
 
-TTableau_64::TTableau_64(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_64) {}
+TTableau_64::TTableau_64(TCategorieCompet *categorie) : TTableauCompet(categorie, Modele_64)
+{
+}
 
 bool TTableau_64::NouvellePageAvant(int numero) const
 {

@@ -2,7 +2,9 @@
 
 #include "common/Utilitaires.h"
 
-TEditDate::TEditDate(QWidget *parent) : TEditMasque(MasqueDate, parent) {}
+TEditDate::TEditDate(QWidget *parent) : TEditMasque(MasqueDate, parent)
+{
+}
 
 void TEditDate::SetDate(double date)
 {

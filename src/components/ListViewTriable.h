@@ -37,10 +37,7 @@ public:
 
     // A new row at the end, showing `textes` and carrying `objet`; the caller re-sorts.
     QTreeWidgetItem *AjouterLigne(const QStringList &textes, const void *objet);
-    template <class T> static T *Objet(const QTreeWidgetItem &ligne)
-    {
-        return static_cast<T *>(ObjetLigne(ligne));
-    }
+    template <class T> static T *Objet(const QTreeWidgetItem &ligne) { return static_cast<T *>(ObjetLigne(ligne)); }
 
     int ColonneTri() const { return FColonneTri; }
     bool TriCroissant(int colonne) const;

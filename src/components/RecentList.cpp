@@ -50,7 +50,9 @@ QString Restituer(const QString &morceau)
 
 } // namespace
 
-TRecentFileList::TRecentFileList(QObject *owner) : QObject(owner) {}
+TRecentFileList::TRecentFileList(QObject *owner) : QObject(owner)
+{
+}
 
 void TRecentFileList::SetMenuItem(QAction *item)
 {

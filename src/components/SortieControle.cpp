@@ -15,8 +15,8 @@ public:
 
     bool eventFilter(QObject *, QEvent *evenement) override
     {
-        if (evenement->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason)
+        if (evenement->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(evenement)->reason() != Qt::PopupFocusReason)
             FGestionnaire();
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include "common/Icones.h"
 #include "common/Utilitaires.h"
-#include "shared/EditMonetaire.h"
 #include "platform/qt/FenetreNommee.h"
+#include "shared/EditMonetaire.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -11,7 +11,9 @@ const std::array<QString, 7> CategoriesAdherent = {
     QStringLiteral("Cadet"),  QStringLiteral("Junior"),  QStringLiteral("Open"),
 };
 const std::array<QString, 3> TypesLicence = {
-    QStringLiteral("Dirigeant"), QStringLiteral("Compétition"), QStringLiteral("Loisir"),
+    QStringLiteral("Dirigeant"),
+    QStringLiteral("Compétition"),
+    QStringLiteral("Loisir"),
 };
 
 const QString LibelleEnregistrementLicence = QStringLiteral("Licence de %1 %2");
@@ -329,15 +331,17 @@ bool TAdherent::Desenregistrer(TPoste poste)
     SetPosteEnregistre(poste, false);
     TCompte *compte = CompteDuPoste(poste);
     if (!compte) {
-        AfficherMessage(QStringLiteral("Impossible de retrouver le compte \"%1\" dans lequel a été fait l'enregistrement !")
-                            .arg(ComptePoste(poste)),
-                        QStringLiteral("Erreur"), Mb::Erreur);
+        AfficherMessage(
+            QStringLiteral("Impossible de retrouver le compte \"%1\" dans lequel a été fait l'enregistrement !")
+                .arg(ComptePoste(poste)),
+            QStringLiteral("Erreur"), Mb::Erreur);
         return false;
     }
     const TLigneEcriture *ligne = LignePostee(poste);
     if (!ligne) {
         AfficherMessage(
-            QStringLiteral("Impossible de retrouver la ligne d'écriture \"%1\" dans lequel a été fait l'enregistrement !")
+            QStringLiteral(
+                "Impossible de retrouver la ligne d'écriture \"%1\" dans lequel a été fait l'enregistrement !")
                 .arg(LibellePoste(poste, FNom, FPrenom)),
             QStringLiteral("Erreur"), Mb::Erreur);
         return false;

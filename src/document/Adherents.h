@@ -35,7 +35,7 @@ inline constexpr std::array<TPoste, 4> Postes = {TPoste::Licence, TPoste::Cautio
 class TCriteresRequete {
 public:
     int TypeCritere = 0; // 0 all, 1 unpaid, 2 a category, 3 a licence type
-    int Relance = 0;     // unpaid: 0 licence, 1 wetsuit deposit, 2 wetsuit rental, 3 lesson package
+    int Relance = 0; // unpaid: 0 licence, 1 wetsuit deposit, 2 wetsuit rental, 3 lesson package
     QString Categorie;
     QString Licence;
     QString Description;

@@ -1,7 +1,7 @@
 #include "document/Agenda.h"
 
-#include "records/Codec1252.h"
 #include "platform/Horloge.h"
+#include "records/Codec1252.h"
 
 namespace {
 constexpr int VersionLigne = 1;

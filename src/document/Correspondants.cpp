@@ -87,4 +87,3 @@ bool TCorrespondants::ImporterCorrespondant(const TCorrespondant &correspondant,
         AjouterCorrespondant(correspondant.Cloner(this));
     return true;
 }
-

@@ -60,7 +60,10 @@ public:
     TExercice *Exercice() const { return FExercice; }
     int NbCorrespondants() const { return FItems.Nb(); }
     TCorrespondant *GetCorrespondant(int index) const { return FItems.Get(index); }
-    int AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant) { return Ajouter(std::move(correspondant)); }
+    int AjouterCorrespondant(std::unique_ptr<TCorrespondant> correspondant)
+    {
+        return Ajouter(std::move(correspondant));
+    }
     bool SupprimerCorrespondant(int index) { return Supprimer(index); }
     int IndiceCorrespondant(const TCorrespondant *c) const { return FItems.Indice(c); }
     int IndiceCorrespondantParNom(const QString &nom) const;

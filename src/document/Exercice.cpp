@@ -1,8 +1,8 @@
 #include "document/Exercice.h"
 
 #include "common/Utilitaires.h"
-#include "records/Codec1252.h"
 #include "platform/DemandeMotDePasse.h"
+#include "records/Codec1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,8 +44,8 @@ TExercice::~TExercice() = default;
 
 bool TExercice::IsModified() const
 {
-    return Modified() || FAdherents.IsModified() || FComptabilite.IsModified() || FCompets.IsModified()
-           || FCorrespondants.IsModified() || FAgenda.IsModified();
+    return Modified() || FAdherents.IsModified() || FComptabilite.IsModified() || FCompets.IsModified() ||
+           FCorrespondants.IsModified() || FAgenda.IsModified();
 }
 
 void TExercice::Vider()

@@ -36,8 +36,8 @@ void TFicheImprimee::Rangee(int y, const QString &libelle, int xValeur, const QS
     FCanevas.EcrireTexte(xValeur, y, valeur);
 }
 
-void TFicheImprimee::Rangee(int y, const QString &libelle, int xValeur, const QString &valeur,
-                            const QString &libelle2, int xValeur2, const QString &valeur2)
+void TFicheImprimee::Rangee(int y, const QString &libelle, int xValeur, const QString &valeur, const QString &libelle2,
+                            int xValeur2, const QString &valeur2)
 {
     Rangee(y, libelle, xValeur, valeur);
     FCanevas.EcrireTexte(XSecondLibelle, y, libelle2);

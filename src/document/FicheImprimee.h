@@ -22,8 +22,8 @@ public:
     // A label at 300 and its value at `xValeur`.
     void Rangee(int y, const QString &libelle, int xValeur, const QString &valeur);
     // The same, then a second label at 1100 and its value at `xValeur2`.
-    void Rangee(int y, const QString &libelle, int xValeur, const QString &valeur, const QString &libelle2, int xValeur2,
-                const QString &valeur2);
+    void Rangee(int y, const QString &libelle, int xValeur, const QString &valeur, const QString &libelle2,
+                int xValeur2, const QString &valeur2);
     // The label, then the address one line a row from `y`, at least one row so that the next
     // labels never overprint it. Answers the y of its last row.
     int Adresse(int y, int xValeur, const QString &adresse);

@@ -3,9 +3,9 @@
 #include "common/Utilitaires.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace {
 
@@ -14,8 +14,8 @@ const QString EspaceDessin = QStringLiteral("urn:oasis:names:tc:opendocument:xml
 const QString EspaceOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
 
 constexpr char16_t TexteTab = u'\t';
-constexpr char16_t TexteSautLigne = u'\v';  // a manual line break, as word processors read it
-constexpr char16_t TexteObjet = u'\uFFFC';  // an embedded object
+constexpr char16_t TexteSautLigne = u'\v'; // a manual line break, as word processors read it
+constexpr char16_t TexteObjet = u'\uFFFC'; // an embedded object
 // The most blanks one text:s stands for, as LibreOffice reads it: a larger count is a broken or
 // hostile file, whose every read would otherwise build a text of that many blanks.
 constexpr int BlancsMax = 65534;
@@ -222,11 +222,11 @@ public:
 private:
     enum class TEtat { Aucun, Lettres, Blancs, Seul };
     struct TParagraphe {
-        int Debut;          // the paragraph's start token
-        QString Prefixe;    // of the text elements
+        int Debut; // the paragraph's start token
+        QString Prefixe; // of the text elements
         bool ApresBlanc = true;
         TEtat Etat = TEtat::Aucun;
-        int Objet = -1;     // the start token of the object being read, whose content is no text
+        int Objet = -1; // the start token of the object being read, whose content is no text
     };
 
     TParagraphe *Paragraphe()

@@ -132,8 +132,8 @@ std::optional<QString> LireInformationsLien(TLecteurOctets &lecteur)
     const auto taille = lecteur.Double(debut);
     const auto tailleEntete = lecteur.Double(debut + 4);
     const auto drapeaux = lecteur.Double(debut + 8);
-    if (!taille || !tailleEntete || !drapeaux || *taille < 0x1C || *tailleEntete < 0x1C || *tailleEntete > *taille
-        || !lecteur.Reste(qsizetype(*taille)))
+    if (!taille || !tailleEntete || !drapeaux || *taille < 0x1C || *tailleEntete < 0x1C || *tailleEntete > *taille ||
+        !lecteur.Reste(qsizetype(*taille)))
         return std::nullopt;
     const qsizetype fin = debut + qsizetype(*taille);
     QString chemin;
@@ -165,8 +165,8 @@ std::optional<QString> LireInformationsLien(TLecteurOctets &lecteur)
 std::optional<TContenuLien> LireLien(const QByteArray &octets)
 {
     TLecteurOctets lecteur(octets);
-    if (octets.size() < qsizetype(TailleEntete) || lecteur.Double(0) != TailleEntete
-        || octets.mid(4, 16) != QByteArray(IdentifiantLien, sizeof IdentifiantLien))
+    if (octets.size() < qsizetype(TailleEntete) || lecteur.Double(0) != TailleEntete ||
+        octets.mid(4, 16) != QByteArray(IdentifiantLien, sizeof IdentifiantLien))
         return std::nullopt;
     TContenuLien lien;
     const quint32 drapeaux = *lecteur.Double(0x14);
@@ -191,7 +191,7 @@ std::optional<TContenuLien> LireLien(const QByteArray &octets)
         quint32 Drapeau;
         QString *Valeur;
     } chaines[] = {
-        {HasName, &lien.Description},      {HasRelativePath, &lien.CheminRelatif}, {HasWorkingDir, &lien.WorkingDir},
+        {HasName, &lien.Description},    {HasRelativePath, &lien.CheminRelatif}, {HasWorkingDir, &lien.WorkingDir},
         {HasArguments, &lien.Arguments}, {HasIconLocation, &lien.IconLocation},
     };
     for (const auto &c : chaines)

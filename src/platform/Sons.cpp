@@ -24,8 +24,8 @@ QString FichierDuTheme(const QString &nom)
     const QStringList dossiers = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &dossier : std::as_const(dossiers))
         for (const char *extension : {".oga", ".ogg", ".wav"}) {
-            const QString chemin = QDir(dossier).filePath(QStringLiteral("sounds/freedesktop/stereo/") + nom
-                                                          + QLatin1String(extension));
+            const QString chemin =
+                QDir(dossier).filePath(QStringLiteral("sounds/freedesktop/stereo/") + nom + QLatin1String(extension));
             if (QFileInfo::exists(chemin))
                 return chemin;
         }
@@ -38,7 +38,8 @@ void JouerSurLeBureau(const QString &evenement)
     if (nom.isEmpty())
         return;
     // The desktop's own event player knows the user's theme and stays silent when it has no sound.
-    if (const QString lecteur = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play")); !lecteur.isEmpty()) {
+    if (const QString lecteur = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
+        !lecteur.isEmpty()) {
         QProcess::startDetached(lecteur, {QStringLiteral("-i"), nom});
         return;
     }

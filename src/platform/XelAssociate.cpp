@@ -311,7 +311,8 @@ QString TXelAssociate::CommandeOuverture(const QString &programme)
     // A "%" is doubled so that it is no field code. Quotes only where the entry's rules ask for
     // them: some desktops' tools take the first word of the line as it stands, quotes included.
     static const QString Reserves = QStringLiteral(" \t\n\"'\\><~|&;$*?#`");
-    const bool entreGuillemets = std::any_of(programme.begin(), programme.end(), [](QChar c) { return Reserves.contains(c); });
+    const bool entreGuillemets =
+        std::any_of(programme.begin(), programme.end(), [](QChar c) { return Reserves.contains(c); });
     QString argument;
     for (QChar c : programme) {
         // Inside double quotes these four keep a meaning and get a backslash.
@@ -380,7 +381,8 @@ QString TXelAssociate::FichierEntree() const
 
 QString TXelAssociate::FichierPaquet() const
 {
-    return QDir(FDossierDonnees).filePath(QStringLiteral("mime/packages/") + FKeyName.toLower() + QStringLiteral(".xml"));
+    return QDir(FDossierDonnees)
+        .filePath(QStringLiteral("mime/packages/") + FKeyName.toLower() + QStringLiteral(".xml"));
 }
 
 bool TXelAssociate::EcrireEntree(const QStringList &types, bool &ecrit) const
@@ -408,7 +410,8 @@ bool TXelAssociate::RegisterType()
     if (!EcrireEntree(types, ecrit))
         return false;
     if (ecrit)
-        FLanceur(QStringLiteral("update-desktop-database"), {QDir(FDossierDonnees).filePath(QStringLiteral("applications"))});
+        FLanceur(QStringLiteral("update-desktop-database"),
+                 {QDir(FDossierDonnees).filePath(QStringLiteral("applications"))});
     if (FDessinIcone && !FIcon.isEmpty() && !InstallerIcone(FIcon, QStringLiteral("apps"), FDessinIcone))
         return false;
     return !FDessinIconeType || InstallerIcone(NomIconeType(), QStringLiteral("mimetypes"), FDessinIconeType);
@@ -464,7 +467,8 @@ bool TXelAssociate::Associate(const QString &extension)
     if (paquetEcrit)
         FLanceur(QStringLiteral("update-mime-database"), {QDir(FDossierDonnees).filePath(QStringLiteral("mime"))});
     if (entreeEcrite)
-        FLanceur(QStringLiteral("update-desktop-database"), {QDir(FDossierDonnees).filePath(QStringLiteral("applications"))});
+        FLanceur(QStringLiteral("update-desktop-database"),
+                 {QDir(FDossierDonnees).filePath(QStringLiteral("applications"))});
     return true;
 }
 

@@ -29,8 +29,8 @@ const QString SectionBaseDeDonnees = QStringLiteral("Base de données");
 const QString CleDemiA4 = QStringLiteral("Impression séries en demi A4");
 
 const std::array<QString, 5> CouleursParDefaut = {
-    QStringLiteral("BLEU"), QStringLiteral("BLANC"), QStringLiteral("ROUGE"), QStringLiteral("JAUNE"),
-    QStringLiteral("NOIR"),
+    QStringLiteral("BLEU"),  QStringLiteral("BLANC"), QStringLiteral("ROUGE"),
+    QStringLiteral("JAUNE"), QStringLiteral("NOIR"),
 };
 
 struct TColonne {
@@ -68,7 +68,8 @@ QString CleCouleur(int i)
 void ChargerPreferences()
 {
     for (int i = 0; i < 5; ++i)
-        CouleurLycra[std::size_t(i)] = LireRegistreChaine(SectionCompetition, CleCouleur(i), CouleursParDefaut[std::size_t(i)]);
+        CouleurLycra[std::size_t(i)] =
+            LireRegistreChaine(SectionCompetition, CleCouleur(i), CouleursParDefaut[std::size_t(i)]);
     PrintSerieDemiA4 = LireRegistreEntier(SectionCompetition, CleDemiA4, 0) == 1;
     for (const TColonne &c : Colonnes)
         *c.Valeur = LireRegistreBooleen(SectionBaseDeDonnees, QString::fromUtf16(c.Cle), false);

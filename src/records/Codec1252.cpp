@@ -12,10 +12,9 @@ namespace {
 
 // Characters of the bytes 0x80 to 0x9F; the undefined ones stand for themselves.
 constexpr std::array<char16_t, 32> Haut = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 // Outside 0x80 to 0x9F a byte and its character have the same code. Kept as an unsigned
@@ -44,8 +43,8 @@ QString Decoder(const char *octets, qsizetype longueur)
             // A byte is 0x80 to 0x9F when its three top bits are 100: its xor with 0x80 is zero there.
             const std::uint32_t t = (quatre & 0xE0E0E0E0u) ^ 0x80808080u;
             plageHaute |= unsigned(((t - 0x01010101u) & ~t & 0x80808080u) != 0);
-            const std::uint64_t larges = (quatre & 0xFFull) | ((quatre & 0xFF00ull) << 8)
-                                         | ((quatre & 0xFF0000ull) << 16) | ((quatre & 0xFF000000ull) << 24);
+            const std::uint64_t larges = (quatre & 0xFFull) | ((quatre & 0xFF00ull) << 8) |
+                                         ((quatre & 0xFF0000ull) << 16) | ((quatre & 0xFF000000ull) << 24);
             std::memcpy(sortie + i, &larges, 8);
         }
     }
@@ -108,10 +107,10 @@ bool Encoder(const QChar *texte, qsizetype longueur, char *sortie)
             std::memcpy(&quatre, entree + i, 8);
             // Above 0xFF, or 0x80 to 0x9F (three top bits of the low byte 100, xor with 0x80 zero).
             const std::uint64_t t = (quatre & 0x00E000E000E000E0ull) ^ 0x0080008000800080ull;
-            special |= unsigned((quatre & 0xFF00FF00FF00FF00ull) != 0)
-                       | unsigned(((t - 0x0001000100010001ull) & ~t & 0x8000800080008000ull) != 0);
-            const auto etroits = std::uint32_t((quatre & 0xFF) | ((quatre >> 8) & 0xFF00) | ((quatre >> 16) & 0xFF0000)
-                                               | ((quatre >> 24) & 0xFF000000));
+            special |= unsigned((quatre & 0xFF00FF00FF00FF00ull) != 0) |
+                       unsigned(((t - 0x0001000100010001ull) & ~t & 0x8000800080008000ull) != 0);
+            const auto etroits = std::uint32_t((quatre & 0xFF) | ((quatre >> 8) & 0xFF00) |
+                                               ((quatre >> 16) & 0xFF0000) | ((quatre >> 24) & 0xFF000000));
             std::memcpy(sortie + i, &etroits, 4);
         }
     }

@@ -8,7 +8,10 @@
 
 namespace Codec1252 {
 QString Decoder(const char *octets, qsizetype longueur);
-inline QString Decoder(const QByteArray &octets) { return Decoder(octets.constData(), octets.size()); }
+inline QString Decoder(const QByteArray &octets)
+{
+    return Decoder(octets.constData(), octets.size());
+}
 // False when a character of the text has no byte in the code page; `octets` is then unspecified.
 bool Encoder(const QString &texte, QByteArray &octets);
 // The `longueur` characters from `texte` as as many bytes into `sortie`; false, with `sortie`

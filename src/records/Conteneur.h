@@ -12,15 +12,11 @@
 #include <utility>
 #include <vector>
 
-template <typename TItem>
-class TListeItems {
+template <typename TItem> class TListeItems {
 public:
     int Nb() const { return int(FItems.size()); }
 
-    TItem *Get(int index) const
-    {
-        return index >= 0 && index < Nb() ? FItems[std::size_t(index)].get() : nullptr;
-    }
+    TItem *Get(int index) const { return index >= 0 && index < Nb() ? FItems[std::size_t(index)].get() : nullptr; }
 
     int Ajouter(std::unique_ptr<TItem> item)
     {
@@ -45,8 +41,7 @@ public:
     }
 
     // The first item that `critere` accepts; -1 when none does.
-    template <typename Critere>
-    int IndiceSi(Critere critere) const
+    template <typename Critere> int IndiceSi(Critere critere) const
     {
         for (int i = 0; i < Nb(); ++i)
             if (critere(std::as_const(*FItems[std::size_t(i)])))
@@ -55,8 +50,7 @@ public:
     }
 
     // The first item whose key, as `cle` gives it, equals `nom` under the name folding.
-    template <typename Cle>
-    int IndicePar(const QString &nom, Cle cle) const
+    template <typename Cle> int IndicePar(const QString &nom, Cle cle) const
     {
         return IndiceSi([&](const TItem &item) { return NomsEgaux(cle(item), nom); });
     }
@@ -111,8 +105,7 @@ private:
 
 // A record container of the season document: one list of items, the change flag raised by
 // every append and removal, and the block of version 1 holding the items' blocks.
-template <typename TItem>
-class TConteneur : public TModifiedClass {
+template <typename TItem> class TConteneur : public TModifiedClass {
 public:
     bool IsModified() const override { return Modified() || FItems.IsModified(); }
 

@@ -71,8 +71,8 @@ bool ExtendedVersDouble(const std::uint8_t entree[10], double &valeur)
     // together directly.
     const int exposantDouble = exposant - 16383 + 1023;
     if ((mantisse >> 63) != 0 && (mantisse & 0x7FF) == 0 && exposantDouble > 0 && exposantDouble < 0x7FF) {
-        const std::uint64_t bits = (std::uint64_t(negatif) << 63) | (std::uint64_t(exposantDouble) << 52)
-                                   | ((mantisse >> 11) & ((std::uint64_t(1) << 52) - 1));
+        const std::uint64_t bits = (std::uint64_t(negatif) << 63) | (std::uint64_t(exposantDouble) << 52) |
+                                   ((mantisse >> 11) & ((std::uint64_t(1) << 52) - 1));
         std::memcpy(&valeur, &bits, sizeof bits);
         return true;
     }
@@ -246,8 +246,8 @@ std::int32_t TReader::LireEntierLargeApresTag(std::uint8_t tag)
     }
     case Tag::Int32: {
         const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(4));
-        return std::int32_t(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-                            | (std::uint32_t(p[3]) << 24));
+        return std::int32_t(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+                            (std::uint32_t(p[3]) << 24));
     }
     default:
         Erreur("entier attendu");
@@ -274,8 +274,8 @@ qsizetype TReader::LireLongueurTexte()
     if (tag != Tag::ChaineLongue)
         Erreur("texte attendu");
     const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(4));
-    return qsizetype(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-                     | (std::uint32_t(p[3]) << 24));
+    return qsizetype(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+                     (std::uint32_t(p[3]) << 24));
 }
 
 QString TReader::ReadString()
@@ -314,8 +314,8 @@ void TReader::SauterValeur(std::uint8_t tag)
             break;
         case Tag::ChaineLongue: {
             const auto *p = reinterpret_cast<const std::uint8_t *>(Prendre(4));
-            Prendre(qsizetype(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-                              | (std::uint32_t(p[3]) << 24)));
+            Prendre(qsizetype(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+                              (std::uint32_t(p[3]) << 24)));
             break;
         }
         case Tag::Faux:

@@ -163,10 +163,7 @@ private:
 class TReader {
 public:
     // Reads from bytes that the caller keeps alive.
-    explicit TReader(const QByteArray &donnees)
-        : FDebut(donnees.constData()), FTaille(donnees.size())
-    {
-    }
+    explicit TReader(const QByteArray &donnees) : FDebut(donnees.constData()), FTaille(donnees.size()) {}
 
     std::int32_t ReadInteger() { return LireEntierApresTag(LireOctet()); }
     double ReadFloat();

@@ -6,9 +6,15 @@ class TWriter;
 
 // A record field: the member F<Nom>, its getter and its setter, which raises the change flag
 // only when the value differs.
-#define KORVANEL_CHAMP(Type, Nom)                                                                                    \
-    Type Nom() const { return F##Nom; }                                                                             \
-    void Set##Nom(const Type &v) { Affecter(F##Nom, v); }
+#define KORVANEL_CHAMP(Type, Nom)                                                                                      \
+    Type Nom() const                                                                                                   \
+    {                                                                                                                  \
+        return F##Nom;                                                                                                 \
+    }                                                                                                                  \
+    void Set##Nom(const Type &v)                                                                                       \
+    {                                                                                                                  \
+        Affecter(F##Nom, v);                                                                                           \
+    }
 
 class TModifiedClass {
 public:
@@ -32,8 +38,7 @@ protected:
     }
 
     // Assigns and raises the flag only when the value differs.
-    template <typename T, typename U>
-    void Affecter(T &champ, const U &valeur)
+    template <typename T, typename U> void Affecter(T &champ, const U &valeur)
     {
         if (!(champ == valeur)) {
             champ = valeur;

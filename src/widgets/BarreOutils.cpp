@@ -3,12 +3,12 @@
 #include "widgets/Gestionnaires.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QGuiApplication>
-#include <QImage>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -89,8 +89,8 @@ void DessinImprimante(QPainter &peintre, const QPen &trait)
 void DessinPageCrayon(QPainter &peintre, const QPen &trait)
 {
     peintre.setBrush(Qt::white);
-    peintre.drawPolygon(QPolygonF(
-        {QPointF(1.5, 0.5), QPointF(8.5, 0.5), QPointF(11.5, 3.5), QPointF(11.5, 15.5), QPointF(1.5, 15.5)}));
+    peintre.drawPolygon(
+        QPolygonF({QPointF(1.5, 0.5), QPointF(8.5, 0.5), QPointF(11.5, 3.5), QPointF(11.5, 15.5), QPointF(1.5, 15.5)}));
     peintre.drawPolyline(QPolygonF({QPointF(8.5, 0.5), QPointF(8.5, 3.5), QPointF(11.5, 3.5)}));
     peintre.setPen(QPen(QColor(102, 102, 102), 1));
     peintre.drawLine(QPointF(3, 5.5), QPointF(10, 5.5));

@@ -5,8 +5,8 @@
 #include "widgets/Saisie1252.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -61,8 +61,8 @@ void FaireAffichageTotal(QLineEdit *edit)
     edit->setPalette(p);
 }
 
-QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, const QList<int> &largeurs,
-                                int droite, QWidget *parent, const QList<QStringList> &textesUsuels)
+QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, const QList<int> &largeurs, int droite,
+                                QWidget *parent, const QList<QStringList> &textesUsuels)
 {
     auto *liste = new QTreeWidget(parent);
     liste->setObjectName(nom);

@@ -25,8 +25,8 @@ void FaireAffichageTotal(QLineEdit *edit);
 // A list in columns that sorts nothing: one row per record in the record's order, a single
 // selection that stays shown when the list loses the focus. `droite` aligns a column right.
 // Each column is at least as wide as its title and its usual texts need (LargeurColonne).
-QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, const QList<int> &largeurs,
-                                int droite, QWidget *parent, const QList<QStringList> &textesUsuels = {});
+QTreeWidget *CreerListeColonnes(const QString &nom, const QStringList &titres, const QList<int> &largeurs, int droite,
+                                QWidget *parent, const QList<QStringList> &textesUsuels = {});
 // The row selected, -1 without one.
 int LigneSelectionnee(const QTreeWidget *liste);
 // Removes a row and leaves no row selected: a second Delete must not take the next record.

@@ -20,9 +20,10 @@ QMetaObject::Connection ConnecterGestionnaire(const Emetteur *emetteur, Signal s
 {
     return QObject::connect(
         emetteur, signal, contexte,
-        [gestionnaire = std::move(gestionnaire)]<typename... Arguments>(Arguments &&...arguments)
-            requires std::is_invocable_v<const Gestionnaire &, Arguments...>
-        { ExecuterGestionnaire([&] { std::invoke(gestionnaire, std::forward<Arguments>(arguments)...); }); });
+        [gestionnaire = std::move(gestionnaire)]<typename... Arguments>(
+            Arguments && ...arguments) requires std::is_invocable_v<const Gestionnaire &, Arguments...> {
+            ExecuterGestionnaire([&] { std::invoke(gestionnaire, std::forward<Arguments>(arguments)...); });
+        });
 }
 
 // The same with a member function of `receveur`, which is also the connection's context.
@@ -31,6 +32,7 @@ QMetaObject::Connection ConnecterGestionnaire(const Emetteur *emetteur, Signal s
                                               void (Classe::*methode)(Parametres...))
 {
     static_assert(std::is_base_of_v<Classe, Receveur>);
-    return ConnecterGestionnaire(emetteur, signal, receveur,
-                                 [receveur, methode](Parametres... parametres) { (receveur->*methode)(parametres...); });
+    return ConnecterGestionnaire(emetteur, signal, receveur, [receveur, methode](Parametres... parametres) {
+        (receveur->*methode)(parametres...);
+    });
 }

@@ -65,8 +65,8 @@ void TaillerSurEcran(QWidget *fenetre, int largeur)
         cadre = Cadre(*fenetre->parentWidget()->window());
     if (cadre.isNull()) {
         const int bord = fenetre->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fenetre);
-        cadre = QMargins(bord, bord + fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre),
-                         bord, bord);
+        cadre = QMargins(bord, bord + fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre), bord,
+                         bord);
     }
     const QSize place = zone.size().shrunkBy(cadre);
     fenetre->resize(QSize(largeur, place.height()).boundedTo(place).expandedTo(fenetre->minimumSizeHint()));

@@ -26,8 +26,8 @@ QUrl TURLLabel::Url() const
     if (FKind == TURLKind::Mail) {
         adresse = texte.startsWith(u"mailto:", Qt::CaseInsensitive) ? texte : QStringLiteral("mailto:") + texte;
     } else {
-        const bool schema = texte.startsWith(u"http://", Qt::CaseInsensitive)
-                            || texte.startsWith(u"https://", Qt::CaseInsensitive);
+        const bool schema =
+            texte.startsWith(u"http://", Qt::CaseInsensitive) || texte.startsWith(u"https://", Qt::CaseInsensitive);
         adresse = schema ? texte : QStringLiteral("http://") + texte;
     }
     const QUrl url(adresse, QUrl::TolerantMode);

@@ -178,7 +178,8 @@ TEST_F(Comptes, ImportDesComptesEtFusionDesEcritures)
         }
         return c;
     };
-    const auto produit706 = compteSource(QStringLiteral("706"), {QStringLiteral("licence a"), QStringLiteral("Licence B")});
+    const auto produit706 =
+        compteSource(QStringLiteral("706"), {QStringLiteral("licence a"), QStringLiteral("Licence B")});
     const auto charge606 = compteSource(QStringLiteral("606"), {QStringLiteral("x")});
     const auto nouveau = compteSource(QStringLiteral("707"), {QStringLiteral("y")});
 
@@ -189,17 +190,35 @@ TEST_F(Comptes, ImportDesComptesEtFusionDesEcritures)
         bool fusionner;
         QStringList messages;
     } cas[] = {
-        {"product 706 without merging", false, produit706.get(), false,
+        {"product 706 without merging",
+         false,
+         produit706.get(),
+         false,
          {QStringLiteral("Impossible d'importer le compte produit \"706\" ! Ce compte existe déjà.")}},
-        {"product 706 as a charge", true, produit706.get(), true,
+        {"product 706 as a charge",
+         true,
+         produit706.get(),
+         true,
          {QStringLiteral("Impossible d'importer le compte charge \"706\" ! Ce compte existe déjà.")}},
-        {"charge 606 as a product", false, charge606.get(), true,
+        {"charge 606 as a product",
+         false,
+         charge606.get(),
+         true,
          {QStringLiteral("Impossible d'importer le compte produit \"606\" ! Ce compte existe déjà.")}},
-        {"product 706 merged", false, produit706.get(), true,
-         {QStringLiteral("Impossible d'importer l'écriture \"licence a\" compte produit \"706\" ! Cette ligne existe déjà.")}},
-        {"product 706 merged again", false, produit706.get(), true,
-         {QStringLiteral("Impossible d'importer l'écriture \"licence a\" compte produit \"706\" ! Cette ligne existe déjà."),
-          QStringLiteral("Impossible d'importer l'écriture \"Licence B\" compte produit \"706\" ! Cette ligne existe déjà.")}},
+        {"product 706 merged",
+         false,
+         produit706.get(),
+         true,
+         {QStringLiteral(
+             "Impossible d'importer l'écriture \"licence a\" compte produit \"706\" ! Cette ligne existe déjà.")}},
+        {"product 706 merged again",
+         false,
+         produit706.get(),
+         true,
+         {QStringLiteral(
+              "Impossible d'importer l'écriture \"licence a\" compte produit \"706\" ! Cette ligne existe déjà."),
+          QStringLiteral(
+              "Impossible d'importer l'écriture \"Licence B\" compte produit \"706\" ! Cette ligne existe déjà.")}},
         {"new charge 707", true, nouveau.get(), false, {}},
     };
     for (const auto &k : cas) {

@@ -1,5 +1,5 @@
-#include "accounting/Comptabilite.h"
 #include "accounting/RapportsComptables.h"
+#include "accounting/Comptabilite.h"
 #include "common/Dessin.h"
 #include "preferences/Preferences.h"
 #include "support/CanevasAttendu.h"
@@ -18,10 +18,7 @@ const double Edition = EncoderDateHeure(2024, 3, 31, 18, 0, 0);
 // The reports draw the accounts of a season on a fixed day.
 class RapportsComptables : public ::testing::Test {
 protected:
-    ~RapportsComptables() override
-    {
-        FichierLogo.clear();
-    }
+    ~RapportsComptables() override { FichierLogo.clear(); }
 
     TComptabilite &Compta() { return Comptabilite; }
 
@@ -58,12 +55,14 @@ protected:
         Ecriture(wax, QStringLiteral("Hors période"), EncoderDate(2024, 4, 2), 99);
         Ecriture(wax, QStringLiteral("Dernier jour"), EncoderDateHeure(2024, 3, 31, 14, 0, 0), 20);
         TCompte *cotisations = Compte(false, QStringLiteral("706"), QStringLiteral("Cotisations"));
-        Ecriture(cotisations, QStringLiteral("Cotisation LE GALL"), EncoderDate(2024, 3, 5), 45, QStringLiteral("1234567"));
+        Ecriture(cotisations, QStringLiteral("Cotisation LE GALL"), EncoderDate(2024, 3, 5), 45,
+                 QStringLiteral("1234567"));
         Ecriture(cotisations, QStringLiteral("Stage été"), EncoderDateHeure(2024, 3, 31, 15, 30, 0), 120, QString(),
                  TypePaiement::Especes);
         Ecriture(cotisations, QStringLiteral("Avant la période"), EncoderDate(2024, 2, 29), 7);
         TCompte *dons = Compte(false, QStringLiteral("708"), QStringLiteral("Dons"));
-        Ecriture(dons, QStringLiteral("Don"), EncoderDate(2024, 3, 10), 50, QStringLiteral("VIR-88"), TypePaiement::Virement);
+        Ecriture(dons, QStringLiteral("Don"), EncoderDate(2024, 3, 10), 50, QStringLiteral("VIR-88"),
+                 TypePaiement::Virement);
         Compte(false, QStringLiteral("709"), QStringLiteral("Sans écriture"));
         Compta().SetTitulaireCompte(QStringLiteral("Les Glisseurs"));
         Compta().SetNomBanque(QStringLiteral("Crédit Maritime"));
@@ -179,9 +178,11 @@ TEST_F(RapportsComptables, CompteExploitationSansComptes)
     EXPECT_NEAR(titre->Position.X - 150, 1950 - FinTexte(*titre), 1);
     EXPECT_EQ(c.Texte(QStringLiteral("Edition du 31/03/2024"))->Position.Y, -270);
 
-    EXPECT_EQ(Rangee(c, -557), (QStringList{QStringLiteral("ARTICLES"), QStringLiteral("INTITULES"), QStringLiteral("CHARGES")}));
+    EXPECT_EQ(Rangee(c, -557),
+              (QStringList{QStringLiteral("ARTICLES"), QStringLiteral("INTITULES"), QStringLiteral("CHARGES")}));
     EXPECT_EQ(Rangee(c, -617), (QStringList{QStringLiteral("TOTAL CHARGES"), QStringLiteral("0.00 €")}));
-    EXPECT_EQ(Rangee(c, -777), (QStringList{QStringLiteral("ARTICLES"), QStringLiteral("INTITULES"), QStringLiteral("PRODUITS")}));
+    EXPECT_EQ(Rangee(c, -777),
+              (QStringList{QStringLiteral("ARTICLES"), QStringLiteral("INTITULES"), QStringLiteral("PRODUITS")}));
     EXPECT_EQ(Rangee(c, -837), (QStringList{QStringLiteral("TOTAL PRODUITS"), QStringLiteral("0.00 €")}));
     EXPECT_EQ(Rangee(c, -997), (QStringList{QStringLiteral("CLOTURE"), QStringLiteral("0.00 €")}));
     VerifierTextes(c, {{QStringLiteral("TOTAL CHARGES"), 510, -617, 45, true},
@@ -235,7 +236,8 @@ TEST_F(RapportsComptables, LignesDesComptesDansLeTableau)
     Ecriture(c606, QStringLiteral("b"), Edition, 2.5);
     TCanevasEnregistreur c;
     Compta().ImprimerCompteExploitation(c, Saison, false);
-    EXPECT_EQ(Rangee(c, -617), (QStringList{QStringLiteral("606"), QStringLiteral("Fournitures"), QStringLiteral("12.50 €")}));
+    EXPECT_EQ(Rangee(c, -617),
+              (QStringList{QStringLiteral("606"), QStringLiteral("Fournitures"), QStringLiteral("12.50 €")}));
     const TTexteEnregistre *numero = c.Texte(QStringLiteral("606"));
     EXPECT_NEAR(numero->Position.X - 150, 500 - FinTexte(*numero), 1);
     EXPECT_FALSE(numero->Police.Gras);
@@ -297,17 +299,19 @@ TEST_F(RapportsComptables, MouvementsDeLaPeriode)
 
     EXPECT_EQ(c.Rectangles()[0].Rect, (TRect{150, -150, 1950, -250}));
     EXPECT_EQ(c.Texte(QStringLiteral("Mouvements comptables"))->Position.Y, -170);
-    VerifierTextes(c, {
-        {QStringLiteral("• Mouvements du compte \"606\" entre 01/03/2024 et 31/03/2024"), 150, -357, 45, true},
-        {QStringLiteral("Wax"), 200, -417, 45},
-        {QStringLiteral("05/03/2024"), 1350, -417, 45},
-        {QStringLiteral("Dernier jour"), 200, -477, 45},
-        {QStringLiteral("TOTAL"), 200, -537, 45, true},
-        {QStringLiteral("• Mouvements du compte \"706\" entre 01/03/2024 et 31/03/2024"), 150, -657, 45, true},
-        {QStringLiteral("Cotisation LE GALL"), 200, -717, 45},
-        {QStringLiteral("• Mouvements du compte \"708\" entre 01/03/2024 et 31/03/2024"), 150, -957, 45, true},
-    });
-    EXPECT_EQ(Rangee(c, -417), (QStringList{QStringLiteral("Wax"), QStringLiteral("05/03/2024"), QStringLiteral("12.50 €")}));
+    VerifierTextes(
+        c, {
+               {QStringLiteral("• Mouvements du compte \"606\" entre 01/03/2024 et 31/03/2024"), 150, -357, 45, true},
+               {QStringLiteral("Wax"), 200, -417, 45},
+               {QStringLiteral("05/03/2024"), 1350, -417, 45},
+               {QStringLiteral("Dernier jour"), 200, -477, 45},
+               {QStringLiteral("TOTAL"), 200, -537, 45, true},
+               {QStringLiteral("• Mouvements du compte \"706\" entre 01/03/2024 et 31/03/2024"), 150, -657, 45, true},
+               {QStringLiteral("Cotisation LE GALL"), 200, -717, 45},
+               {QStringLiteral("• Mouvements du compte \"708\" entre 01/03/2024 et 31/03/2024"), 150, -957, 45, true},
+           });
+    EXPECT_EQ(Rangee(c, -417),
+              (QStringList{QStringLiteral("Wax"), QStringLiteral("05/03/2024"), QStringLiteral("12.50 €")}));
     EXPECT_EQ(FinTexte(*c.Texte(QStringLiteral("12.50 €"))), 1945);
     EXPECT_EQ(Rangee(c, -537), (QStringList{QStringLiteral("TOTAL"), QStringLiteral("32.50 €")}));
     EXPECT_EQ(c.Texte(QStringLiteral("Hors période")), nullptr);
@@ -373,24 +377,26 @@ TEST_F(RapportsComptables, DepotsBancaires)
 
     EXPECT_EQ(c.Texte(QStringLiteral("Dépôts bancaires"))->Position.Y, -170);
     VerifierTextes(c, {
-        {QStringLiteral("Chèques de 01/03/2024 au 31/03/2024"), 150, -357, 45, true},
-        {QStringLiteral("Edition du 31/03/2024 n°0042"), 150, -417, 45, true},
-        {QStringLiteral("Intitulé du compte :"), 150, -537, 45, true},
-        {QStringLiteral("Titulaire : Les Glisseurs"), 150, -597, 45},
-        {QStringLiteral("Etablissement domiciliaire : Crédit Maritime"), 150, -657, 45},
-        {QStringLiteral("Numéro : 1234567"), 150, -717, 45},
-        {QStringLiteral("• Cotisation LE GALL"), 150, -897, 45, true},
-        {QStringLiteral("1234567"), 200, -957, 45},
-        {QStringLiteral("• Stage été"), 150, -1017, 45, true},
-        {QStringLiteral("• Don"), 150, -1137, 45, true},
-        {QStringLiteral("VIR-88"), 200, -1197, 45},
-        {QStringLiteral("• TOTAL"), 150, -1317, 45, true},
-    });
-    EXPECT_EQ(Rangee(c, -957), (QStringList{QStringLiteral("1234567"), QStringLiteral("05/03/2024"), QStringLiteral("45.00 €")}));
+                          {QStringLiteral("Chèques de 01/03/2024 au 31/03/2024"), 150, -357, 45, true},
+                          {QStringLiteral("Edition du 31/03/2024 n°0042"), 150, -417, 45, true},
+                          {QStringLiteral("Intitulé du compte :"), 150, -537, 45, true},
+                          {QStringLiteral("Titulaire : Les Glisseurs"), 150, -597, 45},
+                          {QStringLiteral("Etablissement domiciliaire : Crédit Maritime"), 150, -657, 45},
+                          {QStringLiteral("Numéro : 1234567"), 150, -717, 45},
+                          {QStringLiteral("• Cotisation LE GALL"), 150, -897, 45, true},
+                          {QStringLiteral("1234567"), 200, -957, 45},
+                          {QStringLiteral("• Stage été"), 150, -1017, 45, true},
+                          {QStringLiteral("• Don"), 150, -1137, 45, true},
+                          {QStringLiteral("VIR-88"), 200, -1197, 45},
+                          {QStringLiteral("• TOTAL"), 150, -1317, 45, true},
+                      });
+    EXPECT_EQ(Rangee(c, -957),
+              (QStringList{QStringLiteral("1234567"), QStringLiteral("05/03/2024"), QStringLiteral("45.00 €")}));
     EXPECT_EQ(Rangee(c, -1077), (QStringList{QString(), QStringLiteral("31/03/2024"), QStringLiteral("120.00 €")}));
     EXPECT_EQ(Rangee(c, -1317), (QStringList{QStringLiteral("• TOTAL"), QStringLiteral("215.00 €")}));
     EXPECT_EQ(FinTexte(c.Textes().back()), 1945);
-    for (const QString &absent : {QStringLiteral("• Wax"), QStringLiteral("• Hors période"), QStringLiteral("• Avant la période")})
+    for (const QString &absent :
+         {QStringLiteral("• Wax"), QStringLiteral("• Hors période"), QStringLiteral("• Avant la période")})
         EXPECT_EQ(c.Texte(absent), nullptr) << absent.toStdString();
     for (const TTexteEnregistre &t : c.Textes())
         EXPECT_FALSE(t.Texte.contains(QStringLiteral("99999"))) << "ni code banque ni clé";
@@ -493,10 +499,12 @@ TEST_F(RapportsComptables, ImprimesEnPdf)
 
     Saison.Euro = false;
     TImpressionPdf depots;
-    depots.Imprimer([&](TCanevas &c) { Compta().ImprimerDepotsBancaires(c, Depots(0, nullptr, QStringLiteral("0042")), Saison, true); });
+    depots.Imprimer([&](TCanevas &c) {
+        Compta().ImprimerDepotsBancaires(c, Depots(0, nullptr, QStringLiteral("0042")), Saison, true);
+    });
     EXPECT_EQ(depots.NbPages(), 1);
     const QString texte = depots.TextePage(1);
-    for (const char16_t *attendu : {u"Dépôts bancaires", u"Edition du 31/03/2024 n°0042", u"• Stage été", u"120.00 F",
-                                    u"215.00 F"})
+    for (const char16_t *attendu :
+         {u"Dépôts bancaires", u"Edition du 31/03/2024 n°0042", u"• Stage été", u"120.00 F", u"215.00 F"})
         EXPECT_TRUE(texte.contains(QString::fromUtf16(attendu))) << QString::fromUtf16(attendu).toStdString();
 }

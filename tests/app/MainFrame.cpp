@@ -1,5 +1,4 @@
 #include "app/MainFrame.h"
-#include "widgets/SousVue.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Registre.h"
@@ -7,17 +6,18 @@
 #include "common/Utilitaires.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
-#include "forms/season/Form_About.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/accounting/Form_MouvementsCompta.h"
+#include "forms/mailmerge/Form_Publipostage.h"
+#include "forms/season/Form_About.h"
 #include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_ProtectionDocument.h"
-#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
 #include "support/Raccourci.h"
+#include "widgets/SousVue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,9 +148,9 @@ protected:
     static bool EstNouveau(const TMain &m)
     {
         const TAgenda &agenda = m.Exercice()->Agenda();
-        return m.NomFichier().isEmpty() && m.windowTitle() == u"Korvanel" && !m.Exercice()->IsModified()
-               && agenda.NbLignes() == 1 && agenda.GetLigne(0)->Intitule() == u"Création"
-               && m.Exercice()->Intitule().isEmpty();
+        return m.NomFichier().isEmpty() && m.windowTitle() == u"Korvanel" && !m.Exercice()->IsModified() &&
+               agenda.NbLignes() == 1 && agenda.GetLigne(0)->Intitule() == u"Création" &&
+               m.Exercice()->Intitule().isEmpty();
     }
 
     static QStringList Recents(const TMain &m)
@@ -205,12 +205,12 @@ TEST_F(Main, DemarreSurUnExerciceNeuf)
     EXPECT_EQ(m->findChild<TSplashForm *>(), nullptr);
     EXPECT_FALSE(timer->isActive());
 
-    for (const QString &nom : {u"MenuPublipostage"_s, u"MenuNouvelExercice"_s, u"MenuOuvrirExercice"_s, u"MenuSauverExercice1"_s,
-                               u"MenuSauverExerciceSous"_s, u"MenuQuitter"_s, u"BoutonNouveau"_s, u"BoutonOuvrir"_s,
-                               u"BoutonEnregistrer"_s, u"MenuImprimerComptabilite"_s, u"MenuMouvementsCompta"_s,
-                               u"MenuDepotsBancaires"_s, u"MenuProtection"_s,
-                               u"MenuPreferences"_s, u"MenuCartesMeteo"_s, u"MenuApropos"_s, u"BoutonPreferences"_s,
-                               u"BoutonAide"_s, u"MenuImporterFichierKorvanel"_s})
+    for (const QString &nom :
+         {u"MenuPublipostage"_s, u"MenuNouvelExercice"_s, u"MenuOuvrirExercice"_s, u"MenuSauverExercice1"_s,
+          u"MenuSauverExerciceSous"_s, u"MenuQuitter"_s, u"BoutonNouveau"_s, u"BoutonOuvrir"_s, u"BoutonEnregistrer"_s,
+          u"MenuImprimerComptabilite"_s, u"MenuMouvementsCompta"_s, u"MenuDepotsBancaires"_s, u"MenuProtection"_s,
+          u"MenuPreferences"_s, u"MenuCartesMeteo"_s, u"MenuApropos"_s, u"BoutonPreferences"_s, u"BoutonAide"_s,
+          u"MenuImporterFichierKorvanel"_s})
         EXPECT_TRUE(Commande(*m, nom)->isEnabled()) << nom.toStdString();
 }
 
@@ -649,11 +649,9 @@ TEST_F(Main, UnFichierDeposeSurUnChampOuvreLaSaison)
         std::function<QWidget *(TMain &)> cible;
         std::function<QString(TMain &)> texte;
     } cas[] = {
-        {"Commentaires",
-         [](TMain &m) { return m.findChild<TMemo *>(u"EditCommentaires"_s)->viewport(); },
+        {"Commentaires", [](TMain &m) { return m.findChild<TMemo *>(u"EditCommentaires"_s)->viewport(); },
          [](TMain &m) { return m.findChild<TMemo *>(u"EditCommentaires"_s)->toPlainText(); }},
-        {"Exercice",
-         [](TMain &m) { return m.findChild<QLineEdit *>(u"EditIntitule"_s); },
+        {"Exercice", [](TMain &m) { return m.findChild<QLineEdit *>(u"EditIntitule"_s); },
          [](TMain &m) { return m.findChild<QLineEdit *>(u"EditIntitule"_s)->text(); }},
     };
     for (const auto &c : cas) {

@@ -2,14 +2,14 @@
 // the season saved, a new one started, and the file opened again.
 
 #include "app/MainFrame.h"
-#include "widgets/SousVue.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
-#include "forms/members/Form_Adherent.h"
 #include "forms/accounting/Form_Compte.h"
+#include "forms/members/Form_Adherent.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
+#include "widgets/SousVue.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -41,8 +41,8 @@ TEST(Saison, SaisieEnregistrementEtReouverture)
     const QString fichier = dossier.filePath(u"saison.kvl"_s);
 
     TMain main;
-    main.SetDialoguesFichier({[&](QWidget *, const QString &) { return fichier; },
-                              [&](QWidget *, const QString &) { return fichier; }});
+    main.SetDialoguesFichier(
+        {[&](QWidget *, const QString &) { return fichier; }, [&](QWidget *, const QString &) { return fichier; }});
     TSousVue &bdd = *main.Pages()[1];
     TSousVue &compta = *main.Pages()[2];
 

@@ -1,6 +1,6 @@
-#include "widgets/Palette.h"
 #include "app/Splash.h"
 #include "common/Club.h"
+#include "widgets/Palette.h"
 
 #include <QLabel>
 #include <QSet>
@@ -45,8 +45,11 @@ TEST(Palette, TableEtImagesDuProgramme)
     const struct {
         QString Nom;
         QSize Taille;
-    } images[] = {{u"splash"_s, {533, 161}}, {u"principal"_s, {40, 40}}, {u"bdd"_s, {40, 40}},
-                  {u"compta"_s, {40, 40}},   {u"competition"_s, {40, 40}}};
+    } images[] = {{u"splash"_s, {533, 161}},
+                  {u"principal"_s, {40, 40}},
+                  {u"bdd"_s, {40, 40}},
+                  {u"compta"_s, {40, 40}},
+                  {u"competition"_s, {40, 40}}};
     for (const auto &i : images) {
         const QImage image = ImageAppli(i.Nom).toImage();
         ASSERT_EQ(image.size(), i.Taille) << i.Nom.toStdString();

@@ -7,36 +7,36 @@
 #include "common/Dessin.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
-#include "forms/season/Form_About.h"
-#include "forms/members/Form_Adherent.h"
-#include "forms/competitions/Form_AideTouches.h"
-#include "forms/season/Form_CartesMeteo.h"
-#include "forms/members/Form_ChoixChamps.h"
-#include "forms/competitions/Form_ChoixImpressionCompet.h"
-#include "forms/competitions/Form_Compet.h"
 #include "forms/accounting/Form_Compte.h"
-#include "forms/members/Form_Correspondant.h"
-#include "forms/members/Form_CriteresRequete.h"
 #include "forms/accounting/Form_DepotsBancaires.h"
 #include "forms/accounting/Form_Ecriture.h"
-#include "forms/members/Form_ImpressionAdherent.h"
-#include "forms/members/Form_ImpressionAdherents.h"
-#include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
-#include "forms/members/Form_ImpressionCorrespondant.h"
-#include "forms/members/Form_Imports.h"
 #include "forms/accounting/Form_ListeComptes.h"
 #include "forms/accounting/Form_MouvementsCompta.h"
+#include "forms/competitions/Form_AideTouches.h"
+#include "forms/competitions/Form_ChoixImpressionCompet.h"
+#include "forms/competitions/Form_Compet.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/competitions/Form_Participant.h"
 #include "forms/competitions/Form_PlaceParticipant.h"
-#include "forms/season/Form_Preferences.h"
-#include "forms/printing/Form_PrintProgress.h"
+#include "forms/competitions/Form_SaisieCommentaire.h"
+#include "forms/competitions/Form_TableauCompet.h"
 #include "forms/mailmerge/Form_Publipostage.h"
+#include "forms/members/Form_Adherent.h"
+#include "forms/members/Form_ChoixChamps.h"
+#include "forms/members/Form_Correspondant.h"
+#include "forms/members/Form_CriteresRequete.h"
+#include "forms/members/Form_Imports.h"
+#include "forms/members/Form_ImpressionAdherent.h"
+#include "forms/members/Form_ImpressionAdherents.h"
+#include "forms/members/Form_ImpressionCorrespondant.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "forms/season/Form_About.h"
+#include "forms/season/Form_CartesMeteo.h"
+#include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_Protection.h"
 #include "forms/season/Form_ProtectionDocument.h"
-#include "forms/competitions/Form_SaisieCommentaire.h"
 #include "forms/season/Form_Specialite.h"
-#include "forms/competitions/Form_TableauCompet.h"
 #include "support/Enregistreur.h"
 #include "support/Saisons.h"
 #include "widgets/DialoguesFichier.h"
@@ -72,8 +72,8 @@ namespace {
 
 std::string Nom(const QWidget &fenetre, const QWidget &w)
 {
-    return QString(fenetre.objectName() + u'/' + w.objectName() + u" ("_s
-                   + QString::fromLatin1(w.metaObject()->className()) + u')')
+    return QString(fenetre.objectName() + u'/' + w.objectName() + u" ("_s +
+                   QString::fromLatin1(w.metaObject()->className()) + u')')
         .toStdString();
 }
 
@@ -97,8 +97,8 @@ void VerifierLibelles(const QWidget &fenetre, std::set<std::string> &defauts)
 {
     QList<const QWidget *> champs;
     for (const QWidget *w : fenetre.findChildren<QWidget *>())
-        if (w->isVisible() && (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w))
-            && !qobject_cast<const QComboBox *>(w->parentWidget()))
+        if (w->isVisible() && (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)) &&
+            !qobject_cast<const QComboBox *>(w->parentWidget()))
             champs.append(w);
     for (const QLabel *label : fenetre.findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
@@ -120,8 +120,8 @@ void VerifierLibelles(const QWidget &fenetre, std::set<std::string> &defauts)
             continue;
         const int decalage = MilieuTexte(fenetre, *label) - MilieuTexte(fenetre, *voisin);
         if (qAbs(decalage) > 2)
-            defauts.insert(Nom(fenetre, *label) + " \"" + label->text().toStdString() + "\" à "
-                           + std::to_string(decalage) + " px de la ligne de " + voisin->objectName().toStdString());
+            defauts.insert(Nom(fenetre, *label) + " \"" + label->text().toStdString() + "\" à " +
+                           std::to_string(decalage) + " px de la ligne de " + voisin->objectName().toStdString());
     }
 }
 
@@ -133,15 +133,16 @@ void Verifier(const QWidget &fenetre, std::set<std::string> &defauts)
         if (!w->isVisible())
             continue;
         const auto *label = qobject_cast<const QLabel *>(w);
-        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) || (label && !label->text().isEmpty())) {
+        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+            (label && !label->text().isEmpty())) {
             // A wrapped label needs the height of its lines at the width it was given.
             const int hauteur = label && label->wordWrap() ? label->heightForWidth(w->width()) : w->sizeHint().height();
             if (w->height() < hauteur)
-                defauts.insert(Nom(fenetre, *w) + " haut de " + std::to_string(w->height()) + " pour "
-                               + std::to_string(hauteur));
+                defauts.insert(Nom(fenetre, *w) + " haut de " + std::to_string(w->height()) + " pour " +
+                               std::to_string(hauteur));
             if (label && !label->wordWrap() && w->width() < w->minimumSizeHint().width())
-                defauts.insert(Nom(fenetre, *w) + " \"" + label->text().toStdString() + "\" large de "
-                               + std::to_string(w->width()) + " pour " + std::to_string(w->minimumSizeHint().width()));
+                defauts.insert(Nom(fenetre, *w) + " \"" + label->text().toStdString() + "\" large de " +
+                               std::to_string(w->width()) + " pour " + std::to_string(w->minimumSizeHint().width()));
         }
         const auto *liste = qobject_cast<const QTreeView *>(w);
         if (!liste)
@@ -165,9 +166,9 @@ void Verifier(const QWidget &fenetre, std::set<std::string> &defauts)
             const int visible = qMin(liste->columnWidth(colonne),
                                      liste->viewport()->width() - barre - entete->sectionViewportPosition(colonne));
             if (visible < besoin)
-                defauts.insert(Nom(fenetre, *w) + " colonne " + std::to_string(colonne) + " \""
-                               + liste->model()->headerData(colonne, Qt::Horizontal).toString().toStdString()
-                               + "\" large de " + std::to_string(visible) + " pour " + std::to_string(besoin));
+                defauts.insert(Nom(fenetre, *w) + " colonne " + std::to_string(colonne) + " \"" +
+                               liste->model()->headerData(colonne, Qt::Horizontal).toString().toStdString() +
+                               "\" large de " + std::to_string(visible) + " pour " + std::to_string(besoin));
         }
     }
 }
@@ -339,7 +340,7 @@ TEST(TaillesFenetres, LesApercusEtLeTableauTiennentLaPageDansLEcran)
 
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget *fenetres[] = {f.FicheImpressionAdherent, f.FicheImpressionCorrespondant, f.FicheImpressionAdherents,
-                           f.FicheImpressionCompet, f.FicheImpressionCompta, f.FicheTableauCompet};
+                           f.FicheImpressionCompet,   f.FicheImpressionCompta,        f.FicheTableauCompet};
     for (QWidget *fenetre : fenetres) {
         SCOPED_TRACE(fenetre->objectName().toStdString());
         fenetre->show();
@@ -353,8 +354,8 @@ TEST(TaillesFenetres, LesApercusEtLeTableauTiennentLaPageDansLEcran)
         // A frame's worth of the screen may stay free around the window.
         EXPECT_GE(vue->viewport()->width(), qMin(largeur, ecran.width() - 60));
         EXPECT_GE(fenetre->height(), ecran.height() - 60);
-        EXPECT_TRUE(ecran.contains(fenetre->frameGeometry())) << fenetre->frameGeometry().width() << " x "
-                                                              << fenetre->frameGeometry().height();
+        EXPECT_TRUE(ecran.contains(fenetre->frameGeometry()))
+            << fenetre->frameGeometry().width() << " x " << fenetre->frameGeometry().height();
         fenetre->hide();
     }
 }

@@ -1,7 +1,7 @@
-#include "support/CanevasEnregistreur.h"
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "common/MetriquesTexte.h"
+#include "support/CanevasEnregistreur.h"
 #include "support/Enregistreur.h"
 #include "support/ImpressionPdf.h"
 
@@ -71,8 +71,8 @@ TEncre EncreEntre(const QImage &image, int haut, int bas)
 
 TEST(MetriquesTexte, TahomaOuSesRemplacants)
 {
-    const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)
-                        || QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive) ||
+                        QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
     EXPECT_EQ(TMetriquesTexte::Famille(QStringLiteral("Tahoma")),
               tahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(TMetriquesTexte::Famille(QStringLiteral("Police inconnue de ce système")), QStringLiteral("DejaVu Sans"));
@@ -209,8 +209,8 @@ TEST(AdjustRect, LimiteDuBasDePage)
         TRect rect{150, k.bas + 60, 1950, k.bas};
         TPoint point{150, k.bas + 60};
         int page = k.page;
-        const std::string nom = (k.impression ? "imprimante " : "aperçu ") + std::to_string(k.page) + " "
-                                + std::to_string(k.bas);
+        const std::string nom =
+            (k.impression ? "imprimante " : "aperçu ") + std::to_string(k.page) + " " + std::to_string(k.bas);
         EXPECT_EQ(AdjustRect(c, rect, point, page, k.impression), k.deplace) << nom;
         if (k.deplace) {
             EXPECT_EQ(rect, (TRect{150, k.nouveauHaut, 1950, k.nouveauHaut - 60})) << nom;
@@ -447,7 +447,7 @@ TEST(CanevasQt, LesMarquesDuBordNonImprimableRentrentJusteDedans)
         const char *Nom;
         std::function<void(TCanevas &)> Dessiner;
         TEncre Attendue; // columns of the ink, in the rows of interest
-        int Haut, Bas;   // rows of the ink
+        int Haut, Bas; // rows of the ink
     };
     const auto texte = [](TCanevas &c) {
         c.SetPolice(Tahoma(40));

@@ -35,7 +35,8 @@ TEST(Registre, LectureAvecDefauts)
     const struct {
         const char *texte;
         bool defaut, attendu;
-    } booleens[] = {{"1", false, true}, {"0", true, false}, {"2", false, true}, {"oui", true, true}, {"oui", false, false}};
+    } booleens[] = {
+        {"1", false, true}, {"0", true, false}, {"2", false, true}, {"oui", true, true}, {"oui", false, false}};
     for (const auto &c : booleens) {
         EcrireRegistreChaine(s, QStringLiteral("Drapeau"), QString::fromLatin1(c.texte));
         EXPECT_EQ(LireRegistreBooleen(s, QStringLiteral("Drapeau"), c.defaut), c.attendu) << c.texte;

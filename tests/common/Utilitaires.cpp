@@ -17,7 +17,8 @@ TEST(Messages, TexteEtTitreCoupesA255Caracteres)
 {
     TEnregistreurMessages messages;
     messages.Repondre(Mb::IdNo);
-    EXPECT_EQ(AfficherMessage(QString(300, QLatin1Char('x')), QString(260, QLatin1Char('t')), Mb::Confirmation), Mb::IdNo);
+    EXPECT_EQ(AfficherMessage(QString(300, QLatin1Char('x')), QString(260, QLatin1Char('t')), Mb::Confirmation),
+              Mb::IdNo);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Texte.size(), 255);
     EXPECT_EQ(messages.Messages()[0].Titre.size(), 255);
@@ -76,7 +77,8 @@ TEST(Nombres, TexteVersReelAvecLePointSeulement)
             TexteVersReel(QString::fromLatin1(texte));
             ADD_FAILURE() << "accepté : " << texte;
         } catch (const EConvertError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(QString::fromLatin1(texte)));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(QString::fromLatin1(texte)));
         }
     }
     InitialisationUtilitaires();
@@ -88,8 +90,17 @@ TEST(Nombres, TexteVersEntierDecimalSur32Bits)
         const char *texte;
         std::optional<int> attendu;
     } cas[] = {
-        {"12", 12}, {" -7 ", -7}, {"+3", 3}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", {}}, {"", {}}, {"12a", {}}, {"1 2", {}}, {"0x10", {}}, {"1.0", {}},
+        {"12", 12},
+        {" -7 ", -7},
+        {"+3", 3},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"", {}},
+        {"12a", {}},
+        {"1 2", {}},
+        {"0x10", {}},
+        {"1.0", {}},
     };
     for (const auto &c : cas)
         EXPECT_EQ(TexteVersEntier(QString::fromLatin1(c.texte)), c.attendu) << c.texte;
@@ -100,13 +111,22 @@ TEST(Nombres, ReelVersTexteDeuxDecimales)
     const struct {
         double valeur;
         const char *texte;
-    } cas[] = {{1234.5, "1234.50"}, {0, "0.00"}, {-7.125, "-7.13"}, {0.105, "0.10"}, {1e7, "10000000.00"},
-               {-0.001, "0.00"},   {2.675, "2.67"}, {0.125, "0.13"},
+    } cas[] = {{1234.5, "1234.50"},
+               {0, "0.00"},
+               {-7.125, "-7.13"},
+               {0.105, "0.10"},
+               {1e7, "10000000.00"},
+               {-0.001, "0.00"},
+               {2.675, "2.67"},
+               {0.125, "0.13"},
                // Fifteen significant digits: zeros beyond them, the exponent past fifteen
                // digits before the point, also when rounding adds the sixteenth.
-               {12345678901234.567, "12345678901234.60"}, {999999999999999.0, "999999999999999.00"},
-               {-123456789012345.6, "-123456789012346.00"}, {1e15, "1.00000000000000E+15"},
-               {999999999999999.9, "1.00000000000000E+15"}, {-1.5e20, "-1.50000000000000E+20"},
+               {12345678901234.567, "12345678901234.60"},
+               {999999999999999.0, "999999999999999.00"},
+               {-123456789012345.6, "-123456789012346.00"},
+               {1e15, "1.00000000000000E+15"},
+               {999999999999999.9, "1.00000000000000E+15"},
+               {-1.5e20, "-1.50000000000000E+20"},
                {12345678901234567890.0, "1.23456789012346E+19"}};
     for (const auto &c : cas)
         EXPECT_EQ(ReelVersTexte(c.valeur), QString::fromLatin1(c.texte)) << c.valeur;
@@ -184,7 +204,8 @@ TEST(Demarrage, LesTextesDeQtSontEnFrancais)
     for (const QAction *action : menu->actions())
         if (!action->isSeparator())
             textes.append(action->text().section(u'\t', 0, 0));
-    EXPECT_EQ(textes.join(u" | ").toStdString(), "&Annuler | &Rétablir | Co&uper | Cop&ier | Co&ller | Supprimer | Tout sélectionner");
+    EXPECT_EQ(textes.join(u" | ").toStdString(),
+              "&Annuler | &Rétablir | Co&uper | Cop&ier | Co&ller | Supprimer | Tout sélectionner");
 
     QFileDialog dialogue(nullptr, QString(), QString(), QStringLiteral("Exercices (*.kvl)"));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);

@@ -62,8 +62,8 @@ std::vector<TTourV1> StructureDe(const TTableauCompet &t, int participant, int c
             const TSerieCompet &serie = *t.GetTour(i)->GetSerie(s);
             TSerieV1 v1{serie.RectGrille(), {}};
             for (int l = 0; l < serie.NbLignes(); ++l)
-                v1.lignes.push_back({serie.GetLigne(l)->PlaceSource(), serie.GetLigne(l)->SerieSource(), participant,
-                                     classement});
+                v1.lignes.push_back(
+                    {serie.GetLigne(l)->PlaceSource(), serie.GetLigne(l)->SerieSource(), participant, classement});
             tour.push_back(v1);
         }
         tours.push_back(tour);

@@ -307,8 +307,9 @@ TEST(Compets, Importer)
     autre.Compet->SetIntitule(QStringLiteral("Coupe d'Hiver"));
     QStringList messages;
     EXPECT_TRUE(ici.ImporterCompet(*autre.Compet, messages));
-    EXPECT_EQ(messages, QStringList{QStringLiteral(
-                            "Impossible d'importer la compétition \"Coupe d'Hiver\" ! Cette compétition existe déjà.")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral(
+                  "Impossible d'importer la compétition \"Coupe d'Hiver\" ! Cette compétition existe déjà.")});
     EXPECT_EQ(ici.NbCompets(), 1);
     EXPECT_FALSE(ici.IsModified());
 

@@ -148,7 +148,8 @@ TEST(DessinTableau, TableauEntierALEcran)
     }
 
     // Titles and numbers; none for the final.
-    VerifierTextes(c, {{QStringLiteral("1/2 FINALE"), 60, -210, 50, true}, {QStringLiteral("FINALE"), 60, -840, 50, true}});
+    VerifierTextes(
+        c, {{QStringLiteral("1/2 FINALE"), 60, -210, 50, true}, {QStringLiteral("FINALE"), 60, -840, 50, true}});
     const TTexteEnregistre *numero2 = TexteDans(c, QStringLiteral("2"), {1877, -200, 1990, -270});
     ASSERT_NE(numero2, nullptr);
     EXPECT_TRUE(numero2->Police.Gras);
@@ -209,8 +210,8 @@ TEST(DessinTableau, UneSerieAgrandie)
         int numero;
         bool demiA4;
         TRect boite;
-        int hauteur;     // of the title, names and places
-        int petite;      // of the headings
+        int hauteur; // of the title, names and places
+        int petite; // of the headings
         int bord;
         const char *titre;
     } cas[] = {
@@ -263,12 +264,9 @@ TEST(DessinTableau, TableauDe64SurDeuxPages)
         std::optional<TRect> boite25;
         int page25;
     } cas[] = {
-        {0, false, 32, 0, false, true, serie25, 1},
-        {0, true, 31, 1, true, true, serie25Imprimee, 2},
-        {-1, true, 24, 0, true, true, std::nullopt, 0},
-        {-2, true, 7, 0, false, false, serie25Imprimee, 1},
-        {-2, false, 7, 0, false, false, serie25, 1},
-        {25, true, 1, 0, true, false, TRect{50, -200, 2790, -1296}, 1},
+        {0, false, 32, 0, false, true, serie25, 1},     {0, true, 31, 1, true, true, serie25Imprimee, 2},
+        {-1, true, 24, 0, true, true, std::nullopt, 0}, {-2, true, 7, 0, false, false, serie25Imprimee, 1},
+        {-2, false, 7, 0, false, false, serie25, 1},    {25, true, 1, 0, true, false, TRect{50, -200, 2790, -1296}, 1},
     };
     for (const auto &k : cas) {
         SCOPED_TRACE(k.page);

@@ -1,10 +1,10 @@
 // The participant list of a competition: its header and framed title with the stored comment,
 // the categories' blocks, its page boundary, its page count and its print-out.
 
+#include "competition/ImpressionParticipants.h"
 #include "Outils.h"
 #include "common/Dessin.h"
 #include "common/Registre.h"
-#include "competition/ImpressionParticipants.h"
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
 #include "support/ImpressionPdf.h"
@@ -146,7 +146,8 @@ TEST(ImpressionParticipants, CategoriesVidesSautees)
     for (int categorie : {1, 6}) {
         c.Effacer();
         EXPECT_EQ(f.Compet->ImprimerParticipants(c, categorie, false), 1);
-        EXPECT_EQ(c.ToutLeTexte(), (QStringList{QStringLiteral("Coupe de la Côte"), QStringLiteral("Liste des participants")}));
+        EXPECT_EQ(c.ToutLeTexte(),
+                  (QStringList{QStringLiteral("Coupe de la Côte"), QStringLiteral("Liste des participants")}));
         EXPECT_EQ(c.Rectangles().size(), 1u);
     }
 }

@@ -53,7 +53,8 @@ inline QString Participants(const TTableauCompet &t, int serie)
     QStringList l;
     const TSerieCompet *s = t.GetSerie(serie);
     for (int i = 0; s && i < s->NbLignes(); ++i)
-        l << (s->GetLigne(i)->Participant() == -1 ? QStringLiteral("-") : QString::number(s->GetLigne(i)->Participant()));
+        l << (s->GetLigne(i)->Participant() == -1 ? QStringLiteral("-")
+                                                  : QString::number(s->GetLigne(i)->Participant()));
     return l.join(u' ');
 }
 

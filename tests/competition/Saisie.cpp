@@ -294,7 +294,8 @@ TEST(Saisie, DoubleClicSurUnePlace)
     EXPECT_EQ(f.Position(), P(2, 3));
     EXPECT_TRUE(f.Editeur().Montre);
     EXPECT_EQ(f.Editeur().NbFocus, 1);
-    EXPECT_EQ(f.Editeur().Rect, (TRect{cellule.Left - 30, cellule.Top - 120, cellule.Right - 30, cellule.Bottom - 120}));
+    EXPECT_EQ(f.Editeur().Rect,
+              (TRect{cellule.Left - 30, cellule.Top - 120, cellule.Right - 30, cellule.Bottom - 120}));
 }
 
 TEST(Saisie, DesPlacesTapeesJusquALaFinale)

@@ -1,9 +1,9 @@
 // The one-digit place editor of the bracket window: the keys it takes, what pasting lets in,
 // and its place over the scrolled drawing.
 
+#include "components/EditCompet.h"
 #include "competition/Compets.h"
 #include "competition/Tableaux.h"
-#include "components/EditCompet.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

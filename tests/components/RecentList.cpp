@@ -84,8 +84,8 @@ TEST(RecentList, LaCasseDistingueLesFichiers)
 // Any name a file may have here comes back from the stored text as it was.
 TEST(RecentList, TouteNomSurvitAuTexte)
 {
-    const QStringList noms = {u"/saisons/a|b.kvl"_s, u"/saisons/ blanc devant.kvl"_s, u"/saisons/derrière.kvl  "_s,
-                              u"/saisons/100%25.kvl"_s, u"/saisons/tab\t.kvl\t"_s, u"/saisons/é|ß %.kvl"_s,
+    const QStringList noms = {u"/saisons/a|b.kvl"_s,    u"/saisons/ blanc devant.kvl"_s, u"/saisons/derrière.kvl  "_s,
+                              u"/saisons/100%25.kvl"_s, u"/saisons/tab\t.kvl\t"_s,       u"/saisons/é|ß %.kvl"_s,
                               u"/saisons/simple.kvl"_s};
     TMenuFichier m(10);
     for (auto it = noms.crbegin(); it != noms.crend(); ++it)

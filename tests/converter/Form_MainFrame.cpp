@@ -42,13 +42,18 @@ TEST_F(Convertisseur, ConvertitDansLesDeuxSens)
     const struct {
         const char *champ, *tape, *autre, *attendu;
     } cas[] = {
-        {"EditFrancs", "100", "EditEuros", "15.24"},   {"EditFrancs", "1000", "EditEuros", "152.45"},
-        {"EditFrancs", "6.55957", "EditEuros", "1.00"}, {"EditEuros", "10", "EditFrancs", "65.60"},
-        {"EditEuros", "1", "EditFrancs", "6.56"},       {"EditEuros", "0.5", "EditFrancs", "3.28"},
+        {"EditFrancs", "100", "EditEuros", "15.24"},
+        {"EditFrancs", "1000", "EditEuros", "152.45"},
+        {"EditFrancs", "6.55957", "EditEuros", "1.00"},
+        {"EditEuros", "10", "EditFrancs", "65.60"},
+        {"EditEuros", "1", "EditFrancs", "6.56"},
+        {"EditEuros", "0.5", "EditFrancs", "3.28"},
         // Amounts whose cents hold the rate's last digit: rounded to 6.5596, the rate would give
         // 457.34, 1524.48, 1967.88 and 6559.60.
-        {"EditFrancs", "3000", "EditEuros", "457.35"},  {"EditFrancs", "10000", "EditEuros", "1524.49"},
-        {"EditEuros", "300", "EditFrancs", "1967.87"},  {"EditEuros", "1000", "EditFrancs", "6559.57"},
+        {"EditFrancs", "3000", "EditEuros", "457.35"},
+        {"EditFrancs", "10000", "EditEuros", "1524.49"},
+        {"EditEuros", "300", "EditFrancs", "1967.87"},
+        {"EditEuros", "1000", "EditFrancs", "6559.57"},
         // Past fifteen digits before the point, the exponent notation rather than false digits.
         {"EditEuros", "12345678901234567890", "EditFrancs", "8.09823449501712E+19"},
         {"EditFrancs", "1000000000000000", "EditEuros", "152449017237410.00"},

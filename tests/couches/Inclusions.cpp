@@ -135,10 +135,9 @@ QStringList FautesInclusions(const QString &racine, const std::vector<TCouche> &
             else if (ordre.Rang(cible) > ordre.Rang(couche))
                 fautes << ligne + QStringLiteral(": %1 is above %2").arg(cible, couche);
             else if (!permises.contains(cible))
-                fautes << ligne +
-                              (entete ? QStringLiteral(": %1 does not link %2 PUBLIC, as its headers need")
-                                      : QStringLiteral(": %1 does not link %2"))
-                                  .arg(couche, cible);
+                fautes << ligne + (entete ? QStringLiteral(": %1 does not link %2 PUBLIC, as its headers need")
+                                          : QStringLiteral(": %1 does not link %2"))
+                                      .arg(couche, cible);
         }
     }
     return fautes;
@@ -195,7 +194,8 @@ TEST(Inclusions, FautesTrouveesDansUnArbre)
          {{"milieu/M.h", ""}, {"programs/P.cpp", "#include \"milieu/M.h\"\n"}},
          "programs/P.cpp:1 includes \"milieu/M.h\": programs/P.cpp does not link milieu"},
         {"a folder that is no layer", {{"ailleurs/A.cpp", ""}}, "ailleurs/A.cpp is in no layer"},
-        {"an include of no file", {{"bas/B.cpp", "#include \"bas/Absent.h\"\n"}},
+        {"an include of no file",
+         {{"bas/B.cpp", "#include \"bas/Absent.h\"\n"}},
          "bas/B.cpp:1 includes \"bas/Absent.h\", which is no file of src/"},
     };
     for (const auto &c : cas) {

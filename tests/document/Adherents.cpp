@@ -8,11 +8,36 @@
 namespace {
 
 const char *const AdherentParDefaut = "0204"
-                                      "0600" "0600" "06014d" "0500000000000000000000" "0600" "0600" "0200" "0600"
-                                      "0600" "0600" "0600" "0500000000000000000000" "08" "08" "0200" "08"
-                                      "0500000000000000000000" "08" "0600" "0500000000000000000000"
-                                      "0500000000000000000000" "0500000000000000000000" "0600" "08" "0600" "08" "0600"
-                                      "08" "0600" "0600";
+                                      "0600"
+                                      "0600"
+                                      "06014d"
+                                      "0500000000000000000000"
+                                      "0600"
+                                      "0600"
+                                      "0200"
+                                      "0600"
+                                      "0600"
+                                      "0600"
+                                      "0600"
+                                      "0500000000000000000000"
+                                      "08"
+                                      "08"
+                                      "0200"
+                                      "08"
+                                      "0500000000000000000000"
+                                      "08"
+                                      "0600"
+                                      "0500000000000000000000"
+                                      "0500000000000000000000"
+                                      "0500000000000000000000"
+                                      "0600"
+                                      "08"
+                                      "0600"
+                                      "08"
+                                      "0600"
+                                      "08"
+                                      "0600"
+                                      "0600";
 
 // A member block of an older version, with every field filled and the licence marked as posted.
 QByteArray AdherentAncien(int version)
@@ -149,10 +174,10 @@ TEST(Adherent, CategoriesParAnnee)
         int annee;
         const char *categorie;
     } cas[] = {
-        {"F", 2012, "Ondine"},  {"M", 2012, "Caneton"}, {"f", 2012, "Caneton"}, {"F", 2004, "Ondine"},
-        {"F", 2003, "Open"},    {"M", 2011, "Benjamin"}, {"M", 2010, "Benjamin"}, {"M", 2009, "Minime"},
-        {"M", 2008, "Minime"},  {"M", 2007, "Cadet"},   {"M", 2006, "Cadet"},   {"M", 2005, "Junior"},
-        {"M", 2004, "Junior"},  {"M", 2003, "Open"},    {"M", 2030, "Caneton"},
+        {"F", 2012, "Ondine"}, {"M", 2012, "Caneton"},  {"f", 2012, "Caneton"},  {"F", 2004, "Ondine"},
+        {"F", 2003, "Open"},   {"M", 2011, "Benjamin"}, {"M", 2010, "Benjamin"}, {"M", 2009, "Minime"},
+        {"M", 2008, "Minime"}, {"M", 2007, "Cadet"},    {"M", 2006, "Cadet"},    {"M", 2005, "Junior"},
+        {"M", 2004, "Junior"}, {"M", 2003, "Open"},     {"M", 2030, "Caneton"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(CategorieAdherent(QString::fromLatin1(c.sexe), EncoderDate(c.annee, 12, 31)),
@@ -197,9 +222,9 @@ TEST(Adherent, TypeDeLicenceEtCriteres)
         const char *categorie, *licence;
         bool attendu;
     } cas[] = {
-        {0, 0, "", "", true},          {1, 0, "", "", false},        {1, 1, "", "", true},
-        {1, 3, "", "", true},          {1, 4, "", "", false},        {2, 0, "CADET", "", true},
-        {2, 0, "Junior", "", false},   {3, 0, "", "COMPéTITION", true}, {3, 0, "", "COMPÉTITION", false},
+        {0, 0, "", "", true},        {1, 0, "", "", false},           {1, 1, "", "", true},
+        {1, 3, "", "", true},        {1, 4, "", "", false},           {2, 0, "CADET", "", true},
+        {2, 0, "Junior", "", false}, {3, 0, "", "COMPéTITION", true}, {3, 0, "", "COMPÉTITION", false},
         {4, 0, "", "", false},
     };
     for (const auto &c : cas) {
@@ -231,7 +256,8 @@ TEST(Adherent, CopieEtImport)
     ici.AjouterAdherent(std::move(b));
     QStringList messages;
     EXPECT_TRUE(ici.ImporterAdherent(*dupont, messages));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Impossible d'importer l'adhérent \"DUPONT Jean\" ! Cet adhérent existe déjà.")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Impossible d'importer l'adhérent \"DUPONT Jean\" ! Cet adhérent existe déjà.")});
     EXPECT_EQ(ici.NbAdherents(), 1);
 
     dupont->SetPrenom(QStringLiteral("Jéan"));
@@ -317,11 +343,13 @@ TEST_F(AdherentsDuDocument, EnregistrementIntrouvable)
 
     EXPECT_TRUE(FExercice.Adherents().SupprimerAdherent(0));
     EXPECT_EQ(FExercice.Adherents().NbAdherents(), 0);
-    EXPECT_EQ(messages.Textes(),
-              (std::vector<QString>{
-                  QStringLiteral("Impossible de retrouver la ligne d'écriture \"Licence de Etxe Ane\" dans lequel a été fait l'enregistrement !"),
-                  QStringLiteral("Impossible de retrouver le compte \"supprimé\" dans lequel a été fait l'enregistrement !"),
-              }));
+    EXPECT_EQ(
+        messages.Textes(),
+        (std::vector<QString>{
+            QStringLiteral("Impossible de retrouver la ligne d'écriture \"Licence de Etxe Ane\" dans lequel a été fait "
+                           "l'enregistrement !"),
+            QStringLiteral("Impossible de retrouver le compte \"supprimé\" dans lequel a été fait l'enregistrement !"),
+        }));
     EXPECT_EQ(messages.Messages()[1].Options, 16);
 }
 

@@ -7,8 +7,8 @@
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -224,9 +224,10 @@ std::unique_ptr<TTableauCompet> Copie(const TTableauCompet &source)
     return t;
 }
 
-template <typename T>
-std::unique_ptr<T> Copie(const T &source)
-    requires requires { source.Cloner(nullptr); }
+template <typename T> std::unique_ptr<T> Copie(const T &source) requires requires
+{
+    source.Cloner(nullptr);
+}
 {
     return source.Cloner(nullptr);
 }
@@ -249,8 +250,7 @@ struct TGenre {
 
 // `ecrire` writes every field: the lines, heats and rounds of a bracket write their whole
 // structure only in the old form.
-template <typename T>
-TGenre Genre(const char *nom, void (T::*ecrire)(TWriter &) = &T::Ecrire)
+template <typename T> TGenre Genre(const char *nom, void (T::*ecrire)(TWriter &) = &T::Ecrire)
 {
     return {nom, [ecrire] {
                 const auto creer = [] {

@@ -43,7 +43,9 @@ TEST(Correspondants, ImportParNom)
     QStringList messages;
     c.SetNom(QStringLiteral("éCOLE DE SURF"));
     EXPECT_TRUE(ici.ImporterCorrespondant(c, messages));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Impossible d'importer le correspondant \"éCOLE DE SURF\" ! Ce correspondant existe déjà.")});
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral(
+                  "Impossible d'importer le correspondant \"éCOLE DE SURF\" ! Ce correspondant existe déjà.")});
     messages.clear();
     c.SetNom(QStringLiteral("ÉCOLE DE SURF"));
     EXPECT_TRUE(ici.ImporterCorrespondant(c, messages));

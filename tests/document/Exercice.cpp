@@ -1,5 +1,5 @@
-#include "common/Utilitaires.h"
 #include "document/Exercice.h"
+#include "common/Utilitaires.h"
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 #include "support/Saisons.h"
@@ -14,11 +14,20 @@
 namespace {
 
 const char *const ExerciceVide = "0205"
-                                 "0611" "5369676e61747572654b6f7276616e656c"
-                                 "0600" "0600" "0600"
+                                 "0611"
+                                 "5369676e61747572654b6f7276616e656c"
+                                 "0600"
+                                 "0600"
+                                 "0600"
                                  "0100"
                                  "02010100"
-                                 "0203" "0100" "0100" "0600" "0600" "0200020002000200" "080600080600080600080600"
+                                 "0203"
+                                 "0100"
+                                 "0100"
+                                 "0600"
+                                 "0600"
+                                 "0200020002000200"
+                                 "080600080600080600080600"
                                  "02010100"
                                  "02010100"
                                  "09"
@@ -80,13 +89,26 @@ std::vector<std::pair<qsizetype, quint8>> Tags(const QByteArray &o)
         tags.emplace_back(p, tag);
         ++p;
         switch (tag) {
-        case Tag::Int8: p += 1; break;
-        case Tag::Int16: p += 2; break;
-        case Tag::Int32: p += 4; break;
-        case Tag::Extended: p += 10; break;
-        case Tag::Chaine: p += 1 + quint8(o[p]); break;
-        case Tag::ChaineLongue: p += 4 + qsizetype(quint8(o[p]) | (quint8(o[p + 1]) << 8)); break;
-        default: break;
+        case Tag::Int8:
+            p += 1;
+            break;
+        case Tag::Int16:
+            p += 2;
+            break;
+        case Tag::Int32:
+            p += 4;
+            break;
+        case Tag::Extended:
+            p += 10;
+            break;
+        case Tag::Chaine:
+            p += 1 + quint8(o[p]);
+            break;
+        case Tag::ChaineLongue:
+            p += 4 + qsizetype(quint8(o[p]) | (quint8(o[p + 1]) << 8));
+            break;
+        default:
+            break;
         }
     }
     return tags;
@@ -235,8 +257,8 @@ TEST_F(ExerciceFichier, AnciennesVersionsDuDocument)
         int version;
         int specialites, correspondants, historique;
         bool euro;
-    } cas[] = {{1, 0, 0, 0, true}, {2, 0, 1, 0, true}, {3, 1, 1, 0, true}, {4, 1, 1, 0, false},
-               {5, 1, 1, 1, false}, {6, 1, 1, 1, false}};
+    } cas[] = {{1, 0, 0, 0, true},  {2, 0, 1, 0, true},  {3, 1, 1, 0, true},
+               {4, 1, 1, 0, false}, {5, 1, 1, 1, false}, {6, 1, 1, 1, false}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.version);
         TExercice e;
@@ -342,8 +364,9 @@ static long MemoireMaximale()
 TEST_F(ExerciceFichier, UnGrosFichierQuiNEstPasUneSaisonEstRefuseDEmblee)
 {
     const QByteArray debuts[] = {
-        Hex("504b0304140000000800"),              // an archive
-        Hex("0205" "0cffffff7f"),                 // a signature longer than the file
+        Hex("504b0304140000000800"), // an archive
+        Hex("0205"
+            "0cffffff7f"), // a signature longer than the file
     };
     for (const QByteArray &debut : debuts) {
         SCOPED_TRACE(EnHex(debut));
@@ -363,7 +386,8 @@ TEST_F(ExerciceFichier, UnGrosFichierQuiNEstPasUneSaisonEstRefuseDEmblee)
 
 TEST(Exercice, CodageDuMotDePasse)
 {
-    for (const QString &clair : {QString(), QStringLiteral("a"), QStringLiteral("Vague Géante"), QString(300, QChar(0xFF))}) {
+    for (const QString &clair :
+         {QString(), QStringLiteral("a"), QStringLiteral("Vague Géante"), QString(300, QChar(0xFF))}) {
         const QByteArray code = TExercice::CoderMotDePasse(clair);
         EXPECT_EQ(code.size(), clair.size());
         EXPECT_EQ(TExercice::DecoderMotDePasse(code), clair);
@@ -385,7 +409,8 @@ TEST(Exercice, VerificationDuMotDePasse)
     const struct {
         std::optional<QString> saisi;
         bool accepte;
-    } cas[] = {{QStringLiteral("Houle"), true}, {QStringLiteral("houle"), false}, {QString(), false}, {std::nullopt, false}};
+    } cas[] = {
+        {QStringLiteral("Houle"), true}, {QStringLiteral("houle"), false}, {QString(), false}, {std::nullopt, false}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.saisi ? c.saisi->toStdString() : "no answer");
         TMotDePasseSaisi saisie(c.saisi);
@@ -481,7 +506,8 @@ TEST(Exercice, ImportDesDonneesDuDocument)
 
     QStringList messages;
     EXPECT_TRUE(ici.Importer(source, messages));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Impossible d'importer la spécialité \"MÉDECIN\" ! Cette spécialité existe déjà.")});
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Impossible d'importer la spécialité \"MÉDECIN\" ! Cette spécialité existe déjà.")});
     EXPECT_EQ(ici.NbSpecialites(), 2);
     EXPECT_EQ(ici.GetSpecialite(1), QStringLiteral("Juge"));
     EXPECT_FALSE(ici.Euro());

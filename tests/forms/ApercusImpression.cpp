@@ -3,12 +3,12 @@
 
 #include "Apercus.h"
 #include "competition/Compets.h"
-#include "widgets/BarreOutils.h"
+#include "forms/accounting/Form_ImpressionCompta.h"
+#include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/members/Form_ImpressionAdherent.h"
 #include "forms/members/Form_ImpressionAdherents.h"
-#include "forms/competitions/Form_ImpressionCompet.h"
-#include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/members/Form_ImpressionCorrespondant.h"
+#include "widgets/BarreOutils.h"
 
 #include <QLabel>
 #include <QMetaObject>

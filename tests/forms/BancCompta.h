@@ -12,9 +12,9 @@
 #include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/printing/Form_PrintProgress.h"
 #include "platform/qt/ProgrammesExternes.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -8,9 +8,9 @@
 #include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/competitions/Form_Participant.h"
 #include "forms/competitions/Form_PlaceParticipant.h"
-#include "forms/printing/Form_PrintProgress.h"
 #include "forms/competitions/Form_SaisieCommentaire.h"
 #include "forms/competitions/Form_TableauCompet.h"
+#include "forms/printing/Form_PrintProgress.h"
 
 struct TFenetresCompet {
     TFichePrintProgress Progression;

@@ -1,8 +1,8 @@
-#include "common/Club.h"
 #include "forms/season/Form_About.h"
-#include "widgets/URLLabel.h"
+#include "common/Club.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
+#include "widgets/URLLabel.h"
 
 #include <QLabel>
 #include <QPushButton>

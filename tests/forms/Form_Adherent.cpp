@@ -1,12 +1,12 @@
 // The member sheet: what it shows and stores, its checks, and the automatic postings of the
 // member's fees into the product accounts, made and taken out while it is open.
 
+#include "forms/members/Form_Adherent.h"
 #include "BancCompta.h"
 #include "components/Memo.h"
 #include "document/Adherents.h"
-#include "forms/members/Form_Adherent.h"
-#include "forms/members/Form_ImpressionAdherent.h"
 #include "forms/accounting/Form_ListeComptes.h"
+#include "forms/members/Form_ImpressionAdherent.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,8 +62,9 @@ protected:
     }
 
     // Clicks a posting button and acts in the entry sheet it opens.
-    static void Poster(TFicheAdherent &f, const QString &bouton,
-                       const std::function<void(TFicheEcriture &)> &agir = [](TFicheEcriture &) {})
+    static void Poster(
+        TFicheAdherent &f, const QString &bouton,
+        const std::function<void(TFicheEcriture &)> &agir = [](TFicheEcriture &) {})
     {
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
             agir(e);
@@ -471,9 +472,7 @@ TEST_F(FicheAdherent, ChampsMontresEtEnregistres)
     vierge->SetNom(u"Vierge"_s);
     // The sheet shows the previous member's issue date no longer.
     Durand->SetDateDelivrance(EncoderDate(2026, 9, 1));
-    Ouvrir(Durand, false, [](TFicheAdherent &f) {
-        EXPECT_EQ(Texte(f, u"EditDateDelivrance"_s), u"01/09/2026"_s);
-    });
+    Ouvrir(Durand, false, [](TFicheAdherent &f) { EXPECT_EQ(Texte(f, u"EditDateDelivrance"_s), u"01/09/2026"_s); });
     Ouvrir(vierge.get(), true, [](TFicheAdherent &f) {
         EXPECT_EQ(Controle<QLineEdit>(f, u"EditDateDelivrance"_s)->displayText(), u"__/__/____"_s);
         EXPECT_TRUE(Texte(f, u"EditClassement"_s).isEmpty());

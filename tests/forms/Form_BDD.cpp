@@ -1,17 +1,17 @@
+#include "forms/members/Form_BDD.h"
 #include "app/Fenetres.h"
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Exercice.h"
 #include "forms/members/Form_Adherent.h"
-#include "forms/members/Form_BDD.h"
 #include "forms/members/Form_Correspondant.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/members/Form_ImpressionAdherents.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -92,8 +92,8 @@ protected:
             a->SetLicenceDirigeant(m.Dirigeant);
             Exercice.Adherents().AjouterAdherent(std::move(a));
         }
-        for (const auto &[nom, specialite] : {std::pair{u"Océan Shop"_s, u"Matériel"_s}, {u"Mairie"_s, u"Plage"_s},
-                                               {u"Aéro-club"_s, u"Météo"_s}}) {
+        for (const auto &[nom, specialite] :
+             {std::pair{u"Océan Shop"_s, u"Matériel"_s}, {u"Mairie"_s, u"Plage"_s}, {u"Aéro-club"_s, u"Météo"_s}}) {
             auto c = std::make_unique<TCorrespondant>(&Exercice.Correspondants());
             c->SetNom(nom);
             c->SetSpecialite(specialite);
@@ -191,8 +191,7 @@ TEST_F(PageBDD, ListesDuDocumentEtComptes)
     // Sorted by name from the start; a member with both licences counts and shows as an official.
     EXPECT_EQ(Colonne(Adherents(), 0), (QStringList{u"Arrieta"_s, u"martin"_s, u"Martin"_s, u"Zubiri"_s}));
     EXPECT_EQ(Colonne(Adherents(), 1), (QStringList{u"Peio"_s, u"Anna"_s, u"Éloi"_s, u"Ane"_s}));
-    EXPECT_EQ(Colonne(Adherents(), 2),
-              (QStringList{u"Compétition"_s, u"Loisir"_s, u"Loisir"_s, u"Dirigeant"_s}));
+    EXPECT_EQ(Colonne(Adherents(), 2), (QStringList{u"Compétition"_s, u"Loisir"_s, u"Loisir"_s, u"Dirigeant"_s}));
     EXPECT_FALSE(Adherents()->topLevelItem(0)->icon(0).isNull());
     EXPECT_EQ(Colonne(Correspondants(), 0), (QStringList{u"Aéro-club"_s, u"Mairie"_s, u"Océan Shop"_s}));
     EXPECT_EQ(Colonne(Correspondants(), 1), (QStringList{u"Météo"_s, u"Plage"_s, u"Matériel"_s}));
@@ -289,8 +288,7 @@ TEST_F(PageBDD, EditionDUnAdherentParEntreeDoubleClicEtMenu)
     ASSERT_EQ(OuverturesFiche.size(), 1u);
     EXPECT_EQ(OuverturesFiche[0], std::make_pair(martin, false));
     // The row is rewritten and takes its place in the order.
-    EXPECT_EQ(Colonne(Adherents(), 0),
-              (QStringList{u"Ametzaga"_s, u"Arrieta"_s, u"martin"_s, u"Zubiri"_s}));
+    EXPECT_EQ(Colonne(Adherents(), 0), (QStringList{u"Ametzaga"_s, u"Arrieta"_s, u"martin"_s, u"Zubiri"_s}));
     EXPECT_EQ(Adherents()->topLevelItem(0)->text(2), u"Dirigeant"_s);
     EXPECT_EQ(Historique(), QStringList{u"Modification de l'adhérent \"Ametzaga Éloi\""_s});
 
@@ -415,9 +413,8 @@ TEST_F(PageBDD, RequeteSurLesAdherents)
     Montrer();
     TOuvertureGuettee apercu(*Fenetres.FicheImpressionAdherents);
     // Cancelled criteria open no preview.
-    QuandVisible<TFicheCriteresRequete>([](TFicheCriteresRequete &f) {
-        f.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
-    });
+    QuandVisible<TFicheCriteresRequete>(
+        [](TFicheCriteresRequete &f) { f.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click(); });
     Controle<QPushButton>(u"BoutonRequete"_s)->click();
     EXPECT_EQ(apercu.NbOuvertures(), 0);
 

@@ -1,7 +1,7 @@
 #include "forms/season/Form_CartesMeteo.h"
-#include "widgets/RadioGroup.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
+#include "widgets/RadioGroup.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,10 +21,7 @@ protected:
     {
         QTest::mouseClick(Groupe(groupe)->Item(index), Qt::LeftButton, {}, QPoint(4, 4));
     }
-    void Recuperer()
-    {
-        QTest::mouseClick(Fiche.findChild<QPushButton *>(u"BoutonRecupererCarte"_s), Qt::LeftButton);
-    }
+    void Recuperer() { QTest::mouseClick(Fiche.findChild<QPushButton *>(u"BoutonRecupererCarte"_s), Qt::LeftButton); }
 
     TOuverturesEnregistrees Ouvertures;
     TFicheCartesMeteo Fiche;

@@ -10,15 +10,15 @@
 #include "components/EditCompet.h"
 #include "document/Exercice.h"
 #include "support/CanevasAttendu.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,10 +59,7 @@ protected:
         Compet = Ajouter(QStringLiteral("Coupe de la Côte"));
         Ajouter(QStringLiteral("Trophée des Vagues"));
     }
-    ~FicheCompet() override
-    {
-        Fiche.hide();
-    }
+    ~FicheCompet() override { Fiche.hide(); }
 
     TCompet *Ajouter(const QString &intitule)
     {

@@ -188,8 +188,8 @@ TEST_F(PageCompets, LaListeSuitLaTailleDeLaPage)
     for (const QSize taille : {QSize(427, 273), QSize(800, 500)}) {
         Page.resize(taille);
         QApplication::processEvents();
-        EXPECT_EQ(Liste()->geometry(), QRect(8, 24, taille.width() - Bouton("BoutonAjouter")->width() - 20,
-                                             taille.height() - 24 - marge));
+        EXPECT_EQ(Liste()->geometry(),
+                  QRect(8, 24, taille.width() - Bouton("BoutonAjouter")->width() - 20, taille.height() - 24 - marge));
         for (const char *b : {"BoutonAjouter", "BoutonSupprimer", "BoutonEditer"})
             EXPECT_EQ(Bouton(b)->geometry().right() + 1, taille.width() - 10) << b;
         EXPECT_EQ(Bouton("BoutonEditer")->y(), 80);

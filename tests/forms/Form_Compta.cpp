@@ -1,9 +1,9 @@
 // The accounting page: its two lists and totals, and the add, change and delete commands with
 // their confirmations and history entries.
 
+#include "forms/accounting/Form_Compta.h"
 #include "BancCompta.h"
 #include "app/MainFrame.h"
-#include "forms/accounting/Form_Compta.h"
 
 #include <QTabWidget>
 #include <QTest>

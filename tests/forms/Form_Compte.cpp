@@ -158,7 +158,8 @@ protected:
     }
 
     // Clicks `bouton` of the account sheet and acts in the entry sheet it opens.
-    static void AvecEcriture(TFicheCompte &fiche, const QString &bouton, const std::function<void(TFicheEcriture &)> &agir)
+    static void AvecEcriture(TFicheCompte &fiche, const QString &bouton,
+                             const std::function<void(TFicheEcriture &)> &agir)
     {
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
             agir(e);
@@ -196,7 +197,8 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
             Saisir(e, u"EditMontant"_s, u"1"_s);
             Cliquer(e, u"BoutonOk"_s);
         });
-        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s), (QStringList{u"Subvention|03/09/2026||1.00"_s, u"Don|15/09/2026||30.00"_s}));
+        EXPECT_EQ(Lignes(f, u"ListViewEcritures"_s),
+                  (QStringList{u"Subvention|03/09/2026||1.00"_s, u"Don|15/09/2026||30.00"_s}));
         EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"31.00"_s);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
@@ -291,8 +293,16 @@ TEST_F(FicheCompte, SupprimerLesLignesDemandeConfirmation)
         int lignesRestantes;
     } cas[] = {
         {"line, No", u"BoutonSupprimer"_s, {Mb::IdNo}, {ConfirmerSuppression}, 2},
-        {"automatic line, Yes then No", u"BoutonSupprimer"_s, {Mb::IdYes, Mb::IdNo}, {ConfirmerSuppression, AvertirLigne}, 2},
-        {"automatic line, Yes twice", u"BoutonSupprimer"_s, {Mb::IdYes, Mb::IdYes}, {ConfirmerSuppression, AvertirLigne}, 1},
+        {"automatic line, Yes then No",
+         u"BoutonSupprimer"_s,
+         {Mb::IdYes, Mb::IdNo},
+         {ConfirmerSuppression, AvertirLigne},
+         2},
+        {"automatic line, Yes twice",
+         u"BoutonSupprimer"_s,
+         {Mb::IdYes, Mb::IdYes},
+         {ConfirmerSuppression, AvertirLigne},
+         1},
         {"all, No", u"BoutonToutSupprimer"_s, {Mb::IdNo}, {ConfirmerToutSupprimer}, 2},
         {"all, Yes then No", u"BoutonToutSupprimer"_s, {Mb::IdYes, Mb::IdNo}, {ConfirmerToutSupprimer, AvertirTout}, 2},
         {"all, Yes twice", u"BoutonToutSupprimer"_s, {Mb::IdYes, Mb::IdYes}, {ConfirmerToutSupprimer, AvertirTout}, 0},

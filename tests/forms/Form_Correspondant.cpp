@@ -1,16 +1,16 @@
+#include "forms/members/Form_Correspondant.h"
 #include "common/Utilitaires.h"
 #include "components/EditMasque.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
-#include "forms/members/Form_Correspondant.h"
 #include "forms/members/Form_ImpressionCorrespondant.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/ImprimantesPdf.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QAction>
 #include <QComboBox>

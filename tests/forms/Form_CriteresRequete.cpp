@@ -1,7 +1,7 @@
 #include "forms/members/Form_CriteresRequete.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -69,11 +69,9 @@ TEST(CriteresRequete, ChaqueChoixDonneSesCriteresEtSaDescription)
         QString Description;
     };
     const TCas cas[] = {
-        {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 3, 1,
-         u"Les adhérents qui n'ont pas payé le forfait leçon"_s},
+        {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 3, 1, u"Les adhérents qui n'ont pas payé le forfait leçon"_s},
         {u"RadioButtonCategorie"_s, u"ComboBoxCategorie"_s, 4, 2, u"Les adhérents de catégorie 'Cadet'"_s},
-        {u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 1, 3,
-         u"Les adhérents qui ont une licence 'Compétition'"_s},
+        {u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 1, 3, u"Les adhérents qui ont une licence 'Compétition'"_s},
         {u"RadioButtonRelance"_s, u"ComboBoxRelance"_s, 1, 1,
          u"Les adhérents qui n'ont pas payé la caution combinaison"_s},
         {u"RadioButtonTous"_s, {}, 0, 0, u"Tous les adhérents"_s},
@@ -82,14 +80,15 @@ TEST(CriteresRequete, ChaqueChoixDonneSesCriteresEtSaDescription)
     TFicheCriteresRequete fiche;
     for (const TCas &c : cas) {
         SCOPED_TRACE(c.Description.toStdString());
-        EXPECT_EQ(Choisir(fiche,
-                          [&](TFicheCriteresRequete &f) {
-                              Cocher(f, c.Radio, c.Combo, c.Item);
-                              for (const QString &combo :
-                                   {u"ComboBoxRelance"_s, u"ComboBoxCategorie"_s, u"ComboBoxLicence"_s})
-                                  EXPECT_EQ(Controle<QComboBox>(f, combo)->isEnabled(), combo == c.Combo);
-                          }),
-                  1);
+        EXPECT_EQ(
+            Choisir(
+                fiche,
+                [&](TFicheCriteresRequete &f) {
+                    Cocher(f, c.Radio, c.Combo, c.Item);
+                    for (const QString &combo : {u"ComboBoxRelance"_s, u"ComboBoxCategorie"_s, u"ComboBoxLicence"_s})
+                        EXPECT_EQ(Controle<QComboBox>(f, combo)->isEnabled(), combo == c.Combo);
+                }),
+            1);
         const TCriteresRequete &criteres = fiche.Criteres();
         EXPECT_EQ(criteres.TypeCritere, c.Type);
         EXPECT_EQ(criteres.Description, c.Description);
@@ -104,9 +103,9 @@ TEST(CriteresRequete, ChaqueChoixDonneSesCriteresEtSaDescription)
 TEST(CriteresRequete, AnnulerGardeLesCriteresPrecedents)
 {
     TFicheCriteresRequete fiche;
-    ASSERT_EQ(Choisir(fiche,
-                      [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 2); }),
-              1);
+    ASSERT_EQ(
+        Choisir(fiche, [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 2); }),
+        1);
     EXPECT_EQ(Choisir(
                   fiche,
                   [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonCategorie"_s, u"ComboBoxCategorie"_s, 6); },

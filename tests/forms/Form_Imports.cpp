@@ -1,9 +1,9 @@
+#include "forms/members/Form_Imports.h"
 #include "app/MainFrame.h"
 #include "document/Exercice.h"
-#include "forms/members/Form_Imports.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,13 +102,12 @@ void RemplirSource(TExercice &e)
 // What the destination holds, kind by kind, in the order of the choices below.
 std::array<int, 6> Compter(const TExercice &e)
 {
-    return {e.Comptabilite().NbComptesCharges(), e.Comptabilite().NbComptesProduits(), e.NbSpecialites(),
-            e.Adherents().NbAdherents(),         e.Correspondants().NbCorrespondants(),  e.Compets().NbCompets()};
+    return {e.Comptabilite().NbComptesCharges(), e.Comptabilite().NbComptesProduits(),  e.NbSpecialites(),
+            e.Adherents().NbAdherents(),         e.Correspondants().NbCorrespondants(), e.Compets().NbCompets()};
 }
 
-const std::array<const char16_t *, 6> Choix = {u"CheckComptesCharge",  u"CheckComptesProduit",
-                                               u"CheckInfosGenerales", u"CheckAdherents",
-                                               u"CheckCorrespondants", u"CheckCompetitions"};
+const std::array<const char16_t *, 6> Choix = {u"CheckComptesCharge", u"CheckComptesProduit", u"CheckInfosGenerales",
+                                               u"CheckAdherents",     u"CheckCorrespondants", u"CheckCompetitions"};
 
 // The import window on a document of the test's own, with the source file chosen by the test.
 class Imports : public ::testing::Test {
@@ -123,8 +122,7 @@ protected:
     }
 
     // A season file beside the test, filled by `remplir`, protected when a password is given.
-    QString Saison(const QString &nom, const std::function<void(TExercice &)> &remplir,
-                   const QString &motDePasse = {})
+    QString Saison(const QString &nom, const std::function<void(TExercice &)> &remplir, const QString &motDePasse = {})
     {
         TExercice exercice;
         remplir(exercice);
@@ -189,10 +187,10 @@ TEST_F(Imports, Fenetre)
         EXPECT_EQ(check->toolTip(), QString::fromUtf16(a.Bulle));
         EXPECT_FALSE(check->isChecked());
     }
-    for (const Attendu &a : std::initializer_list<Attendu>{
-             {u"BoutonParcourir", u"&Parcourir...", u"Sélection du fichier source..."},
-             {u"BoutonImporter", u"&Importer", u"Lance l'import des données..."},
-             {u"BoutonFermer", u"&Fermer", u""}}) {
+    for (const Attendu &a :
+         std::initializer_list<Attendu>{{u"BoutonParcourir", u"&Parcourir...", u"Sélection du fichier source..."},
+                                        {u"BoutonImporter", u"&Importer", u"Lance l'import des données..."},
+                                        {u"BoutonFermer", u"&Fermer", u""}}) {
         SCOPED_TRACE(QString::fromUtf16(a.Nom).toStdString());
         EXPECT_EQ(Controle<QPushButton>(a.Nom)->text(), QString::fromUtf16(a.Texte));
         EXPECT_EQ(Controle<QPushButton>(a.Nom)->toolTip(), QString::fromUtf16(a.Bulle));
@@ -295,20 +293,21 @@ TEST_F(Imports, ToutDeuxFois)
     EXPECT_TRUE(Destination.IsModified());
 
     Importer();
-    EXPECT_EQ(Resultat(), (QStringList{
-                              u"Impossible d'importer le compte charge \"606\" ! Ce compte existe déjà."_s,
-                              u"Impossible d'importer le compte charge \"615\" ! Ce compte existe déjà."_s,
-                              u"Impossible d'importer le compte produit \"706\" ! Ce compte existe déjà."_s,
-                              u"Impossible d'importer le compte produit \"756\" ! Ce compte existe déjà."_s,
-                              u"Impossible d'importer la spécialité \"Shaper\" ! Cette spécialité existe déjà."_s,
-                              u"Impossible d'importer la spécialité \"Médecin\" ! Cette spécialité existe déjà."_s,
-                              u"Impossible d'importer l'adhérent \"Etcheverry Maïa\" ! Cet adhérent existe déjà."_s,
-                              u"Impossible d'importer l'adhérent \"Larralde Iban\" ! Cet adhérent existe déjà."_s,
-                              u"Impossible d'importer le correspondant \"Surf Shop\" ! Ce correspondant existe déjà."_s,
-                              u"Impossible d'importer le correspondant \"Docteur Vague\" ! Ce correspondant existe déjà."_s,
-                              u"Impossible d'importer la compétition \"Coupe d'automne\" ! Cette compétition existe déjà."_s,
-                              u"Impossible d'importer la compétition \"Open du port\" ! Cette compétition existe déjà."_s,
-                              Termine}));
+    EXPECT_EQ(
+        Resultat(),
+        (QStringList{u"Impossible d'importer le compte charge \"606\" ! Ce compte existe déjà."_s,
+                     u"Impossible d'importer le compte charge \"615\" ! Ce compte existe déjà."_s,
+                     u"Impossible d'importer le compte produit \"706\" ! Ce compte existe déjà."_s,
+                     u"Impossible d'importer le compte produit \"756\" ! Ce compte existe déjà."_s,
+                     u"Impossible d'importer la spécialité \"Shaper\" ! Cette spécialité existe déjà."_s,
+                     u"Impossible d'importer la spécialité \"Médecin\" ! Cette spécialité existe déjà."_s,
+                     u"Impossible d'importer l'adhérent \"Etcheverry Maïa\" ! Cet adhérent existe déjà."_s,
+                     u"Impossible d'importer l'adhérent \"Larralde Iban\" ! Cet adhérent existe déjà."_s,
+                     u"Impossible d'importer le correspondant \"Surf Shop\" ! Ce correspondant existe déjà."_s,
+                     u"Impossible d'importer le correspondant \"Docteur Vague\" ! Ce correspondant existe déjà."_s,
+                     u"Impossible d'importer la compétition \"Coupe d'automne\" ! Cette compétition existe déjà."_s,
+                     u"Impossible d'importer la compétition \"Open du port\" ! Cette compétition existe déjà."_s,
+                     Termine}));
     EXPECT_EQ(Compter(Destination), (std::array<int, 6>{2, 2, 2, 2, 2, 2}));
 
     EXPECT_EQ(Destination.Intitule(), u"Saison 2026");
@@ -344,7 +343,8 @@ TEST_F(Imports, FusionDesEcritures)
          {u"licence etcheverry"_s}},
         {u"CheckComptesProduit",
          true,
-         {u"Impossible d'importer l'écriture \"Licence Etcheverry\" compte produit \"706\" ! Cette ligne existe déjà."_s,
+         {u"Impossible d'importer l'écriture \"Licence Etcheverry\" compte produit \"706\" ! Cette ligne existe "
+          "déjà."_s,
           u"Impossible d'importer le compte produit \"615\" ! Ce compte existe déjà."_s, Termine},
          {u"Wax"_s},
          {u"licence etcheverry"_s, u"Licence Larralde"_s}},

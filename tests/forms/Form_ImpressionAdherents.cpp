@@ -117,11 +117,11 @@ TEST(RemplirLignes, CriteresEnTeteEtMembresDansLOrdreFrancaisSansEgardALaCasse)
     apercu.SetAdherents(&adherents);
     apercu.SetCriteres(&impayes);
     apercu.RemplirLignes();
-    EXPECT_EQ(apercu.Lignes(),
-              (QStringList{QStringLiteral("Licences impayées"), QStringLiteral("Abadie Luc"), QStringLiteral("Çelik Deniz"),
-                           QStringLiteral("Dupont anne"), QStringLiteral("dupont Zoé"),
-                           QStringLiteral("Étchebarne Iñaki"), QStringLiteral("MARTIN Paul"),
-                           QStringLiteral("Œillet Rose"), QStringLiteral("Zubiri Peio")}));
+    EXPECT_EQ(
+        apercu.Lignes(),
+        (QStringList{QStringLiteral("Licences impayées"), QStringLiteral("Abadie Luc"), QStringLiteral("Çelik Deniz"),
+                     QStringLiteral("Dupont anne"), QStringLiteral("dupont Zoé"), QStringLiteral("Étchebarne Iñaki"),
+                     QStringLiteral("MARTIN Paul"), QStringLiteral("Œillet Rose"), QStringLiteral("Zubiri Peio")}));
 
     // The criteria head the list even when nobody meets them; without them there is only an error.
     impayes.Relance = 4;

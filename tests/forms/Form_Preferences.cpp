@@ -1,8 +1,8 @@
 #include "forms/season/Form_Preferences.h"
 #include "preferences/Preferences.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
-#include "support/Controles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <deque>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -101,7 +101,8 @@ TEST_F(FichePreferences, LApercuGardeLesProportionsDansSaBoite)
     const struct {
         int largeur, hauteur, largeurApercu, hauteurApercu;
         const char16_t *ratio;
-    } cas[] = {{200, 50, 100, 25, u"Ratio : 0.50"}, {40, 80, 50, 100, u"Ratio : 1.25"}, {300, 300, 100, 100, u"Ratio : 0.33"}};
+    } cas[] = {
+        {200, 50, 100, 25, u"Ratio : 0.50"}, {40, 80, 50, 100, u"Ratio : 1.25"}, {300, 300, 100, 100, u"Ratio : 0.33"}};
     for (const auto &c : cas) {
         const QString logo = Bitmap(u"logo%1.bmp"_s.arg(c.largeur), c.largeur, c.hauteur);
         Choix.push_back(logo);
@@ -113,7 +114,8 @@ TEST_F(FichePreferences, LApercuGardeLesProportionsDansSaBoite)
         EXPECT_EQ(Ratio()->text(), QString::fromUtf16(c.ratio));
     }
     // The dialog starts on the logo in force; a cancelled choice keeps it.
-    EXPECT_EQ(Debuts, (std::vector<QString>{QString(), Dossier.filePath(u"logo200.bmp"_s), Dossier.filePath(u"logo40.bmp"_s)}));
+    EXPECT_EQ(Debuts,
+              (std::vector<QString>{QString(), Dossier.filePath(u"logo200.bmp"_s), Dossier.filePath(u"logo40.bmp"_s)}));
     const QString garde = FichierLogo;
     Cliquer(u"BoutonChangerLogo");
     EXPECT_EQ(FichierLogo, garde);

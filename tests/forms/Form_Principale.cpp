@@ -1,15 +1,15 @@
+#include "forms/season/Form_Principale.h"
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
-#include "shared/EditMonetaire.h"
 #include "components/ListViewTriable.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
-#include "forms/season/Form_Principale.h"
 #include "forms/season/Form_Specialite.h"
+#include "shared/EditMonetaire.h"
+#include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/Octets.h"
-#include "support/Controles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,7 +145,8 @@ protected:
     std::optional<QString> CliquerAvecSpecialite(const QString &bouton, const std::optional<QString> &texte)
     {
         auto *b = Controle<QPushButton>(bouton);
-        return AvecSpecialite(b, [b] { QTest::mouseClick(b, Qt::LeftButton); }, texte);
+        return AvecSpecialite(
+            b, [b] { QTest::mouseClick(b, Qt::LeftButton); }, texte);
     }
 
     std::optional<QString> DoubleCliquerAvecSpecialite(int ligne, const std::optional<QString> &texte)
@@ -285,8 +286,8 @@ TEST_F(PagePrincipale, NouveauDocument)
     Montrer();
 
     EXPECT_EQ(Controle<QTabWidget>(u"PageControl"_s)->currentWidget()->objectName(), u"PageInfosGenerales");
-    for (const char *nom : {"EditIntitule", "EditTitulaireCompte", "EditNomBanque", "EditCodeBanque",
-                            "EditCodeGuichet", "EditNumeroCompte", "EditCleRIB"})
+    for (const char *nom : {"EditIntitule", "EditTitulaireCompte", "EditNomBanque", "EditCodeBanque", "EditCodeGuichet",
+                            "EditNumeroCompte", "EditCleRIB"})
         EXPECT_TRUE(Controle<QLineEdit>(QString::fromLatin1(nom))->text().isEmpty()) << nom;
     EXPECT_TRUE(Controle<TMemo>(u"EditCommentaires"_s)->Texte().isEmpty());
     EXPECT_TRUE(Controle<QCheckBox>(u"CheckBoxEuro"_s)->isChecked());
@@ -441,7 +442,7 @@ TEST_F(PagePrincipale, CodesBancaires)
         const char *Tape;
         std::optional<int> Ecrit; // none: the document keeps its value
     } cas[] = {
-        {"12345", 12345},   {"0", 0},          {"", 0},   {"-42", -42}, {"2147483647", 2147483647},
+        {"12345", 12345},         {"0", 0},     {"", 0},   {"-42", -42},       {"2147483647", 2147483647},
         {"-2147483648", INT_MIN}, {"12.5", {}}, {"-", {}}, {"2147483648", {}}, {"99999999999", {}},
     };
     for (const TCode &code : Codes) {
@@ -666,10 +667,9 @@ TEST_F(PagePrincipale, NouvelleEntreeDansLeHistoriqueTrie)
     CliquerEntete(0);
     EXPECT_EQ(ColonneHistorique(1), QStringList({u"Ajout"_s, u"Suppression"_s}));
     Exercice.Agenda().AjouterHistorique(u"Impression du bilan comptable"_s);
-    EXPECT_EQ(Historique()[0], QStringList({u"01/03/2002 12:00:00"_s, u"Impression du bilan comptable"_s,
-                                            u"secretaire"_s}));
-    EXPECT_EQ(ColonneHistorique(1),
-              QStringList({u"Impression du bilan comptable"_s, u"Suppression"_s, u"Ajout"_s}));
+    EXPECT_EQ(Historique()[0],
+              QStringList({u"01/03/2002 12:00:00"_s, u"Impression du bilan comptable"_s, u"secretaire"_s}));
+    EXPECT_EQ(ColonneHistorique(1), QStringList({u"Impression du bilan comptable"_s, u"Suppression"_s, u"Ajout"_s}));
 
     // A new document's journal replaces the list.
     Exercice.Vider();

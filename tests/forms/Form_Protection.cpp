@@ -1,6 +1,6 @@
+#include "forms/season/Form_Protection.h"
 #include "common/Remplacement.h"
 #include "document/Exercice.h"
-#include "forms/season/Form_Protection.h"
 #include "platform/DemandeMotDePasse.h"
 #include "support/QuandVisible.h"
 

@@ -1,6 +1,6 @@
+#include "forms/season/Form_ProtectionDocument.h"
 #include "app/MainFrame.h"
 #include "document/Exercice.h"
-#include "forms/season/Form_ProtectionDocument.h"
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 #include "support/QuandVisible.h"

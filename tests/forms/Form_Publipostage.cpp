@@ -2,11 +2,11 @@
 
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
-#include "platform/MapPtrToPtr.h"
 #include "document/Correspondants.h"
 #include "document/Exercice.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "platform/MapPtrToPtr.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
 #include "support/Saisons.h"
@@ -46,10 +46,7 @@ protected:
         fichier.close();
         Fiche.SetExercice(&Exercice);
     }
-    ~Publipostage() override
-    {
-        Fiche.hide();
-    }
+    ~Publipostage() override { Fiche.hide(); }
 
     TAdherent &Membre(const TMembre &m)
     {
@@ -125,11 +122,11 @@ TEST_F(Publipostage, UnePasseSurLeTraitementDeTexte)
     struct TCas {
         const char *Nom;
         QStringList Mots;
-        QStringList Membres;        // selected, in the list's order
-        QStringList Contacts;       // selected
+        QStringList Membres; // selected, in the list's order
+        QStringList Contacts; // selected
         bool CriteresLicence = false;
         std::map<QString, int> Echecs = {};
-        int AnnulerAuMot = 0;       // the scan's word at which Annuler is pressed
+        int AnnulerAuMot = 0; // the scan's word at which Annuler is pressed
         std::vector<QString> Copies = {};
         int Intervalle = 0;
         bool Historique = true;
@@ -137,35 +134,83 @@ TEST_F(Publipostage, UnePasseSurLeTraitementDeTexte)
     };
     const TCas cas[] = {
         {"sans mot clé, une copie inchangée par adhérent",
-         {u"Bonjour "_s, u"à "_s, u"tous"_s}, {u"ABADIE"_s, u"BERRY"_s}, {}, false, {}, 0,
-         {u"Bonjour à tous"_s, u"Bonjour à tous"_s}, 2},
+         {u"Bonjour "_s, u"à "_s, u"tous"_s},
+         {u"ABADIE"_s, u"BERRY"_s},
+         {},
+         false,
+         {},
+         0,
+         {u"Bonjour à tous"_s, u"Bonjour à tous"_s},
+         2},
         {"minuscules a à z ignorées, é gardé; É refusé; blancs de fin gardés",
          {u"nomadhérent "_s, u"NOMADHéRENT   "_s, u"NOMADHÉRENT "_s, u"\tPrénomAdhérent\r"_s, u","_s},
-         {u"ABADIE"_s}, {}, false, {}, 0,
-         {u"ABADIE ABADIE   NOMADHÉRENT Jon,"_s}, 1},
+         {u"ABADIE"_s},
+         {},
+         false,
+         {},
+         0,
+         {u"ABADIE ABADIE   NOMADHÉRENT Jon,"_s},
+         1},
         {"code postal et montant; code postal et dates absents vides",
          {u"CodePostalAdhérent "_s, u"MontantLicenceAdhérent "_s, u"DateNaissanceAdhérent "_s,
           u"DateDelivranceAdhérent"_s},
-         {u"BERRY"_s, u"CAZAUX"_s}, {}, false, {}, 0,
-         {u"6000 150.00  15/03/2001"_s, u" 0.00  "_s}, 2},
+         {u"BERRY"_s, u"CAZAUX"_s},
+         {},
+         false,
+         {},
+         0,
+         {u"6000 150.00  15/03/2001"_s, u" 0.00  "_s},
+         2},
         {"les mots clés de l'autre sorte restent tels quels",
          {u"NomAdhérent "_s, u"NomCorrespondant "_s, u"SpécialitéCorrespondant"_s},
-         {}, {u"Garage"_s}, false, {}, 0,
-         {u"NomAdhérent Garage Surf"_s}, 1},
+         {},
+         {u"Garage"_s},
+         false,
+         {},
+         0,
+         {u"NomAdhérent Garage Surf"_s},
+         1},
         {"les critères ramènent trois adhérents choisis à deux copies",
-         {u"NomAdhérent"_s}, {u"ABADIE"_s, u"BERRY"_s, u"CAZAUX"_s}, {}, true, {}, 0,
-         {u"ABADIE"_s, u"CAZAUX"_s}, 2},
+         {u"NomAdhérent"_s},
+         {u"ABADIE"_s, u"BERRY"_s, u"CAZAUX"_s},
+         {},
+         true,
+         {},
+         0,
+         {u"ABADIE"_s, u"CAZAUX"_s},
+         2},
         {"Annuler pendant l'analyse: rien d'imprimé, pas d'historique",
-         {u"A "_s, u"B "_s, u"NomAdhérent"_s}, {u"ABADIE"_s, u"BERRY"_s}, {}, false, {}, 2,
-         {}, 2, false},
+         {u"A "_s, u"B "_s, u"NomAdhérent"_s},
+         {u"ABADIE"_s, u"BERRY"_s},
+         {},
+         false,
+         {},
+         2,
+         {},
+         2,
+         false},
         {"un appel qui échoue en cours: les copies faites restent, l'historique aussi",
-         {u"NomAdhérent"_s}, {u"ABADIE"_s, u"BERRY"_s, u"CAZAUX"_s}, {}, false, {{u"PrintOut"_s, 2}}, 0,
-         {u"ABADIE"_s}, 3, true,
+         {u"NomAdhérent"_s},
+         {u"ABADIE"_s, u"BERRY"_s, u"CAZAUX"_s},
+         {},
+         false,
+         {{u"PrintOut"_s, 2}},
+         0,
+         {u"ABADIE"_s},
+         3,
+         true,
          u"Erreur de communication avec LibreOffice Writer !\nBoutonLancerPublipostageClick : échec de PrintOut."
          u"\nContacter l'auteur."_s},
         {"le démarrage qui échoue: rien d'imprimé, l'historique écrit",
-         {u"NomAdhérent"_s}, {u"ABADIE"_s}, {}, false, {{u"Demarrer"_s, 1}}, 0,
-         {}, 1, true,
+         {u"NomAdhérent"_s},
+         {u"ABADIE"_s},
+         {},
+         false,
+         {{u"Demarrer"_s, 1}},
+         0,
+         {},
+         1,
+         true,
          u"Erreur de communication avec LibreOffice Writer !\nOuvrirWord : échec de Demarrer.\nContacter l'auteur."_s},
     };
     TAdherent &abadie = Membre({u"ABADIE"_s, u"Jon"_s});
@@ -192,7 +237,8 @@ TEST_F(Publipostage, UnePasseSurLeTraitementDeTexte)
             CriteresLicenceNonPayee();
         Traitement.PendantAppel = [&](const QString &appel) {
             EXPECT_FALSE(Fiche.isEnabled());
-            if (c.AnnulerAuMot > 0 && appel == u"Text" && Traitement.Journal.last() == u"Text(%1)"_s.arg(c.AnnulerAuMot))
+            if (c.AnnulerAuMot > 0 && appel == u"Text" &&
+                Traitement.Journal.last() == u"Text(%1)"_s.arg(c.AnnulerAuMot))
                 Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
         };
 
@@ -242,11 +288,28 @@ TEST_F(Publipostage, LesMotsSontAnalysesUneFoisEtRemplisDuDernierAuPremier)
     Montrer(Lettre);
     Selectionner(Adherents(), {u"ABADIE"_s});
     Bouton(u"BoutonLancerPublipostage"_s)->click();
-    const QStringList attendu = {
-        u"Demarrer(seul)"_s, u"Open(%1)"_s.arg(Lettre), u"Words"_s, u"Count"_s, u"Text(1)"_s, u"Count"_s,
-        u"Text(2)"_s, u"Count"_s, u"Text(3)"_s, u"Count"_s, u"Close"_s, u"Open(%1)"_s.arg(Lettre), u"Words"_s,
-        u"Text(3)"_s, u"SetText(3,\"Jon\")"_s, u"Text(1)"_s, u"SetText(1,\"ABADIE \")"_s, u"PrintOut(ABADIE Jon)"_s,
-        u"Close"_s, u"BackgroundPrintingStatus"_s, u"BackgroundPrintingStatus"_s, u"Quit"_s};
+    const QStringList attendu = {u"Demarrer(seul)"_s,
+                                 u"Open(%1)"_s.arg(Lettre),
+                                 u"Words"_s,
+                                 u"Count"_s,
+                                 u"Text(1)"_s,
+                                 u"Count"_s,
+                                 u"Text(2)"_s,
+                                 u"Count"_s,
+                                 u"Text(3)"_s,
+                                 u"Count"_s,
+                                 u"Close"_s,
+                                 u"Open(%1)"_s.arg(Lettre),
+                                 u"Words"_s,
+                                 u"Text(3)"_s,
+                                 u"SetText(3,\"Jon\")"_s,
+                                 u"Text(1)"_s,
+                                 u"SetText(1,\"ABADIE \")"_s,
+                                 u"PrintOut(ABADIE Jon)"_s,
+                                 u"Close"_s,
+                                 u"BackgroundPrintingStatus"_s,
+                                 u"BackgroundPrintingStatus"_s,
+                                 u"Quit"_s};
     EXPECT_EQ(Traitement.Journal, attendu);
 }
 
@@ -300,8 +363,9 @@ TEST_F(Publipostage, RienAImprimer)
     CriteresLicenceNonPayee();
     EXPECT_EQ(Criteres(), u"Les adhérents qui n'ont pas payé la licence"_s);
     Bouton(u"BoutonLancerPublipostage"_s)->click();
-    EXPECT_EQ(Messages.Textes(),
-              std::vector<QString>{u"Il n'y a rien à imprimer ! Aucun adhérent ne correspond aux critères choisis !"_s});
+    EXPECT_EQ(
+        Messages.Textes(),
+        std::vector<QString>{u"Il n'y a rien à imprimer ! Aucun adhérent ne correspond aux critères choisis !"_s});
     EXPECT_EQ(Messages.Messages()[0].Options, 64);
     EXPECT_TRUE(Traitement.Journal.isEmpty());
     EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
@@ -373,7 +437,8 @@ TEST_F(Publipostage, OuvrirLeDocumentPourLUtilisateur)
 {
     Montrer(Lettre);
     Bouton(u"BoutonWord"_s)->click();
-    EXPECT_EQ(Traitement.Journal, (QStringList{u"Demarrer(rattacher)"_s, u"Visible(True)"_s, u"Open(%1)"_s.arg(Lettre)}));
+    EXPECT_EQ(Traitement.Journal,
+              (QStringList{u"Demarrer(rattacher)"_s, u"Visible(True)"_s, u"Open(%1)"_s.arg(Lettre)}));
     EXPECT_TRUE(Messages.Messages().empty());
 
     Traitement.Journal.clear();

@@ -6,7 +6,6 @@
 #include "common/Dessin.h"
 #include "competition/Outils.h"
 #include "components/EditCompet.h"
-#include "widgets/BarreOutils.h"
 #include "forms/competitions/Form_AideTouches.h"
 #include "forms/competitions/Form_ChoixImpressionCompet.h"
 #include "forms/printing/Form_PrintProgress.h"
@@ -14,6 +13,7 @@
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
+#include "widgets/BarreOutils.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -160,7 +160,8 @@ TEST_F(FenetreTableau, Fenetre)
                    {"BoutonAide", "Aide..."}};
     for (const auto &b : boutons)
         EXPECT_EQ(Action(QString::fromUtf8(b.nom))->toolTip(), QString::fromUtf8(b.bulle)) << b.nom;
-    EXPECT_EQ(Action(QStringLiteral("BoutonPrint"))->icon().pixmap(16).toImage(), IconeImprimante().pixmap(16).toImage());
+    EXPECT_EQ(Action(QStringLiteral("BoutonPrint"))->icon().pixmap(16).toImage(),
+              IconeImprimante().pixmap(16).toImage());
     // Without a bracket there are no scroll bars and the commands on it do nothing.
     EXPECT_EQ(Vue()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     Action(QStringLiteral("BoutonPrint"))->trigger();

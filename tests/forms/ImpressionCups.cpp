@@ -6,12 +6,12 @@
 #include "Apercus.h"
 #include "common/Remplacement.h"
 #include "competition/Outils.h"
+#include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/competitions/Form_AideTouches.h"
 #include "forms/competitions/Form_ChoixImpressionCompet.h"
-#include "forms/members/Form_ImpressionAdherent.h"
 #include "forms/competitions/Form_ImpressionCompet.h"
-#include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/competitions/Form_TableauCompet.h"
+#include "forms/members/Form_ImpressionAdherent.h"
 #include "support/ServeurCups.h"
 
 #include <QComboBox>
@@ -197,9 +197,8 @@ void ComparerPage(const QString &queue, const QString &fichier, const QString &r
         // The same word nearest to where it is expected.
         const TPagePdf::TMot *mot = nullptr;
         for (const TPagePdf::TMot &m : page.Mots)
-            if (m.Texte == a.Texte &&
-                (!mot || std::hypot(m.Gauche - a.Gauche, m.Haut - a.Haut) <
-                             std::hypot(mot->Gauche - a.Gauche, mot->Haut - a.Haut)))
+            if (m.Texte == a.Texte && (!mot || std::hypot(m.Gauche - a.Gauche, m.Haut - a.Haut) <
+                                                   std::hypot(mot->Gauche - a.Gauche, mot->Haut - a.Haut)))
                 mot = &m;
         ASSERT_NE(mot, nullptr) << a.Texte.toStdString();
         const std::string nom = a.Texte.toStdString();
@@ -209,8 +208,7 @@ void ComparerPage(const QString &queue, const QString &fichier, const QString &r
         EXPECT_LE(mot->Bas, zone.bottom() + 0.5) << nom;
         // Words of a text that the border cuts move with it, inward by what the text needs.
         const TPagePdf::TMot ligne = Ligne(attendue, a);
-        const auto axe = [&](double place, double attendu, double debut, double fin, double bordDebut,
-                             double bordFin) {
+        const auto axe = [&](double place, double attendu, double debut, double fin, double bordDebut, double bordFin) {
             const double rentree = debut < bordDebut ? bordDebut - debut : fin > bordFin ? bordFin - fin : 0;
             // The line's box, which moves, starts a little before its letters' box.
             const double marge = rentree == 0 ? Precision : PresDuBord;
@@ -301,8 +299,8 @@ TEST(ImpressionCups, DeuxCopiesSurLaQueuePostScriptDuDialogue)
         imprimantes->setCurrentIndex(imprimantes->findText(TServeurCups::QueuePostScript));
         dialogue.findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(2);
         // No page range, nor the printer's properties, where the paper and orientation are.
-        for (const char *nom : {"printRange", "pagesRadioButton", "pagesLineEdit", "printSelection",
-                                "printCurrentPage", "properties"}) {
+        for (const char *nom :
+             {"printRange", "pagesRadioButton", "pagesLineEdit", "printSelection", "printCurrentPage", "properties"}) {
             const QWidget *w = dialogue.findChild<QWidget *>(QString::fromLatin1(nom));
             EXPECT_TRUE(!w || !w->isVisible()) << nom;
         }

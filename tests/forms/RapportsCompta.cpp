@@ -67,13 +67,13 @@ TEST_F(RapportsCompta, Mouvements)
 {
     TComptabilite vide;
     Ouvrir<TFicheMouvementsCompta>(Mouvements, &vide, [](TFicheMouvementsCompta &f) {
-        EXPECT_EQ(Items(f), (QStringList{u"Tous les comptes"_s, u"Tous les comptes charge"_s,
-                                         u"Tous les comptes produit"_s}));
+        EXPECT_EQ(Items(f),
+                  (QStringList{u"Tous les comptes"_s, u"Tous les comptes charge"_s, u"Tous les comptes produit"_s}));
     });
     Ouvrir<TFicheMouvementsCompta>(Mouvements, &Banc.Compta(), [](TFicheMouvementsCompta &f) {
-        EXPECT_EQ(Items(f), (QStringList{u"Tous les comptes"_s, u"Tous les comptes charge"_s,
-                                         u"Tous les comptes produit"_s, u"606 - Achats (charge)"_s,
-                                         u"706 - Cotisations (produit)"_s, u"708 (produit)"_s}));
+        EXPECT_EQ(Items(f),
+                  (QStringList{u"Tous les comptes"_s, u"Tous les comptes charge"_s, u"Tous les comptes produit"_s,
+                               u"606 - Achats (charge)"_s, u"706 - Cotisations (produit)"_s, u"708 (produit)"_s}));
         EXPECT_EQ(Controle<QComboBox>(f, u"ComboCompte"_s)->currentIndex(), 0);
         EXPECT_FALSE(EditionPossible(f));
         Saisir(f, u"EditDebutMvt"_s, u"01/09/2026"_s);

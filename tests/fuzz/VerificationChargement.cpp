@@ -26,10 +26,10 @@ QByteArray Lire(const QString &chemin)
 bool EstVide(const TExercice &e)
 {
     const TComptabilite &c = e.Comptabilite();
-    return e.Intitule().isEmpty() && e.Commentaires().isEmpty() && e.NbSpecialites() == 0
-           && e.Adherents().NbAdherents() == 0 && c.NbComptesProduits() == 0 && c.NbComptesCharges() == 0
-           && c.NomBanque().isEmpty() && e.Compets().NbCompets() == 0 && e.Correspondants().NbCorrespondants() == 0
-           && e.Agenda().NbLignes() == 0 && e.MotDePasse().isEmpty() && e.Euro() && !e.IsModified();
+    return e.Intitule().isEmpty() && e.Commentaires().isEmpty() && e.NbSpecialites() == 0 &&
+           e.Adherents().NbAdherents() == 0 && c.NbComptesProduits() == 0 && c.NbComptesCharges() == 0 &&
+           c.NomBanque().isEmpty() && e.Compets().NbCompets() == 0 && e.Correspondants().NbCorrespondants() == 0 &&
+           e.Agenda().NbLignes() == 0 && e.MotDePasse().isEmpty() && e.Euro() && !e.IsModified();
 }
 
 } // namespace

@@ -10,8 +10,7 @@ namespace {
 // A flat text document around `corps` (the body's text), with `entete` as the page header.
 QByteArray Document(const QString &corps, const QString &entete = {})
 {
-    QString xml =
-        uR"(<?xml version="1.0" encoding="UTF-8"?>
+    QString xml = uR"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
@@ -27,7 +26,8 @@ QByteArray Document(const QString &corps, const QString &entete = {})
         xml += uR"( <office:master-styles>
   <style:master-page style:name="Standard"><style:header>)"_s +
                entete + u"</style:header></style:master-page>\n </office:master-styles>\n"_s;
-    xml += u" <office:body>\n  <office:text>\n   "_s + corps + u"\n  </office:text>\n </office:body>\n</office:document>\n"_s;
+    xml += u" <office:body>\n  <office:text>\n   "_s + corps +
+           u"\n  </office:text>\n </office:body>\n</office:document>\n"_s;
     return xml.toUtf8();
 }
 
@@ -46,9 +46,9 @@ TEST(DocumentOdf, LesMotsDuTexteEtLeurReecriture)
         QString Corps;
         QString Entete;
         QStringList Mots;
-        int Mot = 0;          // the word rewritten, none at 0
+        int Mot = 0; // the word rewritten, none at 0
         QString Valeur;
-        QStringList Relus;    // the words of the written document, read again
+        QStringList Relus; // the words of the written document, read again
         QString Extrait = {}; // what the written file holds
     };
     const TCas cas[] = {
@@ -150,13 +150,14 @@ TEST(DocumentOdf, LesBlancsEpelesSontBornes)
     };
     const QString tres = u"<text:s text:c=\"2147483647\"/>"_s;
     const TCas cas[] = {
-        {"un compte au-delà de la borne", u"<text:p>A<text:s text:c=\"70000\"/>B</text:p>"_s,
+        {"un compte au-delà de la borne",
+         u"<text:p>A<text:s text:c=\"70000\"/>B</text:p>"_s,
          {u"A"_s + QString(65534, u' '), u"B"_s}},
         {"le plus grand entier", u"<text:p>A"_s + tres + u"B</text:p>"_s, {u"A"_s + QString(65534, u' '), u"B"_s}},
-        {"plusieurs à la suite", u"<text:p>A"_s + tres + tres + tres + u"</text:p>"_s,
-         {u"A"_s + QString(65534, u' ')}},
+        {"plusieurs à la suite", u"<text:p>A"_s + tres + tres + tres + u"</text:p>"_s, {u"A"_s + QString(65534, u' ')}},
         {"à la borne", u"<text:p>A<text:s text:c=\"65534\"/>B</text:p>"_s, {u"A"_s + QString(65534, u' '), u"B"_s}},
-        {"nul ou illisible : un blanc", u"<text:p>A<text:s text:c=\"0\"/>B<text:s text:c=\"x\"/>C</text:p>"_s,
+        {"nul ou illisible : un blanc",
+         u"<text:p>A<text:s text:c=\"0\"/>B<text:s text:c=\"x\"/>C</text:p>"_s,
          {u"A "_s, u"B "_s, u"C"_s}},
     };
     for (const TCas &c : cas) {
@@ -175,8 +176,8 @@ TEST(DocumentOdf, CeQuiNestPasDuTexteResteTelQuel)
     for (const QString &extrait :
          {u"xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""_s,
           u"office:mimetype=\"application/vnd.oasis.opendocument.text\""_s,
-          u"<style:style style:name=\"T1\" style:family=\"text\"/>"_s, u"<text:p>A <text:bookmark text:name=\"m\"/>B</text:p>"_s,
-          u"\n </office:automatic-styles>"_s})
+          u"<style:style style:name=\"T1\" style:family=\"text\"/>"_s,
+          u"<text:p>A <text:bookmark text:name=\"m\"/>B</text:p>"_s, u"\n </office:automatic-styles>"_s})
         EXPECT_TRUE(ecrit.contains(extrait)) << extrait.toStdString();
 }
 

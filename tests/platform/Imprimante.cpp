@@ -57,8 +57,8 @@ public:
     {
         setOutputFormat(QPrinter::PdfFormat);
         setOutputFileName(fichier);
-        QPrinter::setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, Marges,
-                                            QPageLayout::Millimeter, Marges));
+        QPrinter::setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, Marges, QPageLayout::Millimeter, Marges));
     }
 
     bool setPageSize(const QPageSize &taille) override

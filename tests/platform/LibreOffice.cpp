@@ -6,9 +6,9 @@
 #include "common/Remplacement.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
-#include "forms/mailmerge/Form_Publipostage.h"
 #include "platform/OuvertureUrl.h"
 #include "support/Enregistreur.h"
 
@@ -21,8 +21,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <csignal>
@@ -195,7 +195,8 @@ TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
     options.DossierTemporaire = Temporaire;
     Lancer(options, Lettre);
 
-    EXPECT_TRUE(Messages.Messages().empty()) << (Messages.Messages().empty() ? std::string() : Messages.Messages()[0].Texte.toStdString());
+    EXPECT_TRUE(Messages.Messages().empty())
+        << (Messages.Messages().empty() ? std::string() : Messages.Messages()[0].Texte.toStdString());
     EXPECT_EQ(Contenu(Impression), (QStringList{u"DUPONT Jean.pdf"_s, u"ETCHEVERRY Maïté.pdf"_s}));
     struct TCopie {
         QString Fichier;
@@ -211,7 +212,8 @@ TEST_F(LibreOffice, UneLettreDocxRempliePourDeuxAdherentsEtImprimee)
     };
     for (const TCopie &copie : copies) {
         SCOPED_TRACE(copie.Fichier.toStdString());
-        const QString texte = Executer(u"pdftotext"_s, {u"-layout"_s, QDir(Impression).filePath(copie.Fichier), u"-"_s});
+        const QString texte =
+            Executer(u"pdftotext"_s, {u"-layout"_s, QDir(Impression).filePath(copie.Fichier), u"-"_s});
         QStringList lignes;
         for (const QString &ligne : texte.split(u'\n'))
             lignes.append(ligne.simplified());
@@ -255,8 +257,8 @@ TEST_F(LibreOffice, SansImprimanteParDefautLaPasseEchoueAvecLErreur)
 // never a success, and the run's folder goes all the same.
 TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 {
-    const QString minimal =
-        u"<?xml version=\"1.0\"?><office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>"_s;
+    const QString minimal = u"<?xml version=\"1.0\"?>"
+                            u"<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"/>"_s;
     struct TCas {
         const char *Nom;
         QString Script; // empty: no program at all
@@ -270,7 +272,8 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
         {"qui ne convertit rien", u"exit 0"_s, false, u"LibreOffice Writer n'a pas pu lire le document"_s},
         {"qui n'imprime rien et répond que tout va bien",
          u"while [ $# -gt 0 ]; do case \"$1\" in --outdir) shift; sortie=\"$1\";; --convert-to) convertir=1;; esac; "
-         u"shift; done\n[ -n \"$convertir\" ] && printf '%s' '"_s + minimal + u"' > \"$sortie/lettre.fodt\"\nexit 0"_s,
+         u"shift; done\n[ -n \"$convertir\" ] && printf '%s' '"_s +
+             minimal + u"' > \"$sortie/lettre.fodt\"\nexit 0"_s,
          true, u"LibreOffice Writer n'a rien imprimé."_s},
     };
     QTemporaryDir dossier;
@@ -521,12 +524,12 @@ TEST_F(PublipostageSimule, UnFichierQuiNEstPasUnDocumentEstRefuse)
         Messages.Effacer();
         Lancer(fichier);
         if (c.Refuse) {
-            const QString raison = c.Octets.isEmpty() ? u"\" est vide : ce n'est pas un document de traitement de texte."_s
-                                                      : u"\" n'est pas un document de traitement de texte."_s;
-            EXPECT_EQ(Messages.Textes(),
-                      std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
-                                           u"BoutonLancerPublipostageClick : le fichier \""_s +
-                                           fichier + raison + u"\nContacter l'auteur."_s});
+            const QString raison = c.Octets.isEmpty()
+                                       ? u"\" est vide : ce n'est pas un document de traitement de texte."_s
+                                       : u"\" n'est pas un document de traitement de texte."_s;
+            EXPECT_EQ(Messages.Textes(), std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
+                                                              u"BoutonLancerPublipostageClick : le fichier \""_s +
+                                                              fichier + raison + u"\nContacter l'auteur."_s});
             EXPECT_EQ(Journal(), QStringList());
         } else {
             EXPECT_TRUE(Messages.Textes().empty());
@@ -542,8 +545,10 @@ TEST_F(PublipostageSimule, LesDossiersLaissesParUnProgrammeArreteSontRetires)
     Membres(1);
     // Made by a program that has ended since.
     QProcess fini;
-    fini.start(u"/bin/sh"_s, {u"-c"_s, u"mkdir \"$0/korvanel-publipostage-$$-abc\" \"$0/korvanel-publipostage-$$-def\" && "
-                                    u"echo copie > \"$0/korvanel-publipostage-$$-abc/DUPONT Jean.fodt\""_s, Temporaire});
+    fini.start(u"/bin/sh"_s, {u"-c"_s,
+                              u"mkdir \"$0/korvanel-publipostage-$$-abc\" \"$0/korvanel-publipostage-$$-def\" && "
+                              u"echo copie > \"$0/korvanel-publipostage-$$-abc/DUPONT Jean.fodt\""_s,
+                              Temporaire});
     ASSERT_TRUE(fini.waitForFinished(10000));
     const QString pidFini = QString::number(fini.processId());
     // Made by a program still running.
@@ -552,7 +557,8 @@ TEST_F(PublipostageSimule, LesDossiersLaissesParUnProgrammeArreteSontRetires)
     ASSERT_TRUE(vivant.waitForStarted(10000));
     const QString pidVivant = QString::number(vivant.processId());
     const QStringList gardes = {u"korvanel-publipostage-"_s + pidVivant + u"-abc"_s,
-                                u"korvanel-publipostage-sans-numero"_s, u"korvanel-publipostage-"_s + pidFini + u"-lien"_s,
+                                u"korvanel-publipostage-sans-numero"_s,
+                                u"korvanel-publipostage-"_s + pidFini + u"-lien"_s,
                                 u"korvanel-publipostage-"_s + pidFini + u"-autre"_s, u"autre-dossier"_s};
     for (const QString &nom : gardes.mid(0, 2) + QStringList{gardes[4]})
         QDir(Temporaire).mkdir(nom);

@@ -6,9 +6,9 @@
 
 #include "common/Remplacement.h"
 #include "document/Exercice.h"
+#include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
-#include "forms/mailmerge/Form_Publipostage.h"
 #include "support/Enregistreur.h"
 #include "support/ImpressionPdf.h"
 #include "support/ServeurCups.h"
@@ -58,8 +58,8 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
     TReglagesTemporaires reglages;
     TEnregistreurMessages messages;
     TExercice exercice;
-    for (const auto &[nom, prenom, licence] : {std::tuple{u"Dupont"_s, u"Éloïse"_s, u"A-1234"_s},
-                                               std::tuple{u"Martin"_s, u"Jean"_s, u"B-77"_s}}) {
+    for (const auto &[nom, prenom, licence] :
+         {std::tuple{u"Dupont"_s, u"Éloïse"_s, u"A-1234"_s}, std::tuple{u"Martin"_s, u"Jean"_s, u"B-77"_s}}) {
         auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
         adherent->SetNom(nom);
         adherent->SetPrenom(prenom);
@@ -89,8 +89,8 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
             fiche.hide();
         }
     }
-    EXPECT_TRUE(messages.Messages().empty()) << (messages.Messages().empty() ? std::string()
-                                                                             : messages.Messages()[0].Texte.toStdString());
+    EXPECT_TRUE(messages.Messages().empty())
+        << (messages.Messages().empty() ? std::string() : messages.Messages()[0].Texte.toStdString());
 
     const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux(60000);
     // A keyword of the other kind of record stays as it is.

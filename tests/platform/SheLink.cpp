@@ -87,7 +87,8 @@ TEST_F(SheLink, CibleTrouveeParSonCheminRelatif)
         TLienAEcrire l;
         l.CheminLocal = c.CheminLocal;
         l.CheminRelatif = c.Relatif;
-        ASSERT_TRUE(Lien.Resolve(Ecrire(QStringLiteral("Club/Raccourcis/saison.lnk"), OctetsLien(l)))) << c.Relatif.toStdString();
+        ASSERT_TRUE(Lien.Resolve(Ecrire(QStringLiteral("Club/Raccourcis/saison.lnk"), OctetsLien(l))))
+            << c.Relatif.toStdString();
         EXPECT_EQ(Lien.Target(), c.Attendu) << c.Relatif.toStdString();
     }
     EXPECT_TRUE(Messages.Messages().empty());

@@ -1,5 +1,5 @@
-#include "common/Remplacement.h"
 #include "platform/TraitementTexte.h"
+#include "common/Remplacement.h"
 
 #include <gtest/gtest.h>
 

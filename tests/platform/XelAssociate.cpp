@@ -1,5 +1,5 @@
-#include "app/MainFrame.h"
 #include "platform/XelAssociate.h"
+#include "app/MainFrame.h"
 #include "support/Enregistreur.h"
 
 #include <QCoreApplication>
@@ -139,7 +139,10 @@ TEST(XelAssociate, ExtensionsNormalisees)
     const struct {
         const char16_t *texte, *extension, *sansPoint;
     } cas[] = {
-        {u"KVL", u".KVL", u"KVL"}, {u".KVL", u".KVL", u"KVL"}, {u"X.KVL", u".KVL", u"X.KVL"}, {u"A.B.C", u".B.C", u"A.B.C"},
+        {u"KVL", u".KVL", u"KVL"},
+        {u".KVL", u".KVL", u"KVL"},
+        {u"X.KVL", u".KVL", u"X.KVL"},
+        {u"A.B.C", u".B.C", u"A.B.C"},
     };
     for (const auto &c : cas) {
         const QString texte = QString::fromUtf16(c.texte);
@@ -156,18 +159,18 @@ TEST_F(Association, PremiereFoisSurUnBureauVierge)
 
     EXPECT_EQ(S(Lire(u"share/mime/packages/korvanel.xml"_s)), S(PaquetNeuf));
     EXPECT_EQ(S(Lire(u"share/applications/korvanel.desktop"_s)), S(u"[Desktop Entry]\n"
-                                                                u"Type=Application\n"
-                                                                u"Name=Korvanel\n"
-                                                                u"TryExec=/opt/club/Korvanel\n"
-                                                                u"Exec=/opt/club/Korvanel %f\n"
-                                                                u"Icon=korvanel\n"
-                                                                u"NoDisplay=true\n"
-                                                                u"Terminal=false\n"
-                                                                u"MimeType=application/x-korvanel;\n"_s));
+                                                                   u"Type=Application\n"
+                                                                   u"Name=Korvanel\n"
+                                                                   u"TryExec=/opt/club/Korvanel\n"
+                                                                   u"Exec=/opt/club/Korvanel %f\n"
+                                                                   u"Icon=korvanel\n"
+                                                                   u"NoDisplay=true\n"
+                                                                   u"Terminal=false\n"
+                                                                   u"MimeType=application/x-korvanel;\n"_s));
     EXPECT_EQ(S(Lire(u"config/mimeapps.list"_s)), "[Default Applications]\napplication/x-korvanel=korvanel.desktop;\n");
     EXPECT_EQ(Outils, (std::vector<std::string>{Outil("update-desktop-database", "share/applications"),
-                                            Outil("update-mime-database", "share/mime"),
-                                            Outil("update-desktop-database", "share/applications")}));
+                                                Outil("update-mime-database", "share/mime"),
+                                                Outil("update-desktop-database", "share/applications")}));
     EXPECT_EQ(S(A.GetAssociatedExtensions()), ".kvl");
     EXPECT_EQ(TaillesInstallees(Donnees(), u"apps"_s, u"korvanel"_s), TaillesTheme);
     EXPECT_EQ(TaillesInstallees(Donnees(), u"mimetypes"_s, u"application-x-korvanel"_s), TaillesTheme);
@@ -191,9 +194,11 @@ TEST_F(Association, LeCheminDuProgrammeEstUnSeulArgumentDeLaLigneExec)
         const char16_t *programme, *commande, *ligne;
     } cas[] = {
         {u"/opt/club/Korvanel", u"/opt/club/Korvanel %f", u"Exec=/opt/club/Korvanel %f"},
-        {u"/opt/Été/100%/Korvanel-1.0_b=2", u"/opt/Été/100%%/Korvanel-1.0_b=2 %f", u"Exec=/opt/Été/100%%/Korvanel-1.0_b=2 %f"},
+        {u"/opt/Été/100%/Korvanel-1.0_b=2", u"/opt/Été/100%%/Korvanel-1.0_b=2 %f",
+         u"Exec=/opt/Été/100%%/Korvanel-1.0_b=2 %f"},
         {u"/home/jo/~surf/Korvanel", uR"("/home/jo/~surf/Korvanel" %f)", uR"(Exec="/home/jo/~surf/Korvanel" %f)"},
-        {u"/home/jo/surf;club/Korvanel", uR"("/home/jo/surf;club/Korvanel" %f)", uR"(Exec="/home/jo/surf;club/Korvanel" %f)"},
+        {u"/home/jo/surf;club/Korvanel", uR"("/home/jo/surf;club/Korvanel" %f)",
+         uR"(Exec="/home/jo/surf;club/Korvanel" %f)"},
         {u"/home/jo/Surf Club/Korvanel", uR"("/home/jo/Surf Club/Korvanel" %f)",
          uR"(Exec="/home/jo/Surf Club/Korvanel" %f)"},
         {uR"(/home/jo/"Vagues" $HOME/a\b/Kor`van 100%)", uR"("/home/jo/\"Vagues\" \$HOME/a\\b/Kor\`van 100%%" %f)",
@@ -236,7 +241,8 @@ TEST_F(Association, LeTypeDUnAutreProgrammeGardeSonNomEtLAncienDefautResteDerrie
     EXPECT_FALSE(QFileInfo::exists(Dossier.filePath(u"share/mime/packages/korvanel.xml"_s)));
     EXPECT_TRUE(Lire(u"share/applications/korvanel.desktop"_s).contains(u"\nMimeType=application/x-kvl-autre;\n"));
     QString attendu = defauts;
-    attendu.replace(u"application/x-kvl-autre=autre.desktop;"_s, u"application/x-kvl-autre=korvanel.desktop;autre.desktop;"_s);
+    attendu.replace(u"application/x-kvl-autre=autre.desktop;"_s,
+                    u"application/x-kvl-autre=korvanel.desktop;autre.desktop;"_s);
     EXPECT_EQ(S(Lire(u"config/mimeapps.list"_s)), S(attendu));
     EXPECT_EQ(S(A.GetAssociatedExtensions()), ".KVL");
     EXPECT_EQ(std::count(Outils.begin(), Outils.end(), Outil("update-mime-database", "share/mime")), 0);
@@ -322,7 +328,7 @@ TEST(EnregistrerAssociation, ALaPremiereOuverturePuisPlusRien)
 
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     for (const QString &bureauCourant : {u"XDG_CURRENT_DESKTOP"_s, u"DESKTOP_SESSION"_s, u"KDE_FULL_SESSION"_s,
-                                        u"GNOME_DESKTOP_SESSION_ID"_s, u"XDG_SESSION_DESKTOP"_s})
+                                         u"GNOME_DESKTOP_SESSION_ID"_s, u"XDG_SESSION_DESKTOP"_s})
         environnement.remove(bureauCourant);
     environnement.insert(u"HOME"_s, bureau.path());
     environnement.insert(u"XDG_DATA_HOME"_s, donneesBureau);

@@ -13,8 +13,9 @@ TEST(Preferences, PremierDemarrage)
         *b = true;
     PrintSerieDemiA4 = true;
     ChargerPreferences();
-    EXPECT_EQ(CouleurLycra, (std::array<QString, 5>{QStringLiteral("BLEU"), QStringLiteral("BLANC"), QStringLiteral("ROUGE"),
-                                                     QStringLiteral("JAUNE"), QStringLiteral("NOIR")}));
+    EXPECT_EQ(CouleurLycra,
+              (std::array<QString, 5>{QStringLiteral("BLEU"), QStringLiteral("BLANC"), QStringLiteral("ROUGE"),
+                                      QStringLiteral("JAUNE"), QStringLiteral("NOIR")}));
     EXPECT_FALSE(PrintSerieDemiA4);
     for (bool *b : DrapeauxVisu())
         EXPECT_FALSE(*b);
@@ -32,17 +33,28 @@ TEST(Preferences, ToutesLesValeursEcritesEnTexteEtRelues)
 
     QSettings brut(reglages.Fichier(), QSettings::IniFormat);
     const QStringList attendues = {
-        QStringLiteral("Competition/Couleur lycra 1"),        QStringLiteral("Competition/Couleur lycra 2"),
-        QStringLiteral("Competition/Couleur lycra 3"),        QStringLiteral("Competition/Couleur lycra 4"),
-        QStringLiteral("Competition/Couleur lycra 5"),        QStringLiteral("Competition/Impression séries en demi A4"),
-        QStringLiteral("Base de données/Visu Sexe"),           QStringLiteral("Base de données/Visu DateNaissance"),
-        QStringLiteral("Base de données/Visu LieuNaissance"),  QStringLiteral("Base de données/Visu Ville"),
-        QStringLiteral("Base de données/Visu Tel1"),           QStringLiteral("Base de données/Visu Tel2"),
-        QStringLiteral("Base de données/Visu NumeroLicence"),  QStringLiteral("Base de données/Visu Delivrance"),
-        QStringLiteral("Base de données/Visu CertificatMedical"), QStringLiteral("Base de données/Visu LicenceCompet"),
-        QStringLiteral("Base de données/Visu Classement"),     QStringLiteral("Base de données/Visu LicenceDirigeant"),
-        QStringLiteral("Base de données/Visu MontantLicence"), QStringLiteral("Base de données/Visu CautionCombinaison"),
-        QStringLiteral("Base de données/Visu LocationCombinaison"), QStringLiteral("Base de données/Visu ForfaitLecon"),
+        QStringLiteral("Competition/Couleur lycra 1"),
+        QStringLiteral("Competition/Couleur lycra 2"),
+        QStringLiteral("Competition/Couleur lycra 3"),
+        QStringLiteral("Competition/Couleur lycra 4"),
+        QStringLiteral("Competition/Couleur lycra 5"),
+        QStringLiteral("Competition/Impression séries en demi A4"),
+        QStringLiteral("Base de données/Visu Sexe"),
+        QStringLiteral("Base de données/Visu DateNaissance"),
+        QStringLiteral("Base de données/Visu LieuNaissance"),
+        QStringLiteral("Base de données/Visu Ville"),
+        QStringLiteral("Base de données/Visu Tel1"),
+        QStringLiteral("Base de données/Visu Tel2"),
+        QStringLiteral("Base de données/Visu NumeroLicence"),
+        QStringLiteral("Base de données/Visu Delivrance"),
+        QStringLiteral("Base de données/Visu CertificatMedical"),
+        QStringLiteral("Base de données/Visu LicenceCompet"),
+        QStringLiteral("Base de données/Visu Classement"),
+        QStringLiteral("Base de données/Visu LicenceDirigeant"),
+        QStringLiteral("Base de données/Visu MontantLicence"),
+        QStringLiteral("Base de données/Visu CautionCombinaison"),
+        QStringLiteral("Base de données/Visu LocationCombinaison"),
+        QStringLiteral("Base de données/Visu ForfaitLecon"),
     };
     QStringList cles = brut.allKeys();
     cles.sort();
@@ -68,7 +80,8 @@ TEST(Preferences, ToutesLesValeursEcritesEnTexteEtRelues)
 TEST(Preferences, DemiA4SeulementPourUn)
 {
     TReglagesTemporaires reglages;
-    EcrireRegistreChaine(QStringLiteral("Competition"), QStringLiteral("Impression séries en demi A4"), QStringLiteral("2"));
+    EcrireRegistreChaine(QStringLiteral("Competition"), QStringLiteral("Impression séries en demi A4"),
+                         QStringLiteral("2"));
     ChargerPreferences();
     EXPECT_FALSE(PrintSerieDemiA4);
 }

@@ -20,7 +20,8 @@ TEST(Codec1252, CaracteresConnus)
         unsigned char octet;
         char16_t caractere;
     } cas[] = {
-        {0x80, u'€'}, {0x8C, u'Œ'}, {0x9C, u'œ'}, {0xE9, u'é'}, {0xC9, u'É'}, {0x81, 0x0081}, {0x9D, 0x009D}, {0x41, u'A'},
+        {0x80, u'€'}, {0x8C, u'Œ'},   {0x9C, u'œ'},   {0xE9, u'é'},
+        {0xC9, u'É'}, {0x81, 0x0081}, {0x9D, 0x009D}, {0x41, u'A'},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(int(c.octet));
@@ -44,8 +45,8 @@ TEST(Codec1252, CaractereParticulierAChaquePlaceDuTexte)
         char16_t caractere;
         int octet; // -1: no byte
     } cas[] = {
-        {u'€', 0x80}, {u'Ÿ', 0x9F}, {0x008D, 0x8D}, {u'é', 0xE9}, {0x0080, -1}, {0x009F, -1},
-        {0x0100, -1}, {0x0189, -1}, {u'Ω', -1},
+        {u'€', 0x80}, {u'Ÿ', 0x9F}, {0x008D, 0x8D}, {u'é', 0xE9}, {0x0080, -1},
+        {0x009F, -1}, {0x0100, -1}, {0x0189, -1},   {u'Ω', -1},
     };
     // Two groups of eight, one of four and three single characters.
     constexpr int longueur = 23;

@@ -13,9 +13,17 @@ TEST(Flux, EntiersAuPlusCourt)
         int valeur;
         const char *octets;
     } cas[] = {
-        {0, "0200"},          {127, "027f"},          {128, "038000"},       {-128, "0280"},
-        {-129, "037fff"},     {32767, "03ff7f"},      {32768, "0400800000"}, {-32768, "030080"},
-        {-32769, "04ff7fffff"}, {INT32_MIN, "0400000080"}, {INT32_MAX, "04ffffff7f"},
+        {0, "0200"},
+        {127, "027f"},
+        {128, "038000"},
+        {-128, "0280"},
+        {-129, "037fff"},
+        {32767, "03ff7f"},
+        {32768, "0400800000"},
+        {-32768, "030080"},
+        {-32769, "04ff7fffff"},
+        {INT32_MIN, "0400000080"},
+        {INT32_MAX, "04ffffff7f"},
     };
     for (const auto &c : cas) {
         const QByteArray o = Ecrit([&](TWriter &w) { w.WriteInteger(c.valeur); });
@@ -52,9 +60,15 @@ TEST(Flux, ReelsEnPrecisionEtendueExacte)
     EXPECT_EQ(EnHex(Ecrit([](TWriter &w) { w.WriteFloat(0.0); })), "05 00 00 00 00 00 00 00 00 00 00");
     EXPECT_EQ(EnHex(Ecrit([](TWriter &w) { w.WriteFloat(-2.0); })), "05 00 00 00 00 00 00 00 80 00 c0");
 
-    const double valeurs[] = {0.1,     -1234.56, 46000.5 + 1.0 / 3.0, 1e300, -1e-300,
-                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                              std::numeric_limits<double>::min(), -0.0};
+    const double valeurs[] = {0.1,
+                              -1234.56,
+                              46000.5 + 1.0 / 3.0,
+                              1e300,
+                              -1e-300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(),
+                              -0.0};
     for (double v : valeurs) {
         const QByteArray o = Ecrit([&](TWriter &w) { w.WriteFloat(v); });
         ASSERT_EQ(o.size(), 11);

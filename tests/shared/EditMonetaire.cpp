@@ -1,5 +1,5 @@
-#include "common/SaisieMonetaire.h"
 #include "shared/EditMonetaire.h"
+#include "common/SaisieMonetaire.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,12 +11,12 @@
 namespace {
 
 struct TFrappe {
-    const char *Texte;       // the field's text before the key
-    int Debut;               // caret, or start of the selection
-    int LongueurSelection;   // 0: no selection
+    const char *Texte; // the field's text before the key
+    int Debut; // caret, or start of the selection
+    int LongueurSelection; // 0: no selection
     Qt::Key Touche;
     Qt::KeyboardModifiers Modificateurs;
-    const char *Attendu;     // the field's text after the key
+    const char *Attendu; // the field's text after the key
 };
 
 } // namespace

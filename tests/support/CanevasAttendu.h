@@ -2,9 +2,9 @@
 // Expectations on what a printout drew on the recording canvas, the check that it gave the
 // canvas back as it found it, and the club name of the printed headers.
 
-#include "support/CanevasEnregistreur.h"
 #include "common/Club.h"
 #include "common/MetriquesTexte.h"
+#include "support/CanevasEnregistreur.h"
 
 #include <gtest/gtest.h>
 #include <vector>

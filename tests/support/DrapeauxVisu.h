@@ -7,8 +7,20 @@
 
 inline std::array<bool *, 16> DrapeauxVisu()
 {
-    return {&VisuSexe,           &VisuDateNaissance,      &VisuLieuNaissance,       &VisuVille,
-            &VisuTel1,           &VisuTel2,               &VisuNumeroLicence,       &VisuDelivrance,
-            &VisuCertificatMedical, &VisuLicenceCompet,   &VisuClassement,          &VisuLicenceDirigeant,
-            &VisuMontantLicence, &VisuCautionCombinaison, &VisuLocationCombinaison, &VisuForfaitLecon};
+    return {&VisuSexe,
+            &VisuDateNaissance,
+            &VisuLieuNaissance,
+            &VisuVille,
+            &VisuTel1,
+            &VisuTel2,
+            &VisuNumeroLicence,
+            &VisuDelivrance,
+            &VisuCertificatMedical,
+            &VisuLicenceCompet,
+            &VisuClassement,
+            &VisuLicenceDirigeant,
+            &VisuMontantLicence,
+            &VisuCautionCombinaison,
+            &VisuLocationCombinaison,
+            &VisuForfaitLecon};
 }

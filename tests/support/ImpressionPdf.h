@@ -101,17 +101,17 @@ public:
     static QString TextePage(const QString &fichier, int page)
     {
         const QString n = QString::number(page);
-        return Lancer(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-layout"), fichier,
-                       QStringLiteral("-")});
+        return Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                    QStringLiteral("-layout"), fichier, QStringLiteral("-")});
     }
 
     // The paper and the words of one page (from 1).
     static TPagePdf LirePage(const QString &fichier, int page)
     {
         const QString n = QString::number(page);
-        const QString html = Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                                                  QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
+        const QString html =
+            Lancer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                 QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
         constexpr double DixiemesParPoint = 254.0 / 72.0;
         TPagePdf resultat;
         const QRegularExpression papier(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
@@ -130,10 +130,9 @@ public:
                 .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                 .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            resultat.Mots.push_back({texte, m.captured(1).toDouble() * DixiemesParPoint,
-                                     m.captured(2).toDouble() * DixiemesParPoint,
-                                     m.captured(3).toDouble() * DixiemesParPoint,
-                                     m.captured(4).toDouble() * DixiemesParPoint});
+            resultat.Mots.push_back(
+                {texte, m.captured(1).toDouble() * DixiemesParPoint, m.captured(2).toDouble() * DixiemesParPoint,
+                 m.captured(3).toDouble() * DixiemesParPoint, m.captured(4).toDouble() * DixiemesParPoint});
         }
         return resultat;
     }
@@ -144,9 +143,9 @@ public:
     {
         const QString n = QString::number(page);
         const QString racine = fichier + QStringLiteral("-page");
-        Lancer(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-r"),
-                                            QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"),
-                                            QStringLiteral("-singlefile"), fichier, racine});
+        Lancer(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-r"), QString::number(dpi),
+                QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), fichier, racine});
         return QImage(racine + QStringLiteral(".png"));
     }
 

@@ -22,8 +22,8 @@ public:
         QString Titre;
         QPageLayout::Orientation Orientation = QPageLayout::Portrait; // as the job starts
         int CopiesImprimante = 0; // the printer's own copy count during the job
-        QString Imprimante;       // "défaut" or "dialogue": where the printer was chosen last
-        bool Imprime = false;     // ended, not aborted
+        QString Imprimante; // "défaut" or "dialogue": where the printer was chosen last
+        bool Imprime = false; // ended, not aborted
     };
 
     // False: the system has no default printer.
@@ -93,7 +93,10 @@ public:
     {
         return TImpressionPdf::TextePage(travail.Fichier, page);
     }
-    static TPagePdf LirePage(const TTravail &travail, int page) { return TImpressionPdf::LirePage(travail.Fichier, page); }
+    static TPagePdf LirePage(const TTravail &travail, int page)
+    {
+        return TImpressionPdf::LirePage(travail.Fichier, page);
+    }
 
 private:
     void Preparer(QPrinter &imprimante, const QString &origine)

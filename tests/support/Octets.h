@@ -34,15 +34,13 @@ inline QByteArray Ecrit(const std::function<void(TWriter &)> &ecrire, int taille
 }
 
 // The block that an object writes.
-template <typename T>
-QByteArray BlocDe(T &objet)
+template <typename T> QByteArray BlocDe(T &objet)
 {
     return Ecrit([&](TWriter &w) { objet.Ecrire(w); });
 }
 
 // Reads a block into an object and checks that the whole block was consumed.
-template <typename T>
-qsizetype LireBloc(T &objet, const QByteArray &octets)
+template <typename T> qsizetype LireBloc(T &objet, const QByteArray &octets)
 {
     TReader r(octets);
     objet.Lire(r);

@@ -8,8 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-template <class T>
-T *FenetreVisible()
+template <class T> T *FenetreVisible()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *fenetre = qobject_cast<T *>(w); fenetre && fenetre->isVisible())
@@ -17,8 +16,7 @@ T *FenetreVisible()
     return nullptr;
 }
 
-template <class T>
-void QuandVisible(std::function<void(T &)> agir)
+template <class T> void QuandVisible(std::function<void(T &)> agir)
 {
     QTimer::singleShot(0, [agir] {
         if (T *fenetre = FenetreVisible<T>())

@@ -11,7 +11,7 @@
 // information with its local path, then the counted strings.
 struct TLienAEcrire {
     std::optional<QString> CheminLocal; // in the link information, as single-byte text
-    bool CheminUnicode = false;         // the link information also holds it in Unicode
+    bool CheminUnicode = false; // the link information also holds it in Unicode
     QString Description;
     QString CheminRelatif;
     QString WorkingDir;

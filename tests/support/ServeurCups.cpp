@@ -106,12 +106,12 @@ TServeurCups::TServeurCups()
     // Filters and backends run as an unprivileged user when the server runs as root: they must
     // reach the folder (nothing in it is secret).
     QFile::setPermissions(FDossier.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther);
     QDir racine(FDossier.path());
-    for (const QString &d : {QStringLiteral("bin/backend"), QStringLiteral("log"), QStringLiteral("cache"),
-                             QStringLiteral("state"), QStringLiteral("spool/tmp"), QStringLiteral("sortie"),
-                             QStringLiteral("modeles")})
+    for (const QString &d :
+         {QStringLiteral("bin/backend"), QStringLiteral("log"), QStringLiteral("cache"), QStringLiteral("state"),
+          QStringLiteral("spool/tmp"), QStringLiteral("sortie"), QStringLiteral("modeles")})
         racine.mkpath(d);
     // The system's filters, drivers and backends, and the capture backend of our own, which
     // runs as the server's user since only its owner may run it.
@@ -269,8 +269,9 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
     for (;;) {
         travaux.clear();
         QString sortie;
-        if (!Lancer(QStringLiteral("ipptool"), {QStringLiteral("-tv"), QStringLiteral("ipp://%1/").arg(Adresse()),
-                                                 Chemin(QStringLiteral("travaux.test"))},
+        if (!Lancer(QStringLiteral("ipptool"),
+                    {QStringLiteral("-tv"), QStringLiteral("ipp://%1/").arg(Adresse()),
+                     Chemin(QStringLiteral("travaux.test"))},
                     &sortie)) {
             ADD_FAILURE() << "ipptool : " << sortie.toStdString();
             return {};
@@ -326,10 +327,10 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
         if (f.read(4) == "%!PS") {
             // PostScript made PDF, so that the words are read as for every job.
             const QString pdf = sortie + QStringLiteral(".pdf");
-            if (!Lancer(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"),
-                                                QStringLiteral("-dBATCH"), QStringLiteral("-dSAFER"),
-                                                QStringLiteral("-sDEVICE=pdfwrite"),
-                                                QStringLiteral("-sOutputFile=") + pdf, sortie}))
+            if (!Lancer(QStringLiteral("gs"),
+                        {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                         QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=pdfwrite"),
+                         QStringLiteral("-sOutputFile=") + pdf, sortie}))
                 ADD_FAILURE() << "ghostscript ne lit pas le travail " << t.Id;
             t.Fichier = pdf;
         } else

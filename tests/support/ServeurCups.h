@@ -33,7 +33,7 @@ public:
         int Id = 0;
         QString Queue;
         QString Titre;
-        QString Etat;    // "completed" once printed
+        QString Etat; // "completed" once printed
         QString Fichier; // what the printer got, PDF (PostScript made PDF), empty if nothing came
     };
 
@@ -59,8 +59,7 @@ public:
     void SupprimerQueue(const QString &queue);
 
 private:
-    bool Lancer(const QString &programme, const QStringList &arguments, QString *sortie = nullptr,
-                int attente = 20000);
+    bool Lancer(const QString &programme, const QStringList &arguments, QString *sortie = nullptr, int attente = 20000);
     void Ecrire(const QString &nom, const QByteArray &contenu);
     QString Chemin(const QString &nom) const { return FDossier.filePath(nom); }
 

@@ -18,12 +18,12 @@ public:
         QString Texte;
     };
 
-    QStringList Mots;                      // the document on disk, word by word
-    QStringList Journal;                   // every call, in order
+    QStringList Mots; // the document on disk, word by word
+    QStringList Journal; // every call, in order
     std::vector<TCopie> Imprimees;
-    std::map<QString, int> Echecs;          // a call's name and the occurrence (1 = first) that fails
+    std::map<QString, int> Echecs; // a call's name and the occurrence (1 = first) that fails
     std::function<void(const QString &appel)> PendantAppel; // runs at every call, before it answers
-    int ImpressionsEnCours = 0;             // BackgroundPrintingStatus answers it, one less at each call
+    int ImpressionsEnCours = 0; // BackgroundPrintingStatus answers it, one less at each call
 
     int Nombre(const QString &appel) const
     {
@@ -82,7 +82,10 @@ private:
     class TApplication : public TApplicationTexte {
     public:
         explicit TApplication(TTraitementScripte &t) : T(t) {}
-        void SetVisible(bool visible) override { T.Appel(QStringLiteral("Visible"), visible ? QStringLiteral("True") : QStringLiteral("False")); }
+        void SetVisible(bool visible) override
+        {
+            T.Appel(QStringLiteral("Visible"), visible ? QStringLiteral("True") : QStringLiteral("False"));
+        }
         TDocumentTexte &Open(const QString &fichier) override
         {
             T.Appel(QStringLiteral("Open"), fichier);

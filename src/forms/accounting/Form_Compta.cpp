@@ -1,13 +1,13 @@
 #include "forms/accounting/Form_Compta.h"
 
 #include "accounting/Comptabilite.h"
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"
 #include "document/Exercice.h"
-#include "widgets/Controles.h"
 #include "forms/accounting/Form_Compte.h"
+#include "widgets/Controles.h"
+#include "widgets/Palette.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -47,7 +47,8 @@ struct TFicheCompta::TCote {
 TFicheCompta::TFicheCompta(QWidget *parent) : TSousVue(parent)
 {
     setObjectName(QStringLiteral("FicheCompta"));
-    ImageCompte = QIcon(ImageAppli(QStringLiteral("compta")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ImageCompte =
+        QIcon(ImageAppli(QStringLiteral("compta")).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     FCotes[Charges] = std::make_unique<TCote>(TCote{.Genre = QStringLiteral("charge"),
                                                     .Nb = &TComptabilite::NbComptesCharges,
                                                     .Get = &TComptabilite::GetCompteCharge,
@@ -92,13 +93,13 @@ TFicheCompta::TFicheCompta(QWidget *parent) : TSousVue(parent)
         connect(actions[2], &QAction::triggered, this, editer);
         connect(cote.Liste, &QTreeWidget::itemDoubleClicked, this, editer);
         connect(cote.Liste, &QTreeWidget::itemSelectionChanged, this, change);
-        SurTouchesListe(cote.Liste, [this, editer] { (this->*editer)(); }, [this, supprimer] { (this->*supprimer)(); });
+        SurTouchesListe(
+            cote.Liste, [this, editer] { (this->*editer)(); }, [this, supprimer] { (this->*supprimer)(); });
     };
     brancher(charges, &TFicheCompta::BoutonAjouterCompteChargeClick, &TFicheCompta::BoutonSupprimerCompteChargeClick,
              &TFicheCompta::BoutonEditerCompteChargeClick, &TFicheCompta::ListViewChargesChange);
-    brancher(produits, &TFicheCompta::BoutonAjouterCompteProduitClick,
-             &TFicheCompta::BoutonSupprimerCompteProduitClick, &TFicheCompta::BoutonEditerCompteProduitClick,
-             &TFicheCompta::ListViewProduitsChange);
+    brancher(produits, &TFicheCompta::BoutonAjouterCompteProduitClick, &TFicheCompta::BoutonSupprimerCompteProduitClick,
+             &TFicheCompta::BoutonEditerCompteProduitClick, &TFicheCompta::ListViewProduitsChange);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -109,8 +110,7 @@ TFicheCompta::TFicheCompta(QWidget *parent) : TSousVue(parent)
 
 TFicheCompta::~TFicheCompta() = default;
 
-QWidget *TFicheCompta::CreerOnglet(TCote &cote, const QString &nom, const QString &suffixe,
-                                   const QString &titreTotal)
+QWidget *TFicheCompta::CreerOnglet(TCote &cote, const QString &nom, const QString &suffixe, const QString &titreTotal)
 {
     auto *onglet = new QWidget;
     onglet->setObjectName(QStringLiteral("Page") + nom);
@@ -135,9 +135,8 @@ QWidget *TFicheCompta::CreerOnglet(TCote &cote, const QString &nom, const QStrin
     cote.MenuSupprimer = item(QStringLiteral("Supprimer"), QStringLiteral("&Supprimer"));
     cote.MenuEditer = item(QStringLiteral("Editer"), QStringLiteral("&Editer"));
     cote.Liste->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cote.Liste, &QWidget::customContextMenuRequested, this, [&cote](const QPoint &point) {
-        cote.Popup->popup(cote.Liste->viewport()->mapToGlobal(point));
-    });
+    connect(cote.Liste, &QWidget::customContextMenuRequested, this,
+            [&cote](const QPoint &point) { cote.Popup->popup(cote.Liste->viewport()->mapToGlobal(point)); });
     cote.EditTotal = new QLineEdit(onglet);
     cote.EditTotal->setObjectName(QStringLiteral("EditTotal") + nom);
     FaireAffichageTotal(cote.EditTotal);
@@ -281,7 +280,8 @@ void TFicheCompta::Ajouter(TCote &cote)
     TCompte *ajoute = compte.get();
     (compta.*cote.AjouterCompte)(std::move(compte));
     AjouterItemCompte(cote, ajoute);
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Ajout du compte %1 \"%2\"").arg(cote.Genre, ajoute->Numero()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Ajout du compte %1 \"%2\"").arg(cote.Genre, ajoute->Numero()));
     AfficherTotal(cote);
 }
 
@@ -291,16 +291,15 @@ void TFicheCompta::Supprimer(TCote &cote)
     if (!Exercice() || !compte)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer le compte ?"),
-                        QStringLiteral("Confirmation"), Mb::Confirmation)
-        != Mb::IdYes)
+                        QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
-    if (compte->ContientEcrituresAutomatiques()
-        && AfficherMessage(AvertissementCompteAutomatique(QStringLiteral("En le supprimant")),
-                           QStringLiteral("Confirmation"), Mb::Confirmation)
-               != Mb::IdYes)
+    if (compte->ContientEcrituresAutomatiques() &&
+        AfficherMessage(AvertissementCompteAutomatique(QStringLiteral("En le supprimant")),
+                        QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
     // The entry names the account while it still exists.
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Suppression du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
     const int ligne = LigneSelectionnee(cote.Liste);
     TComptabilite &compta = Exercice()->Comptabilite();
     (compta.*cote.SupprimerCompte)((compta.*cote.Indice)(compte));
@@ -319,7 +318,8 @@ void TFicheCompta::Editer(TCote &cote)
     if (fiche.ShowModal() != 1)
         return;
     MettreAJourItemCompte(cote, LigneSelectionnee(cote.Liste), compte);
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Modification du compte %1 \"%2\"").arg(cote.Genre, compte->Numero()));
     AfficherTotal(cote);
 }
 

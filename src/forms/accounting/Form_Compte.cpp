@@ -3,15 +3,15 @@
 #include "accounting/Comptabilite.h"
 #include "accounting/Compte.h"
 #include "accounting/RapportsComptables.h"
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
-#include "shared/EditMonetaire.h"
 #include "components/Memo.h"
-#include "widgets/BoutonsDialogue.h"
-#include "widgets/Controles.h"
 #include "forms/accounting/Form_Ecriture.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
 #include "platform/qt/ProgrammesExternes.h"
+#include "shared/EditMonetaire.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
+#include "widgets/Palette.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -44,14 +44,15 @@ QIcon ImageEcriture()
 QString AvertissementCompteAutomatique(const QString &action)
 {
     return Phrases(
-        {QStringLiteral("ATTENTION ! Ce compte contient des lignes d'écriture créées par des enregistrements automatiques !"),
+        {QStringLiteral(
+             "ATTENTION ! Ce compte contient des lignes d'écriture créées par des enregistrements automatiques !"),
          action + QStringLiteral(", ces lignes seront inaccessibles par les objets qui ont fait ces enregistrements."),
          Continuer});
 }
 
 TFicheCompte::TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta &ficheImpression, QWidget *parent)
-    : TFicheModale(parent, QStringLiteral("FicheCompte"), QStringLiteral("Fiche Compte")),
-      FicheEcriture(ficheEcriture), FicheImpressionCompta(ficheImpression)
+    : TFicheModale(parent, QStringLiteral("FicheCompte"), QStringLiteral("Fiche Compte")), FicheEcriture(ficheEcriture),
+      FicheImpressionCompta(ficheImpression)
 {
     Banniere = new QLabel(this);
     Banniere->setObjectName(QStringLiteral("Banniere"));
@@ -72,7 +73,8 @@ TFicheCompte::TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta
         {150, 70, 100, 70}, 3, PanneauEcritures, {{}, {DateVersTexte(EncoderDate(2000, 12, 28))}});
     connect(ListViewEcritures, &QTreeWidget::itemSelectionChanged, this, &TFicheCompte::ListViewEcrituresChange);
     connect(ListViewEcritures, &QTreeWidget::itemDoubleClicked, this, &TFicheCompte::BoutonEditerClick);
-    SurTouchesListe(ListViewEcritures, [this] { BoutonEditerClick(); }, [this] { BoutonSupprimerClick(); });
+    SurTouchesListe(
+        ListViewEcritures, [this] { BoutonEditerClick(); }, [this] { BoutonSupprimerClick(); });
     BoutonAjouter = CreerBouton(QStringLiteral("BoutonAjouter"), QStringLiteral("&Ajouter"),
                                 QStringLiteral("Ajout d'une ligne décriture"), PanneauEcritures);
     BoutonSupprimer = CreerBouton(QStringLiteral("BoutonSupprimer"), QStringLiteral("&Supprimer"),
@@ -315,8 +317,8 @@ void TFicheCompte::BoutonSupprimerClick()
         return;
     if (!Confirmer(QStringLiteral("Etes vous sûr de vouloir supprimer l'écriture ?")))
         return;
-    if (ligne->Automatique()
-        && !Confirmer(Phrases(
+    if (ligne->Automatique() &&
+        !Confirmer(Phrases(
             {QStringLiteral("ATTENTION ! Cette ligne d'écriture a été créée par un enregistrement automatique !"),
              QStringLiteral("En la supprimant, elle sera inaccessible par l'objet qui a fait cet enregistrement."),
              Continuer})))
@@ -332,8 +334,8 @@ void TFicheCompte::BoutonToutSupprimerClick()
         return;
     if (!Confirmer(QStringLiteral("Etes vous sûr de vouloir supprimer toutes les écritures ?")))
         return;
-    if (CopieCompte->ContientEcrituresAutomatiques()
-        && !Confirmer(Phrases(
+    if (CopieCompte->ContientEcrituresAutomatiques() &&
+        !Confirmer(Phrases(
             {QStringLiteral("ATTENTION ! Certaines écritures ont été créées par des enregistrements automatiques !"),
              QStringLiteral("En les supprimant, elles seront inaccessibles par les objets qui ont fait ces "
                             "enregistrements."),
@@ -383,14 +385,14 @@ void TFicheCompte::BoutonOkClick()
     const TComptabilite *compta = Compte->Comptabilite();
     const int charge = compta->IndiceCompteChargeParNumero(numero);
     const int produit = compta->IndiceCompteProduitParNumero(numero);
-    if ((charge >= 0 && charge != compta->IndiceCompteCharge(Compte))
-        || (produit >= 0 && produit != compta->IndiceCompteProduit(Compte))) {
+    if ((charge >= 0 && charge != compta->IndiceCompteCharge(Compte)) ||
+        (produit >= 0 && produit != compta->IndiceCompteProduit(Compte))) {
         AfficherMessage(QStringLiteral("Le compte \"%1\" existe déjà !").arg(numero), QStringLiteral("Erreur"),
                         Mb::Erreur);
         return;
     }
-    if (numero != Compte->Numero() && Compte->ContientEcrituresAutomatiques()
-        && !Confirmer(AvertissementCompteAutomatique(QStringLiteral("En le renommant"))))
+    if (numero != Compte->Numero() && Compte->ContientEcrituresAutomatiques() &&
+        !Confirmer(AvertissementCompteAutomatique(QStringLiteral("En le renommant"))))
         return;
     EnregistrerCompte();
     done(1);

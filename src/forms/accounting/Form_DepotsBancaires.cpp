@@ -2,16 +2,16 @@
 
 #include "accounting/Comptabilite.h"
 #include "components/EditDate.h"
-#include "widgets/Controles.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
 #include "platform/Horloge.h"
+#include "widgets/Controles.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TFicheDepotsBancaires::TFicheDepotsBancaires(TFicheImpressionCompta &apercu, QWidget *parent)
@@ -24,7 +24,8 @@ TFicheDepotsBancaires::TFicheDepotsBancaires(TFicheImpressionCompta &apercu, QWi
     connect(EditDateEdition, &QLineEdit::textChanged, this, &TFicheDepotsBancaires::MettreAJourEtat);
     EditNumeroDepot = CreerEdit(QStringLiteral("EditNumeroDepot"), GroupBoxDivers);
     auto *divers = new QGridLayout(GroupBoxDivers);
-    divers->addWidget(CreerLibelle(QStringLiteral("Label4"), QStringLiteral("Date de l'édition :"), GroupBoxDivers), 0, 0);
+    divers->addWidget(CreerLibelle(QStringLiteral("Label4"), QStringLiteral("Date de l'édition :"), GroupBoxDivers), 0,
+                      0);
     divers->addWidget(EditDateEdition, 0, 1);
     divers->addWidget(CreerLibelle(QStringLiteral("Label5"), QStringLiteral("N° dépôt :"), GroupBoxDivers), 1, 0);
     divers->addWidget(EditNumeroDepot, 1, 1);

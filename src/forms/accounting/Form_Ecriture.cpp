@@ -1,13 +1,13 @@
 #include "forms/accounting/Form_Ecriture.h"
 
 #include "accounting/Compte.h"
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
 #include "shared/EditMonetaire.h"
 #include "widgets/BoutonsDialogue.h"
-#include "widgets/Controles.h"
 #include "widgets/Champs.h"
+#include "widgets/Controles.h"
+#include "widgets/Palette.h"
 #include "widgets/RadioGroup.h"
 
 #include <QGridLayout>
@@ -28,9 +28,9 @@ TFicheEcriture::TFicheEcriture(QWidget *parent)
     connect(EditLibelle, &QLineEdit::textChanged, this, &TFicheEcriture::EditLibelleChange);
     EditDate = new TEditDate(this);
     EditDate->setObjectName(QStringLiteral("EditDate"));
-    GroupTypePaiement = new TRadioGroup(QStringLiteral("Type de paiement "),
-                                        {QStringLiteral("Chèque"), QStringLiteral("Espèces"), QStringLiteral("Virement")},
-                                        1, this);
+    GroupTypePaiement =
+        new TRadioGroup(QStringLiteral("Type de paiement "),
+                        {QStringLiteral("Chèque"), QStringLiteral("Espèces"), QStringLiteral("Virement")}, 1, this);
     GroupTypePaiement->setObjectName(QStringLiteral("GroupTypePaiement"));
     for (int i = 0; i < GroupTypePaiement->NbItems(); ++i)
         connect(GroupTypePaiement->Item(i), &QRadioButton::clicked, this, &TFicheEcriture::GroupTypePaiementClick);
@@ -116,8 +116,8 @@ void TFicheEcriture::BoutonOkClick()
     const QString libelle = EditLibelle->text();
     const int trouve = Ligne->Compte()->IndiceEcritureParLibelle(libelle);
     if (trouve >= 0 && trouve != Ligne->Compte()->IndiceEcriture(Ligne)) {
-        AfficherMessage(QStringLiteral("La ligne d'écriture \"%1\" existe déjà !").arg(libelle), QStringLiteral("Erreur"),
-                        Mb::Erreur);
+        AfficherMessage(QStringLiteral("La ligne d'écriture \"%1\" existe déjà !").arg(libelle),
+                        QStringLiteral("Erreur"), Mb::Erreur);
         return;
     }
     if (EnregistrerEcriture())

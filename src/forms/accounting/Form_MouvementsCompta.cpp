@@ -2,8 +2,8 @@
 
 #include "accounting/Comptabilite.h"
 #include "components/EditDate.h"
-#include "widgets/Controles.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
+#include "widgets/Controles.h"
 
 TFicheMouvementsCompta::TFicheMouvementsCompta(TFicheImpressionCompta &apercu, QWidget *parent)
     : TFicheRapportCompta(apercu, QStringLiteral("FicheMouvementsCompta"), QStringLiteral("Mouvements..."),

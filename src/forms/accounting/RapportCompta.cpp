@@ -1,8 +1,8 @@
 #include "forms/accounting/RapportCompta.h"
 
 #include "components/EditDate.h"
-#include "widgets/Controles.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
+#include "widgets/Controles.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,16 +1,16 @@
 #include "forms/competitions/Form_Compet.h"
 
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "components/EditDate.h"
-#include "widgets/BoutonsDialogue.h"
-#include "widgets/Controles.h"
 #include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/competitions/Form_Participant.h"
 #include "forms/competitions/Form_PlaceParticipant.h"
 #include "forms/competitions/Form_TableauCompet.h"
+#include "widgets/BoutonsDialogue.h"
+#include "widgets/Controles.h"
 #include "widgets/Gestionnaires.h"
+#include "widgets/Palette.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -219,9 +219,9 @@ void TFicheCompet::CreerPanneauCategorie()
     BoutonEditerParticipant =
         CreerBoutonCommande(QStringLiteral("BoutonEditerParticipant"), QStringLiteral("&Editer"),
                             QStringLiteral("Edition d'un participant"), &TFicheCompet::BoutonEditerParticipantClick);
-    BoutonMonterParticipant = CreerBoutonCommande(
-        QStringLiteral("BoutonMonterParticipant"), QStringLiteral("&Monter"),
-        QStringLiteral("Monte le participant d'une place"), &TFicheCompet::BoutonMonterParticipantClick);
+    BoutonMonterParticipant = CreerBoutonCommande(QStringLiteral("BoutonMonterParticipant"), QStringLiteral("&Monter"),
+                                                  QStringLiteral("Monte le participant d'une place"),
+                                                  &TFicheCompet::BoutonMonterParticipantClick);
     BoutonDescendreParticipant = CreerBoutonCommande(
         QStringLiteral("BoutonDescendreParticipant"), QStringLiteral("&Descendre"),
         QStringLiteral("Descend le participant d'une place"), &TFicheCompet::BoutonDescendreParticipantClick);

@@ -1,6 +1,5 @@
 #include "forms/competitions/Form_Compets.h"
 
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "components/ListViewTriable.h"
@@ -8,6 +7,7 @@
 #include "document/Exercice.h"
 #include "forms/competitions/Form_Compet.h"
 #include "widgets/Controles.h"
+#include "widgets/Palette.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -197,7 +197,8 @@ void TFicheCompets::BoutonSupprimerClick()
                         QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
     // Written while the competition, and its title, still exist.
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression de la compétition \"%1\"").arg(compet->Intitule()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Suppression de la compétition \"%1\"").arg(compet->Intitule()));
     exercice->Compets().SupprimerCompet(exercice->Compets().IndiceCompet(compet));
     SupprimerItemCompet(ligne);
     MettreAJourBoutons();
@@ -216,7 +217,8 @@ void TFicheCompets::BoutonEditerClick()
     if (resultat != 1)
         return;
     ModifierItemCompet(ligne, compet);
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification de la compétition \"%1\"").arg(compet->Intitule()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Modification de la compétition \"%1\"").arg(compet->Intitule()));
 }
 
 bool TFicheCompets::eventFilter(QObject *objet, QEvent *evenement)

@@ -4,8 +4,8 @@
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "competition/Compets.h"
-#include "widgets/BarreOutils.h"
 #include "forms/competitions/Form_SaisieCommentaire.h"
+#include "widgets/BarreOutils.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,6 @@
 
 #include "widgets/FicheModale.h"
 
-
 class QLineEdit;
 class QPushButton;
 

@@ -5,10 +5,10 @@
 #include "common/Utilitaires.h"
 #include "competition/TableauCompet.h"
 #include "components/EditCompet.h"
-#include "widgets/BarreOutils.h"
 #include "forms/competitions/Form_AideTouches.h"
 #include "forms/competitions/Form_ChoixImpressionCompet.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "widgets/BarreOutils.h"
 #include "widgets/Gestionnaires.h"
 #include "widgets/PositionFenetre.h"
 
@@ -114,7 +114,8 @@ TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression, TFich
 
     const TBarreOutils barre = CreerBarreOutils(this);
     Toolbar = barre.Toolbar;
-    AjouterCommandesImpression(Toolbar, [this] { BoutonPrintSetupClick(); }, [this] { BoutonPrintClick(); });
+    AjouterCommandesImpression(
+        Toolbar, [this] { BoutonPrintSetupClick(); }, [this] { BoutonPrintClick(); });
     Toolbar->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
     AjouterCommande(Toolbar, QStringLiteral("BoutonCopier"),
                     QStringLiteral("Copie le tableau dans le presse papier..."), QStyle::SP_FileDialogContentsView,

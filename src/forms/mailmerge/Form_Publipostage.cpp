@@ -1,21 +1,21 @@
 #include "forms/mailmerge/Form_Publipostage.h"
 
-#include "widgets/Palette.h"
 #include "common/Registre.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
-#include "platform/MapPtrToPtr.h"
 #include "document/Adherents.h"
 #include "document/Agenda.h"
-#include "records/ComparaisonNoms.h"
 #include "document/Correspondants.h"
 #include "document/Exercice.h"
-#include "widgets/BarreOutils.h"
-#include "widgets/Controles.h"
 #include "forms/members/Form_BDD.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "platform/MapPtrToPtr.h"
+#include "records/ComparaisonNoms.h"
+#include "widgets/BarreOutils.h"
+#include "widgets/Controles.h"
 #include "widgets/Gestionnaires.h"
+#include "widgets/Palette.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -96,8 +96,7 @@ QString CodePostalVersTexte(int codePostal)
 // Walks the map from the last word to the first, so that a rewritten word never moves one
 // still to be rewritten.
 template <class Valeur>
-void Remplir(TDocumentTexte &document, const TMapPtrToPtr &map, bool (*genre)(TMapPtrToPtr::TValeur),
-             Valeur valeur)
+void Remplir(TDocumentTexte &document, const TMapPtrToPtr &map, bool (*genre)(TMapPtrToPtr::TValeur), Valeur valeur)
 {
     TMotsTexte &mots = document.Words();
     int position = map.GetStartPosition();
@@ -144,14 +143,14 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
                                    {125, 125, 70}, {{}, {}, QStringList(TypesLicence.begin(), TypesLicence.end())},
                                    &TFicheBDD::ListViewAdherentsCompare, this);
     Label2 = CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Liste des correspondants :"), this);
-    ListViewCorrespondants = CreerListe(QStringLiteral("ListViewCorrespondants"),
-                                        {QStringLiteral("Nom"), QStringLiteral("Spécialité")}, {200, 120}, {},
-                                        &TFicheBDD::ListViewCorrespondantsCompare, this);
+    ListViewCorrespondants =
+        CreerListe(QStringLiteral("ListViewCorrespondants"), {QStringLiteral("Nom"), QStringLiteral("Spécialité")},
+                   {200, 120}, {}, &TFicheBDD::ListViewCorrespondantsCompare, this);
     Label3 = CreerLibelle(QStringLiteral("Label3"), QStringLiteral("Document utilisé pour le publipostage :"), this);
     EditFichierWord = new QLineEdit(this);
     EditFichierWord->setObjectName(QStringLiteral("EditFichierWord"));
-    BoutonParcourir = CreerBouton(QStringLiteral("BoutonParcourir"), QStringLiteral("..."),
-                                  QStringLiteral("Parcourir..."), this);
+    BoutonParcourir =
+        CreerBouton(QStringLiteral("BoutonParcourir"), QStringLiteral("..."), QStringLiteral("Parcourir..."), this);
     BoutonWord = CreerBouton(QStringLiteral("BoutonWord"), QString(),
                              QStringLiteral("Ouvre LibreOffice Writer sur ce fichier..."), this);
     BoutonWord->setIcon(IconeEditionDocument());
@@ -201,8 +200,7 @@ TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheC
     connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFichePublipostage::MettreAJourCommandes);
     connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this,
             &TFichePublipostage::MettreAJourCommandes);
-    connect(ListViewAdherents, &TListViewTriable::ColumnClick, this,
-            &TFichePublipostage::ListViewAdherentsColumnClick);
+    connect(ListViewAdherents, &TListViewTriable::ColumnClick, this, &TFichePublipostage::ListViewAdherentsColumnClick);
     connect(ListViewCorrespondants, &TListViewTriable::ColumnClick, this,
             &TFichePublipostage::ListViewCorrespondantsColumnClick);
     ListViewAdherents->installEventFilter(this);
@@ -274,8 +272,7 @@ void TFichePublipostage::FormClose()
 
 void TFichePublipostage::AjouterItemAdherent(const TAdherent &adherent)
 {
-    ListViewAdherents->AjouterLigne(TFicheBDD::TextesAdherent(adherent), &adherent)
-        ->setIcon(0, FImage);
+    ListViewAdherents->AjouterLigne(TFicheBDD::TextesAdherent(adherent), &adherent)->setIcon(0, FImage);
 }
 
 void TFichePublipostage::AjouterItemCorrespondant(const TCorrespondant &correspondant)
@@ -435,40 +432,68 @@ void TFichePublipostage::RemplacerMot(TMotsTexte &mots, int position, const QStr
 QString TFichePublipostage::ValeurAdherent(const TAdherent &a, int code)
 {
     switch (code) {
-    case 1: return a.Nom();
-    case 2: return a.Prenom();
-    case 3: return DateOuVideVersTexte(a.DateNaissance());
-    case 4: return a.Sexe();
-    case 5: return a.LieuNaissance();
-    case 6: return a.Adresse();
-    case 7: return CodePostalVersTexte(a.CodePostal());
-    case 8: return a.Ville();
-    case 9: return a.Tel1();
-    case 10: return a.Tel2();
-    case 11: return a.NumeroLicence();
-    case 12: return DateOuVideVersTexte(a.DateDelivrance());
-    case 13: return ReelVersTexte(a.MontantLicence());
-    case 14: return ReelVersTexte(a.CautionCombinaison());
-    case 15: return ReelVersTexte(a.LocationCombinaison());
-    case 16: return ReelVersTexte(a.ForfaitLecon());
-    default: return {};
+    case 1:
+        return a.Nom();
+    case 2:
+        return a.Prenom();
+    case 3:
+        return DateOuVideVersTexte(a.DateNaissance());
+    case 4:
+        return a.Sexe();
+    case 5:
+        return a.LieuNaissance();
+    case 6:
+        return a.Adresse();
+    case 7:
+        return CodePostalVersTexte(a.CodePostal());
+    case 8:
+        return a.Ville();
+    case 9:
+        return a.Tel1();
+    case 10:
+        return a.Tel2();
+    case 11:
+        return a.NumeroLicence();
+    case 12:
+        return DateOuVideVersTexte(a.DateDelivrance());
+    case 13:
+        return ReelVersTexte(a.MontantLicence());
+    case 14:
+        return ReelVersTexte(a.CautionCombinaison());
+    case 15:
+        return ReelVersTexte(a.LocationCombinaison());
+    case 16:
+        return ReelVersTexte(a.ForfaitLecon());
+    default:
+        return {};
     }
 }
 
 QString TFichePublipostage::ValeurCorrespondant(const TCorrespondant &c, int code)
 {
     switch (code) {
-    case 101: return c.Nom();
-    case 102: return c.Adresse();
-    case 103: return CodePostalVersTexte(c.CodePostal());
-    case 104: return c.Ville();
-    case 105: return c.Tel1();
-    case 106: return c.Tel2();
-    case 107: return c.Fax();
-    case 108: return c.EMail();
-    case 109: return c.SiteWeb();
-    case 110: return c.Specialite();
-    default: return {};
+    case 101:
+        return c.Nom();
+    case 102:
+        return c.Adresse();
+    case 103:
+        return CodePostalVersTexte(c.CodePostal());
+    case 104:
+        return c.Ville();
+    case 105:
+        return c.Tel1();
+    case 106:
+        return c.Tel2();
+    case 107:
+        return c.Fax();
+    case 108:
+        return c.EMail();
+    case 109:
+        return c.SiteWeb();
+    case 110:
+        return c.Specialite();
+    default:
+        return {};
     }
 }
 
@@ -505,8 +530,9 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
             correspondants.push_back(TListViewTriable::Objet<const TCorrespondant>(ligne));
     }
     if (adherents.empty() && correspondants.empty()) {
-        AfficherMessage(QStringLiteral("Il n'y a rien à imprimer ! Aucun adhérent ne correspond aux critères choisis !"),
-                        QStringLiteral("Publipostage"), Mb::Information);
+        AfficherMessage(
+            QStringLiteral("Il n'y a rien à imprimer ! Aucun adhérent ne correspond aux critères choisis !"),
+            QStringLiteral("Publipostage"), Mb::Information);
         return;
     }
 
@@ -524,7 +550,8 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
         Publier(adherents, correspondants, annule);
     }
     if (!annule && FExercice)
-        FExercice->Agenda().AjouterHistorique(QStringLiteral("Lancement d'un publipostage avec le fichier \"%1\"").arg(fichier));
+        FExercice->Agenda().AjouterHistorique(
+            QStringLiteral("Lancement d'un publipostage avec le fichier \"%1\"").arg(fichier));
 }
 
 void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents,

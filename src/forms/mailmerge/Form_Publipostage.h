@@ -4,8 +4,8 @@
 // and printed by the word processor; the merge finds the keywords itself, word by word, once
 // per run, and rewrites the words it found in each copy.
 
-#include "widgets/DialoguesFichier.h"
 #include "platform/TraitementTexte.h"
+#include "widgets/DialoguesFichier.h"
 #include "widgets/FicheModale.h"
 
 #include <QIcon>

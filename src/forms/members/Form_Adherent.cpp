@@ -4,16 +4,16 @@
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
 #include "components/EditMasque.h"
-#include "shared/EditMonetaire.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Adherents.h"
-#include "records/ComparaisonNoms.h"
 #include "document/Exercice.h"
-#include "widgets/Controles.h"
 #include "forms/accounting/Form_Ecriture.h"
-#include "forms/members/Form_ImpressionAdherent.h"
 #include "forms/accounting/Form_ListeComptes.h"
+#include "forms/members/Form_ImpressionAdherent.h"
+#include "records/ComparaisonNoms.h"
+#include "shared/EditMonetaire.h"
+#include "widgets/Controles.h"
 #include "widgets/Gestionnaires.h"
 
 #include <QCheckBox>
@@ -441,7 +441,7 @@ void TFicheAdherent::BoutonImprimerClick()
 void TFicheAdherent::AfficherBouton(const TBoutonPoste &poste)
 {
     poste.Bouton->setText((Adherent && Adherent->PosteEnregistre(poste.Poste)) ? poste.TexteDesenregistrer
-                                                                             : poste.TexteEnregistrer);
+                                                                               : poste.TexteEnregistrer);
 }
 
 void TFicheAdherent::BoutonEnrComptaClick(int index)

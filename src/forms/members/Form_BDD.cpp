@@ -1,14 +1,14 @@
 #include "forms/members/Form_BDD.h"
 
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"
 #include "document/Exercice.h"
-#include "widgets/Controles.h"
 #include "forms/members/Form_Correspondant.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/members/Form_ImpressionAdherents.h"
+#include "widgets/Controles.h"
+#include "widgets/Palette.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -51,10 +51,10 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
     setObjectName(QStringLiteral("FicheBDD"));
     ImageList.append(IconeAppli(QStringLiteral("adherent")));
 
-    FAdherents = CreerOnglet(QStringLiteral("Adherent"), QStringLiteral("Label1"),
-                             QStringLiteral("Liste des adhérents :"), QStringLiteral("d'un adhérent"),
-                             &TFicheBDD::BoutonAjouterAdherentClick, &TFicheBDD::BoutonSupprimerAdherentClick,
-                             &TFicheBDD::BoutonEditerAdherentClick);
+    FAdherents =
+        CreerOnglet(QStringLiteral("Adherent"), QStringLiteral("Label1"), QStringLiteral("Liste des adhérents :"),
+                    QStringLiteral("d'un adhérent"), &TFicheBDD::BoutonAjouterAdherentClick,
+                    &TFicheBDD::BoutonSupprimerAdherentClick, &TFicheBDD::BoutonEditerAdherentClick);
     PageAdherents = FAdherents.Page;
     ListViewAdherents = FAdherents.Liste;
     LabelInfosAdherents = FAdherents.Infos;
@@ -68,11 +68,10 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
     connect(BoutonRequete, &QPushButton::clicked, this, &TFicheBDD::BoutonRequeteClick);
     FAdherents.Boutons->insertWidget(3, BoutonRequete);
 
-    FCorrespondants = CreerOnglet(QStringLiteral("Correspondant"), QStringLiteral("Label2"),
-                                  QStringLiteral("Liste des correspondants :"), QStringLiteral("d'un correspondant"),
-                                  &TFicheBDD::BoutonAjouterCorrespondantClick,
-                                  &TFicheBDD::BoutonSupprimerCorrespondantClick,
-                                  &TFicheBDD::BoutonEditerCorrespondantClick);
+    FCorrespondants = CreerOnglet(
+        QStringLiteral("Correspondant"), QStringLiteral("Label2"), QStringLiteral("Liste des correspondants :"),
+        QStringLiteral("d'un correspondant"), &TFicheBDD::BoutonAjouterCorrespondantClick,
+        &TFicheBDD::BoutonSupprimerCorrespondantClick, &TFicheBDD::BoutonEditerCorrespondantClick);
     PageCorrespondants = FCorrespondants.Page;
     ListViewCorrespondants = FCorrespondants.Liste;
     LabelInfosCorrespondants = FCorrespondants.Infos;
@@ -80,8 +79,7 @@ TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
     ListViewCorrespondants->SetComparaison(&TFicheBDD::ListViewCorrespondantsCompare);
     connect(ListViewCorrespondants, &TListViewTriable::ColumnClick, this,
             &TFicheBDD::ListViewCorrespondantsColumnClick);
-    connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this,
-            &TFicheBDD::ListViewCorrespondantsChange);
+    connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::ListViewCorrespondantsChange);
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -299,7 +297,8 @@ void TFicheBDD::BoutonAjouterAdherentClick()
     TAdherent &ajoute = *adherent;
     exercice->Adherents().AjouterAdherent(std::move(adherent));
     AjouterItemAdherent(ajoute);
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Ajout de l'adhérent \"%1 %2\"").arg(ajoute.Nom(), ajoute.Prenom()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Ajout de l'adhérent \"%1 %2\"").arg(ajoute.Nom(), ajoute.Prenom()));
     AfficherNombreAdherents();
 }
 
@@ -312,7 +311,8 @@ void TFicheBDD::BoutonEditerAdherentClick()
     if (OuvrirFicheAdherent(*adherent, false) != Mb::IdOk)
         return;
     MettreAJourItemAdherent(ligne, *adherent);
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Modification de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
     AfficherNombreAdherents();
 }
 
@@ -323,11 +323,11 @@ void TFicheBDD::BoutonSupprimerAdherentClick()
     if (!exercice || ligne < 0)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer l'adhérent ?"),
-                        QStringLiteral("Confirmation"), Mb::Confirmation)
-        != Mb::IdYes)
+                        QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
     const auto *adherent = TListViewTriable::Objet<const TAdherent>(*ListViewAdherents->topLevelItem(ligne));
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Suppression de l'adhérent \"%1 %2\"").arg(adherent->Nom(), adherent->Prenom()));
     // The row goes with the member: it would point at nothing.
     exercice->Adherents().SupprimerAdherent(exercice->Adherents().IndiceAdherent(adherent));
     SupprimerItemAdherent(ligne);
@@ -369,7 +369,8 @@ void TFicheBDD::BoutonEditerCorrespondantClick()
     if (resultat != Mb::IdOk)
         return;
     MettreAJourItemCorrespondant(ligne, *correspondant);
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Modification du correspondant \"%1\"").arg(correspondant->Nom()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Modification du correspondant \"%1\"").arg(correspondant->Nom()));
 }
 
 void TFicheBDD::BoutonSupprimerCorrespondantClick()
@@ -379,12 +380,12 @@ void TFicheBDD::BoutonSupprimerCorrespondantClick()
     if (!exercice || ligne < 0)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer le correspondant ?"),
-                        QStringLiteral("Confirmation"), Mb::Confirmation)
-        != Mb::IdYes)
+                        QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
     const auto *correspondant =
         TListViewTriable::Objet<const TCorrespondant>(*ListViewCorrespondants->topLevelItem(ligne));
-    Exercice()->Agenda().AjouterHistorique(QStringLiteral("Suppression du correspondant \"%1\"").arg(correspondant->Nom()));
+    Exercice()->Agenda().AjouterHistorique(
+        QStringLiteral("Suppression du correspondant \"%1\"").arg(correspondant->Nom()));
     exercice->Correspondants().SupprimerCorrespondant(exercice->Correspondants().IndiceCorrespondant(correspondant));
     SupprimerItemCorrespondant(ligne);
     MettreAJourBoutonsCorrespondants();
@@ -472,8 +473,7 @@ int TFicheBDD::ListViewAdherentsCompare(const QTreeWidgetItem &item1, const QTre
     }
 }
 
-int TFicheBDD::ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2,
-                                             int colonne)
+int TFicheBDD::ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne)
 {
     const auto *c1 = TListViewTriable::Objet<const TCorrespondant>(item1);
     const auto *c2 = TListViewTriable::Objet<const TCorrespondant>(item2);

@@ -35,8 +35,7 @@ public:
 
     // The windows the page opens: the contact sheet, the query criteria and the query preview,
     // each asked for when it is needed (a window is built at its first use).
-    template <typename T>
-    using TFenetre = std::function<T *()>;
+    template <typename T> using TFenetre = std::function<T *()>;
     void SetFenetres(TFenetre<TFicheCorrespondant> ficheCorrespondant,
                      TFenetre<TFicheCriteresRequete> ficheCriteresRequete,
                      TFenetre<TFicheImpressionAdherents> ficheImpressionAdherents)
@@ -111,8 +110,8 @@ private:
 
     // `genre` names the controls ("Adherent"), `complement` ends the hints ("d'un adhérent").
     TOngletListe CreerOnglet(const QString &genre, const QString &nomTitre, const QString &titre,
-                             const QString &complement, void (TFicheBDD::*ajouter)(),
-                             void (TFicheBDD::*supprimer)(), void (TFicheBDD::*editer)());
+                             const QString &complement, void (TFicheBDD::*ajouter)(), void (TFicheBDD::*supprimer)(),
+                             void (TFicheBDD::*editer)());
     static void MettreAJourBoutons(const TOngletListe &onglet);
 
     TFenetre<TFicheCorrespondant> FFicheCorrespondant;

@@ -1,7 +1,7 @@
 #include "forms/members/Form_ChoixChamps.h"
 
-#include "widgets/BoutonsDialogue.h"
 #include "preferences/Preferences.h"
+#include "widgets/BoutonsDialogue.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

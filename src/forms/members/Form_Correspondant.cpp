@@ -5,8 +5,8 @@
 #include "components/Memo.h"
 #include "document/Correspondants.h"
 #include "document/Exercice.h"
-#include "widgets/BoutonsDialogue.h"
 #include "forms/members/Form_ImpressionCorrespondant.h"
+#include "widgets/BoutonsDialogue.h"
 #include "widgets/Saisie1252.h"
 #include "widgets/URLLabel.h"
 
@@ -82,8 +82,8 @@ TFicheCorrespondant::TFicheCorrespondant(TFicheImpressionCorrespondant &impressi
     fiche->addLayout(boutons.Ligne);
 
     OrdreTabulation({EditNom, EditAdresse, EditCodePostal, EditVille, EditTel1, EditTel2, EditFax, EditEMail,
-                     BoutonEnvoyerEMail, EditSiteWeb, BoutonOuvrirSiteWeb, ComboBoxSpecialite, BoutonImprimer,
-                     BoutonOk, BoutonAnnuler});
+                     BoutonEnvoyerEMail, EditSiteWeb, BoutonOuvrirSiteWeb, ComboBoxSpecialite, BoutonImprimer, BoutonOk,
+                     BoutonAnnuler});
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }
 
@@ -136,8 +136,7 @@ QWidget *TFicheCorrespondant::CreerPageDivers()
 {
     PageDivers = Nomme(new QWidget, QStringLiteral("PageDivers"));
     auto *label = new QLabel(QStringLiteral("Informations complémentaires :"), PageDivers);
-    EditInformationsComplementaires =
-        Nomme(new TMemo(PageDivers), QStringLiteral("EditInformationsComplementaires"));
+    EditInformationsComplementaires = Nomme(new TMemo(PageDivers), QStringLiteral("EditInformationsComplementaires"));
     EditInformationsComplementaires->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     label->setBuddy(EditInformationsComplementaires);
     auto *page = new QVBoxLayout(PageDivers);
@@ -180,9 +179,9 @@ void TFicheCorrespondant::AfficherCorrespondant()
     // The speciality is found as the user would name it, whatever the case of its letters; one
     // that the season no longer lists leaves the combo box without a selection.
     ComboBoxSpecialite->setCurrentIndex(
-        FCorrespondant->Specialite().isEmpty() ? -1
-                                               : ComboBoxSpecialite->findText(FCorrespondant->Specialite(),
-                                                                              Qt::MatchFixedString));
+        FCorrespondant->Specialite().isEmpty()
+            ? -1
+            : ComboBoxSpecialite->findText(FCorrespondant->Specialite(), Qt::MatchFixedString));
     EditNomChange();
 }
 

@@ -35,8 +35,7 @@ QPushButton *Bouton(QWidget *parent, const QString &nom, const QString &texte, c
 }
 
 // Imports the items one by one while the import answers true.
-template <class F>
-void ImporterChacun(int nombre, F importer)
+template <class F> void ImporterChacun(int nombre, F importer)
 {
     for (int i = 0; i < nombre; ++i)
         if (!importer(i))
@@ -60,8 +59,8 @@ TFicheImports::TFicheImports(QWidget *parent)
 
     auto *groupBox1 = new QGroupBox(QStringLiteral("Importer "), this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    CheckAdherents =
-        Choix(groupBox1, QStringLiteral("CheckAdherents"), QStringLiteral("Adhérents"), QStringLiteral("Import des adhérents"));
+    CheckAdherents = Choix(groupBox1, QStringLiteral("CheckAdherents"), QStringLiteral("Adhérents"),
+                           QStringLiteral("Import des adhérents"));
     CheckCorrespondants = Choix(groupBox1, QStringLiteral("CheckCorrespondants"), QStringLiteral("Correspondants"),
                                 QStringLiteral("Import des correspondants"));
     CheckComptesCharge = Choix(groupBox1, QStringLiteral("CheckComptesCharge"), QStringLiteral("Comptes charges"),

@@ -83,9 +83,8 @@ void TFicheImpressionAdherents::RemplirLignes()
             FLignes.append(LigneAdherent(adherent));
     }
     // In the program's order of texts, as the database page lists them, without regard to case.
-    std::stable_sort(FLignes.begin(), FLignes.end(), [](const QString &a, const QString &b) {
-        return ComparerTextes(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(FLignes.begin(), FLignes.end(),
+                     [](const QString &a, const QString &b) { return ComparerTextes(a, b, Qt::CaseInsensitive) < 0; });
     FLignes.prepend(FCriteres->Description);
 }
 

@@ -5,8 +5,8 @@
 #include "common/Dessin.h"
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
-#include "widgets/BarreOutils.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "widgets/BarreOutils.h"
 #include "widgets/Gestionnaires.h"
 #include "widgets/PositionFenetre.h"
 
@@ -54,7 +54,8 @@ TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QSt
 
     const TBarreOutils barre = CreerBarreOutils(this);
     Toolbar = barre.Toolbar;
-    AjouterCommandesImpression(Toolbar, [this] { BoutonPrintSetupClick(); }, [this] { BoutonPrintClick(); });
+    AjouterCommandesImpression(
+        Toolbar, [this] { BoutonPrintSetupClick(); }, [this] { BoutonPrintClick(); });
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));

@@ -1,7 +1,7 @@
 #include "forms/season/Form_About.h"
 
-#include "widgets/Palette.h"
 #include "common/Club.h"
+#include "widgets/Palette.h"
 #include "widgets/URLLabel.h"
 
 #include <QFrame>

@@ -28,8 +28,8 @@ TFicheCartesMeteo::TFicheCartesMeteo(QWidget *parent)
 {
     LabelIntro = new QLabel(QStringLiteral("Cette fiche permet de récupérer les cartes météo des vagues sur Internet "
                                            "et les afficher  dans votre navigateur par défaut.\n"
-                                           "Merci au site de cartes des vagues ")
-                                + SiteCartes + QStringLiteral(" qui les met à la disposition de tous."),
+                                           "Merci au site de cartes des vagues ") +
+                                SiteCartes + QStringLiteral(" qui les met à la disposition de tous."),
                             this);
     LabelIntro->setObjectName(QStringLiteral("LabelIntro"));
     LabelIntro->setWordWrap(true);

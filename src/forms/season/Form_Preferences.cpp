@@ -1,9 +1,9 @@
 #include "forms/season/Form_Preferences.h"
 
-#include "widgets/DialoguesFichier.h"
 #include "common/Utilitaires.h"
 #include "preferences/Preferences.h"
 #include "widgets/Controles.h"
+#include "widgets/DialoguesFichier.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -176,7 +176,8 @@ void TFichePreferences::AfficherLogo()
         return;
     const QImage logo(FichierLogo);
     if (logo.isNull() || logo.width() <= 0 || logo.height() <= 0) {
-        AfficherMessage(QStringLiteral("Le fichier ") + FichierLogo + QStringLiteral(" n'est pas une image bitmap lisible !"),
+        AfficherMessage(QStringLiteral("Le fichier ") + FichierLogo +
+                            QStringLiteral(" n'est pas une image bitmap lisible !"),
                         QStringLiteral("Erreur"), Mb::Erreur);
         return;
     }

@@ -1,14 +1,14 @@
 #include "forms/season/Form_Principale.h"
 
-#include "widgets/Palette.h"
 #include "common/Utilitaires.h"
-#include "shared/EditMonetaire.h"
 #include "components/ListViewTriable.h"
 #include "components/Memo.h"
 #include "components/SortieControle.h"
 #include "document/Exercice.h"
-#include "widgets/Controles.h"
 #include "forms/season/Form_Specialite.h"
+#include "shared/EditMonetaire.h"
+#include "widgets/Controles.h"
+#include "widgets/Palette.h"
 #include "widgets/Saisie1252.h"
 
 #include <QCheckBox>
@@ -107,11 +107,11 @@ QWidget *TFichePrincipale::CreerPageInfosBdD()
     connect(ListBoxSpecialitesCorrespondants, &QListWidget::itemDoubleClicked, this,
             &TFichePrincipale::BoutonRenommerSpecialiteClick);
     BoutonAjouterSpecialite = CreerBouton(QStringLiteral("BoutonAjouterSpecialite"), QStringLiteral("&Ajouter"),
-                                     QStringLiteral("Ajouter une spécialité"), GroupBox1);
+                                          QStringLiteral("Ajouter une spécialité"), GroupBox1);
     BoutonSupprimerSpecialite = CreerBouton(QStringLiteral("BoutonSupprimerSpecialite"), QStringLiteral("&Supprimer"),
-                                       QStringLiteral("Supprimer une spécialité"), GroupBox1);
+                                            QStringLiteral("Supprimer une spécialité"), GroupBox1);
     BoutonRenommerSpecialite = CreerBouton(QStringLiteral("BoutonRenommerSpecialite"), QStringLiteral("&Renommer"),
-                                      QStringLiteral("Editer une spécialité"), GroupBox1);
+                                           QStringLiteral("Editer une spécialité"), GroupBox1);
     connect(BoutonAjouterSpecialite, &QPushButton::clicked, this, &TFichePrincipale::BoutonAjouterSpecialiteClick);
     connect(BoutonSupprimerSpecialite, &QPushButton::clicked, this, &TFichePrincipale::BoutonSupprimerSpecialiteClick);
     connect(BoutonRenommerSpecialite, &QPushButton::clicked, this, &TFichePrincipale::BoutonRenommerSpecialiteClick);
@@ -141,7 +141,8 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
     connect(CheckBoxEuro, &QCheckBox::clicked, this, &TFichePrincipale::CheckBoxEuroClick);
     (new QVBoxLayout(GroupBox3))->addWidget(CheckBoxEuro);
 
-    GroupBoxInfosCompte = CreerGroupe(QStringLiteral("GroupBoxInfosCompte"), QStringLiteral("Infos compte "), PageInfosCompta);
+    GroupBoxInfosCompte =
+        CreerGroupe(QStringLiteral("GroupBoxInfosCompte"), QStringLiteral("Infos compte "), PageInfosCompta);
     // Two fields a row, so that the tab fits the window's designed height with this system's
     // fonts; they read in their order, left to right and row by row.
     auto *compte = new QGridLayout(GroupBoxInfosCompte);
@@ -153,12 +154,12 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
         SurSortie(edit, this, sortie);
         return edit;
     };
-    EditTitulaireCompte = ligneCompte(0, QStringLiteral("Label3"), QStringLiteral("Titulaire :"),
-                                      new QLineEdit(GroupBoxInfosCompte), QStringLiteral("EditTitulaireCompte"),
-                                      &TFichePrincipale::EditTitulaireCompteExit);
-    EditNomBanque = ligneCompte(1, QStringLiteral("Label4"), QStringLiteral("Nom banque :"),
-                                new QLineEdit(GroupBoxInfosCompte), QStringLiteral("EditNomBanque"),
-                                &TFichePrincipale::EditNomBanqueExit);
+    EditTitulaireCompte =
+        ligneCompte(0, QStringLiteral("Label3"), QStringLiteral("Titulaire :"), new QLineEdit(GroupBoxInfosCompte),
+                    QStringLiteral("EditTitulaireCompte"), &TFichePrincipale::EditTitulaireCompteExit);
+    EditNomBanque =
+        ligneCompte(1, QStringLiteral("Label4"), QStringLiteral("Nom banque :"), new QLineEdit(GroupBoxInfosCompte),
+                    QStringLiteral("EditNomBanque"), &TFichePrincipale::EditNomBanqueExit);
     RefuserHors1252(EditTitulaireCompte);
     RefuserHors1252(EditNomBanque);
     EditCodeBanque = ligneCompte(2, QStringLiteral("Label5"), QStringLiteral("Code banque :"),
@@ -167,18 +168,18 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
     EditCodeGuichet = ligneCompte(3, QStringLiteral("Label6"), QStringLiteral("Code guichet :"),
                                   new TEditMonetaire(GroupBoxInfosCompte), QStringLiteral("EditCodeGuichet"),
                                   &TFichePrincipale::EditCodeGuichetExit);
-    EditNumeroCompte = ligneCompte(4, QStringLiteral("Label7"), QStringLiteral("N° compte :"),
-                                   new TEditMonetaire(GroupBoxInfosCompte), QStringLiteral("EditNumeroCompte"),
-                                   &TFichePrincipale::EditNumeroCompteExit);
-    EditCleRIB = ligneCompte(5, QStringLiteral("Label8"), QStringLiteral("Clé RIB :"),
-                             new TEditMonetaire(GroupBoxInfosCompte), QStringLiteral("EditCleRIB"),
-                             &TFichePrincipale::EditCleRIBExit);
+    EditNumeroCompte =
+        ligneCompte(4, QStringLiteral("Label7"), QStringLiteral("N° compte :"), new TEditMonetaire(GroupBoxInfosCompte),
+                    QStringLiteral("EditNumeroCompte"), &TFichePrincipale::EditNumeroCompteExit);
+    EditCleRIB =
+        ligneCompte(5, QStringLiteral("Label8"), QStringLiteral("Clé RIB :"), new TEditMonetaire(GroupBoxInfosCompte),
+                    QStringLiteral("EditCleRIB"), &TFichePrincipale::EditCleRIBExit);
     compte->setColumnStretch(1, 1);
     compte->setColumnStretch(3, 1);
 
     GroupBoxCompteEnrAutomatique =
         CreerGroupe(QStringLiteral("GroupBoxCompteEnrAutomatique"),
-               QStringLiteral("Comptes par défaut pour les enregistrements automatiques "), PageInfosCompta);
+                    QStringLiteral("Comptes par défaut pour les enregistrements automatiques "), PageInfosCompta);
     auto *automatiques = new QGridLayout(GroupBoxCompteEnrAutomatique);
     const auto ligneCombo = [this, automatiques](int rang, const QString &nomLabel, const QString &texte,
                                                  const QString &nom, void (TFichePrincipale::*sortie)()) {
@@ -514,8 +515,7 @@ void TFichePrincipale::BoutonSupprimerSpecialiteClick()
     if (!exercice || indice < 0)
         return;
     if (AfficherMessage(QStringLiteral("Etes vous sûr de vouloir supprimer la spécialité ?"),
-                        QStringLiteral("Confirmation"), Mb::Confirmation)
-        != Mb::IdYes)
+                        QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return;
     // The contacts of that speciality keep its name.
     exercice->SupprimerSpecialite(indice);

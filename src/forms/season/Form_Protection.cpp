@@ -1,7 +1,7 @@
 #include "forms/season/Form_Protection.h"
 
-#include "widgets/BoutonsDialogue.h"
 #include "platform/DemandeMotDePasse.h"
+#include "widgets/BoutonsDialogue.h"
 #include "widgets/Saisie1252.h"
 
 #include <QApplication>

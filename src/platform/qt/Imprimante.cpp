@@ -52,7 +52,9 @@ TSystemeImpression *InstallerSystemeImpression(TSystemeImpression *systeme)
     return std::exchange(SystemeInstalle, systeme);
 }
 
-EImprimante::EImprimante() : std::runtime_error("Aucune imprimante par défaut n'est installée.") {}
+EImprimante::EImprimante() : std::runtime_error("Aucune imprimante par défaut n'est installée.")
+{
+}
 
 EPapierA4::EPapierA4()
     : std::runtime_error("L'imprimante choisie n'accepte pas le papier A4 : rien n'a été imprimé. "

@@ -99,7 +99,9 @@ void Demarrer(QProcess &processus, const QString &programme, const QStringList &
 QString EchecDeSortie(const QProcess &processus)
 {
     if (processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0)
-        return QStringLiteral("%1 s'est arrêté sur une erreur (code %2).").arg(NomLibreOffice).arg(processus.exitCode());
+        return QStringLiteral("%1 s'est arrêté sur une erreur (code %2).")
+            .arg(NomLibreOffice)
+            .arg(processus.exitCode());
     return {};
 }
 
@@ -142,8 +144,8 @@ bool DebutDeDocument(QByteArray debut)
         debut.remove(0, 2);
         debut.replace('\0', QByteArray());
     }
-    for (const char *signature : {"PK\x03\x04", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "\xDB\xA5", "\x31\xBE", "\x32\xBE",
-                                  "\xFFWPC", "{\\rtf"})
+    for (const char *signature :
+         {"PK\x03\x04", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", "\xDB\xA5", "\x31\xBE", "\x32\xBE", "\xFFWPC", "{\\rtf"})
         if (debut.startsWith(signature))
             return true;
     return debut.trimmed().startsWith('<');
@@ -152,11 +154,11 @@ bool DebutDeDocument(QByteArray debut)
 // A file named as a word processor's document.
 bool NomDeDocument(const QString &fichier)
 {
-    static const QStringList extensions = {
-        QStringLiteral("odt"),  QStringLiteral("ott"),  QStringLiteral("fodt"), QStringLiteral("sxw"),
-        QStringLiteral("doc"),  QStringLiteral("dot"),  QStringLiteral("docx"), QStringLiteral("docm"),
-        QStringLiteral("dotx"), QStringLiteral("dotm"), QStringLiteral("rtf"),  QStringLiteral("wps"),
-        QStringLiteral("wpd"),  QStringLiteral("wri")};
+    static const QStringList extensions = {QStringLiteral("odt"),  QStringLiteral("ott"),  QStringLiteral("fodt"),
+                                           QStringLiteral("sxw"),  QStringLiteral("doc"),  QStringLiteral("dot"),
+                                           QStringLiteral("docx"), QStringLiteral("docm"), QStringLiteral("dotx"),
+                                           QStringLiteral("dotm"), QStringLiteral("rtf"),  QStringLiteral("wps"),
+                                           QStringLiteral("wpd"),  QStringLiteral("wri")};
     return extensions.contains(QFileInfo(fichier).suffix(), Qt::CaseInsensitive);
 }
 
@@ -170,7 +172,8 @@ void VerifierDocument(const QString &source)
         Echec(QStringLiteral("le document \"%1\" est illisible.").arg(source));
     const QByteArray debut = fichier.read(64);
     if (debut.isEmpty())
-        Echec(QStringLiteral("le fichier \"%1\" est vide : ce n'est pas un document de traitement de texte.").arg(source));
+        Echec(QStringLiteral("le fichier \"%1\" est vide : ce n'est pas un document de traitement de texte.")
+                  .arg(source));
     if (NomDeDocument(source) && !DebutDeDocument(debut))
         Echec(QStringLiteral("le fichier \"%1\" n'est pas un document de traitement de texte.").arg(source));
 }
@@ -261,8 +264,8 @@ public:
         copie.Fichier =
             QDir(dossier).filePath(NomDeFichier(titre) + (surImprimante ? QString() : QStringLiteral(".fodt")));
         QFile fichier(copie.Fichier);
-        if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) ||
-            fichier.write(modele.Ecrire()) < 0 || !fichier.flush())
+        if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) || fichier.write(modele.Ecrire()) < 0 ||
+            !fichier.flush())
             Echec(QStringLiteral("impossible d'écrire la copie à imprimer."));
         fichier.close();
         if (surImprimante) {
@@ -272,7 +275,8 @@ public:
                 Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
             }
         } else {
-            copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(NomDeFichier(titre) + QStringLiteral(".pdf"));
+            copie.Sortie =
+                QDir(FOptions.DossierImpression).absoluteFilePath(NomDeFichier(titre) + QStringLiteral(".pdf"));
             QFile::remove(copie.Sortie);
             if (!QDir().mkpath(FOptions.DossierImpression))
                 Echec(QStringLiteral("impossible de créer le dossier d'impression."));
@@ -312,10 +316,7 @@ private:
     }
 
     // A copy holds a member's data: it goes as soon as it is printed, or will never be.
-    static void Retirer(const TCopie &copie)
-    {
-        QDir(QFileInfo(copie.Fichier).absolutePath()).removeRecursively();
-    }
+    static void Retirer(const TCopie &copie) { QDir(QFileInfo(copie.Fichier).absolutePath()).removeRecursively(); }
 
     // Starts LibreOffice on the waiting copies once it is free and either a whole group waits
     // or no copy has come for a while: the merge has filled what it had, or waits on the print.
@@ -424,11 +425,11 @@ private:
     std::optional<TDocumentOdf> FOriginal;
     std::vector<std::unique_ptr<TDocumentLibreOffice>> FDocuments;
     int FCopies = 0;
-    std::vector<TCopie> FEnAttente;        // written, waiting for LibreOffice
-    std::vector<TCopie> FLot;              // being printed
-    std::unique_ptr<QProcess> FProcessus;  // the LibreOffice printing FLot
-    std::unique_ptr<QProcess> FTermine;    // the one before, ended
-    QElapsedTimer FDepuis;                 // since the last copy came
+    std::vector<TCopie> FEnAttente; // written, waiting for LibreOffice
+    std::vector<TCopie> FLot; // being printed
+    std::unique_ptr<QProcess> FProcessus; // the LibreOffice printing FLot
+    std::unique_ptr<QProcess> FTermine; // the one before, ended
+    QElapsedTimer FDepuis; // since the last copy came
     QTimer FAttenteLot;
     QTimer FLimite;
     QString FErreur;

@@ -41,8 +41,7 @@ TSystemeProgrammes InstallerSystemeProgrammes(TSystemeProgrammes systeme)
 const QStringList &Calculatrices()
 {
     static const QStringList noms{QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                                  QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-                                  QStringLiteral("xcalc")};
+                                  QStringLiteral("galculator"), QStringLiteral("mate-calc"), QStringLiteral("xcalc")};
     return noms;
 }
 
