@@ -22,6 +22,8 @@ PAQUETS=(
 PAQUETS_TESTS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  # The check that every source keeps the project's format (Debian 12's clang-format, 14).
+  clang-format
   # The tests' own print server: cupsd with the system's filters and backends, lpadmin, ipptool
   # for its job list, ghostscript to read back what a PostScript printer gets.
   cups cups-client cups-filters cups-ipp-utils ghostscript
