@@ -144,7 +144,7 @@ void ComparerEncre(const QString &fichier, const QString &reference, int numero)
         return x >= 0 && y >= 0 && x < i.width() && y < i.height() && qGray(i.pixel(x, y)) < 128;
     };
     const auto seuls = [&](const QImage &a, const QImage &b, int &encre) {
-        int seuls = 0;
+        int nombre = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
                 if (!noir(a, x, y))
@@ -154,9 +154,9 @@ void ComparerEncre(const QString &fichier, const QString &reference, int numero)
                 for (int dy = -2; dy <= 2 && !proche; ++dy)
                     for (int dx = -2; dx <= 2 && !proche; ++dx)
                         proche = noir(b, x + dx, y + dy);
-                seuls += !proche;
+                nombre += !proche;
             }
-        return seuls;
+        return nombre;
     };
     int encre = 0, encreAttendue = 0;
     const int seulesImprimees = seuls(image, attendue, encre);
@@ -219,14 +219,17 @@ void ComparerPage(const QString &queue, const QString &fichier, const QString &r
         const bool deplace = axe(mot->Gauche, a.Gauche, ligne.Gauche, ligne.Droite, zone.left(), zone.right()) |
                              axe(mot->Haut, a.Haut, ligne.Haut, ligne.Bas, zone.top(), zone.bottom());
         // The word in the border itself comes just inside.
-        if (a.Gauche < zone.left() && a.Gauche == ligne.Gauche)
+        if (a.Gauche < zone.left() && a.Gauche == ligne.Gauche) {
             EXPECT_LT(mot->Gauche, zone.left() + PresDuBord) << nom;
-        if (a.Haut < zone.top())
+        }
+        if (a.Haut < zone.top()) {
             EXPECT_LT(mot->Haut, zone.top() + PresDuBord) << nom;
+        }
         // Bold stays bold, regular regular: as much ink as on the PDF printer, give or take.
         const int ref = Encre(encreAttendue, a);
-        if (!deplace && ref > 40)
+        if (!deplace && ref > 40) {
             EXPECT_NEAR(double(Encre(paysage ? encreDroite : encre, *mot)) / ref, 1.0, 0.2) << nom;
+        }
     }
 }
 
