@@ -14,6 +14,7 @@
 #include "support/CanevasAttendu.h"
 #include "support/Enregistreur.h"
 #include "support/ImprimantesPdf.h"
+#include "support/QuandVisible.h"
 #include "support/Saisons.h"
 
 #include <QAction>
@@ -109,19 +110,4 @@ inline bool PagesDessinees(QWidget &fenetre)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 return true;
     return false;
-}
-
-// Acts on the window of class T once it is shown modally.
-template <class T> void QuandVisible(std::function<void(T &)> agir)
-{
-    QTimer::singleShot(0, [agir = std::move(agir)] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *fenetre = qobject_cast<T *>(w); fenetre && fenetre->isVisible()) {
-                agir(*fenetre);
-                return;
-            }
-        ADD_FAILURE() << "aucune fenêtre visible";
-        if (QWidget *modale = QApplication::activeModalWidget())
-            modale->close();
-    });
 }
