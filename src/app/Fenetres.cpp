@@ -28,6 +28,7 @@
 #include "forms/season/Form_CartesMeteo.h"
 #include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_ProtectionDocument.h"
+#include "forms/season/Form_Specialite.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ namespace {
 template <typename T, typename... Ouvertes>
 std::function<T *()> Construire(QWidget *proprietaire, const TFenetreALaDemande<Ouvertes> &...ouvertes)
 {
-    return [proprietaire, &ouvertes...] { return new T(*ouvertes..., proprietaire); };
+    return [proprietaire, &ouvertes...] { return new T(TFenetre<Ouvertes>(ouvertes)..., proprietaire); };
 }
 
 } // namespace
@@ -73,6 +74,7 @@ TFenetres::TFenetres(QWidget *proprietaire)
       FicheListeComptes(Construire<TFicheListeComptes>(proprietaire)),
       FicheAdherent(
           Construire<TFicheAdherent>(proprietaire, FicheEcriture, FicheListeComptes, FicheImpressionAdherent)),
-      FichePublipostage(Construire<TFichePublipostage>(proprietaire, FichePrintProgress, FicheCriteresRequete))
+      FichePublipostage(Construire<TFichePublipostage>(proprietaire, FichePrintProgress, FicheCriteresRequete)),
+      FicheSpecialite(Construire<TFicheSpecialite>(proprietaire))
 {
 }

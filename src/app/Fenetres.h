@@ -1,7 +1,10 @@
 #pragma once
 // The program's windows beside the main window and its pages: each built the first time it is
 // needed, owned by the main window and kept until it goes, so that it is the same window, with
-// its state, at every showing. A window that opens another one is handed it from here.
+// its state, at every showing. A window or page that opens another one is handed it from here at
+// construction, and builds it only by opening it.
+
+#include "widgets/Fenetre.h"
 
 #include <functional>
 #include <utility>
@@ -32,6 +35,7 @@ class TFichePlaceParticipant;
 class TFichePreferences;
 class TFichePrintProgress;
 class TFichePublipostage;
+class TFicheSpecialite;
 class TFicheProtectionDocument;
 class TFicheSaisieCommentaire;
 class TFicheTableauCompet;
@@ -52,6 +56,11 @@ public:
     operator T *() const { return get(); }
     T *operator->() const { return get(); }
     T &operator*() const { return *get(); }
+    // For the windows that open this one; it is built at their first opening of it.
+    operator TFenetre<T>() const
+    {
+        return TFenetre<T>([this] { return get(); });
+    }
 
 private:
     std::function<T *()> FConstruire;
@@ -91,4 +100,5 @@ struct TFenetres {
     TFenetreALaDemande<TFicheListeComptes> FicheListeComptes;
     TFenetreALaDemande<TFicheAdherent> FicheAdherent;
     TFenetreALaDemande<TFichePublipostage> FichePublipostage;
+    TFenetreALaDemande<TFicheSpecialite> FicheSpecialite;
 };

@@ -73,7 +73,9 @@ QStringList FichiersDeposes(const QMimeData *donnees)
 
 } // namespace
 
-TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent), FDialogues(DialoguesFichierQt())
+// The windows come first: the pages are handed the windows they open.
+TMain::TMain(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), FDialogues(DialoguesFichierQt()), FFenetres(std::make_unique<TFenetres>(this))
 {
     setObjectName(QStringLiteral("Main"));
     CreerControles();
@@ -81,19 +83,6 @@ TMain::TMain(const QStringList &arguments, QWidget *parent) : QMainWindow(parent
     // The application sees a drag before the control under the cursor does: a season file dropped on
     // any part of the window, its fields included, is opened.
     qApp->installEventFilter(this);
-    FFenetres = std::make_unique<TFenetres>(this);
-    TFenetres *fenetres = FFenetres.get();
-    FicheBDD->SetFenetres([fenetres] { return fenetres->FicheCorrespondant.get(); },
-                          [fenetres] { return fenetres->FicheCriteresRequete.get(); },
-                          [fenetres] { return fenetres->FicheImpressionAdherents.get(); });
-    FicheBDD->SetOuvertureFicheAdherent([fenetres](TAdherent &adherent, bool nouveau) {
-        TFicheAdherent &fiche = *fenetres->FicheAdherent;
-        fiche.SetNouveau(nouveau);
-        fiche.SetAdherent(&adherent);
-        return fiche.ShowModal();
-    });
-    FicheCompets->SetFicheCompet([fenetres] { return fenetres->FicheCompet.get(); });
-    FicheCompta->SetFicheCompte([fenetres] { return fenetres->FicheCompte.get(); });
 }
 
 TMain::~TMain()
@@ -367,10 +356,12 @@ void TMain::RafraichirHistorique()
 
 void TMain::CreerPages()
 {
-    FichePrincipale = new TFichePrincipale(FClient);
-    FicheBDD = new TFicheBDD(FClient);
-    FicheCompta = new TFicheCompta(FClient);
-    FicheCompets = new TFicheCompets(FClient);
+    const TFenetres &f = *FFenetres;
+    FichePrincipale = new TFichePrincipale(f.FicheSpecialite, FClient);
+    FicheBDD = new TFicheBDD(f.FicheAdherent, f.FicheCorrespondant, f.FicheCriteresRequete, f.FicheImpressionAdherents,
+                             FClient);
+    FicheCompta = new TFicheCompta(f.FicheCompte, FClient);
+    FicheCompets = new TFicheCompets(f.FicheCompet, FClient);
     FPages = {FichePrincipale, FicheBDD, FicheCompta, FicheCompets};
     // The designed size was measured with another system's fonts: the window never gets smaller
     // than what its pages' layouts and the page buttons need here.

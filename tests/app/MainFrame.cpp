@@ -1,4 +1,5 @@
 #include "app/MainFrame.h"
+#include "accounting/Compte.h"
 #include "app/Splash.h"
 #include "common/Club.h"
 #include "common/Registre.h"
@@ -574,11 +575,30 @@ TEST_F(Main, LesFenetresNaissentALeurPremiereOuvertureEtRestentLesMemes)
     // Only what was opened exists.
     EXPECT_EQ(m->findChild<TFicheImpressionCompta *>(), nullptr);
 
-    // A window comes with the windows it opens, once for all.
+    // The windows a window opens come at its first opening of them, then stay the same.
+    auto compte = std::make_unique<TCompte>(&m->Exercice()->Comptabilite());
+    compte->SetNumero(u"615"_s);
+    m->Exercice()->Comptabilite().AjouterCompteCharge(std::move(compte));
+    QuandVisible<TFicheMouvementsCompta>([](TFicheMouvementsCompta &f) { f.reject(); });
+    Declencher(*m, u"MenuMouvementsCompta"_s);
+    EXPECT_EQ(m->findChild<TFicheImpressionCompta *>(), nullptr);
+    std::vector<QWidget *> apercus;
     for (int fois = 0; fois < 2; ++fois) {
-        QuandVisible<TFicheMouvementsCompta>([](TFicheMouvementsCompta &f) { f.reject(); });
+        QuandVisible<TFicheMouvementsCompta>([&](TFicheMouvementsCompta &f) {
+            QuandVisible<TFicheImpressionCompta>([&](TFicheImpressionCompta &apercu) {
+                apercus.push_back(&apercu);
+                apercu.reject();
+            });
+            f.findChild<QLineEdit *>(u"EditDebutMvt"_s)->setText(u"01/09/2026"_s);
+            f.findChild<QLineEdit *>(u"EditFinmvt"_s)->setText(u"30/09/2026"_s);
+            f.findChild<QPushButton *>(u"BoutonEdition"_s)->click();
+            f.reject();
+        });
         Declencher(*m, u"MenuMouvementsCompta"_s);
     }
+    ASSERT_EQ(apercus.size(), 2u);
+    EXPECT_EQ(apercus[0], apercus[1]);
+    EXPECT_EQ(apercus[0], m->Fenetres().FicheImpressionCompta);
     EXPECT_EQ(m->findChildren<TFicheMouvementsCompta *>().size(), 1);
     EXPECT_EQ(m->findChildren<TFicheImpressionCompta *>().size(), 1);
     EXPECT_EQ(m->findChild<TFichePreferences *>(), nullptr);

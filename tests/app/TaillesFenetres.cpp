@@ -303,8 +303,8 @@ TEST(TaillesFenetres, ChaqueDialogueALaTailleOuIlSOuvre)
         f.FicheListeComptes,
         f.FicheAdherent,
         f.FichePublipostage,
+        f.FicheSpecialite,
         &protection,
-        main.findChild<TFicheSpecialite *>(),
     };
     std::set<std::string> defauts;
     for (QWidget *fenetre : fenetres) {

@@ -14,6 +14,7 @@
 #include "support/QuandVisible.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -60,19 +62,12 @@ struct TMembre {
     bool Dirigeant;
 };
 
-// The page on a season of the test's, with the windows it opens; the member sheet is the test's.
+// The page on a season of the test's, with the program's windows it opens.
 class PageBDD : public ::testing::Test {
 protected:
     PageBDD()
     {
         Page.SetExercice(&Exercice);
-        Page.SetFenetres([this] { return Fenetres.FicheCorrespondant.get(); },
-                         [this] { return Fenetres.FicheCriteresRequete.get(); },
-                         [this] { return Fenetres.FicheImpressionAdherents.get(); });
-        Page.SetOuvertureFicheAdherent([this](TAdherent &adherent, bool nouveau) {
-            OuverturesFiche.push_back({&adherent, nouveau});
-            return FicheAdherent ? FicheAdherent(adherent) : 2;
-        });
         Page.resize(640, 420);
     }
 
@@ -147,16 +142,47 @@ protected:
 
     QString Infos(const QString &nom) const { return Controle<QLabel>(nom)->text(); }
 
+    // What the member sheet showed when it opened.
+    struct TFicheVue {
+        QString Nom;
+        QString Prenom;
+        QString Sexe;
+        bool operator==(const TFicheVue &) const = default;
+    };
+
+    // Runs `commande`, which opens the member sheet; `remplir` types into the sheet, then OK or
+    // Annuler is clicked. Gives what the sheet showed when it opened.
+    std::optional<TFicheVue> AvecFicheAdherent(const std::function<void()> &commande,
+                                               const std::function<void(TFicheAdherent &)> &remplir, bool ok)
+    {
+        std::optional<TFicheVue> vue;
+        QuandVisible<TFicheAdherent>([&](TFicheAdherent &f) {
+            vue = TFicheVue{::Controle<QLineEdit>(f, u"EditNom"_s)->text(),
+                            ::Controle<QLineEdit>(f, u"EditPrenom"_s)->text(),
+                            ::Controle<QLineEdit>(f, u"EditSexe"_s)->text()};
+            if (remplir)
+                remplir(f);
+            ::Controle<QPushButton>(f, ok ? u"BoutonOk"_s : u"BoutonAnnuler"_s)->click();
+        });
+        commande();
+        return vue;
+    }
+
+    static void Remplacer(TFicheAdherent &fiche, const QString &champ, const QString &texte)
+    {
+        QLineEdit *edit = ::Controle<QLineEdit>(fiche, champ);
+        edit->selectAll();
+        Frapper(edit, texte);
+    }
+
     TReglagesTemporaires Reglages;
     TEnregistreurMessages Messages;
     THorlogeFixe Horloge{EncoderDateHeure(2026, 10, 3, 18, 30, 0), u"secretaire"_s};
     QWidget Proprietaire;
     TFenetres Fenetres{&Proprietaire};
     TExercice Exercice;
-    TFicheBDD Page;
-    // What the member sheet does while it is open: answers 1 (OK) or 2.
-    std::function<int(TAdherent &)> FicheAdherent;
-    std::vector<std::pair<TAdherent *, bool>> OuverturesFiche;
+    TFicheBDD Page{Fenetres.FicheAdherent, Fenetres.FicheCorrespondant, Fenetres.FicheCriteresRequete,
+                   Fenetres.FicheImpressionAdherents};
 };
 
 TEST_F(PageBDD, DocumentVide)
@@ -176,10 +202,11 @@ TEST_F(PageBDD, DocumentVide)
         EXPECT_FALSE(Controle<QAction>(u"MenuEditer"_s + genre)->isEnabled());
     }
     // Nothing selected: the keys open nothing and ask nothing.
+    TOuvertureGuettee fiche(*Fenetres.FicheAdherent);
     QTest::keyClick(Adherents(), Qt::Key_Return);
     QTest::keyClick(Adherents(), Qt::Key_Delete);
     QTest::keyClick(Correspondants(), Qt::Key_Delete);
-    EXPECT_TRUE(OuverturesFiche.empty());
+    EXPECT_EQ(fiche.NbOuvertures(), 0);
     EXPECT_TRUE(Messages.Messages().empty());
 }
 
@@ -239,33 +266,27 @@ TEST_F(PageBDD, AjoutDUnAdherent)
     Remplir();
     Montrer();
     // Annuler: the new member is freed, nothing reaches the season.
-    FicheAdherent = [](TAdherent &a) {
-        a.SetNom(u"Abandon"_s);
-        return 2;
-    };
-    Controle<QPushButton>(u"BoutonAjouterAdherent"_s)->click();
-    ASSERT_EQ(OuverturesFiche.size(), 1u);
-    EXPECT_TRUE(OuverturesFiche[0].second);
+    const auto abandon = AvecFicheAdherent([this] { Controle<QPushButton>(u"BoutonAjouterAdherent"_s)->click(); },
+                                           [](TFicheAdherent &f) { Remplacer(f, u"EditNom"_s, u"Abandon"_s); }, false);
+    ASSERT_TRUE(abandon);
     EXPECT_EQ(Exercice.Adherents().NbAdherents(), 4);
     EXPECT_EQ(Adherents()->topLevelItemCount(), 4);
     EXPECT_TRUE(Historique().isEmpty());
 
-    FicheAdherent = [this](TAdherent &a) {
-        // The sheet gets a reset member of the season's list, not in it yet.
-        EXPECT_EQ(a.Adherents(), &Exercice.Adherents());
-        EXPECT_EQ(Exercice.Adherents().IndiceAdherent(&a), -1);
-        EXPECT_EQ(a.Nom(), u""_s);
-        EXPECT_EQ(a.Sexe(), u"M"_s);
-        a.SetNom(u"Etxe"_s);
-        a.SetPrenom(u"Maddi"_s);
-        a.SetLicenceCompet(true);
-        return 1;
-    };
-    Controle<QAction>(u"MenuAjouterAdherent"_s)->trigger();
-    ASSERT_EQ(OuverturesFiche.size(), 2u);
-    EXPECT_TRUE(OuverturesFiche[1].second);
+    // The sheet opens on a reset member each time.
+    const auto ajout = AvecFicheAdherent([this] { Controle<QAction>(u"MenuAjouterAdherent"_s)->trigger(); },
+                                         [](TFicheAdherent &f) {
+                                             Remplacer(f, u"EditNom"_s, u"Etxe"_s);
+                                             Remplacer(f, u"EditPrenom"_s, u"Maddi"_s);
+                                             ::Controle<QCheckBox>(f, u"CheckLicenceCompet"_s)->click();
+                                         },
+                                         true);
+    ASSERT_TRUE(ajout);
+    EXPECT_EQ(*ajout, (TFicheVue{u""_s, u""_s, u"M"_s}));
     ASSERT_EQ(Exercice.Adherents().NbAdherents(), 5);
-    EXPECT_EQ(Exercice.Adherents().GetAdherent(4), OuverturesFiche[1].first);
+    const TAdherent *etxe = Exercice.Adherents().GetAdherent(4);
+    EXPECT_EQ(etxe->Nom(), u"Etxe"_s);
+    EXPECT_TRUE(etxe->LicenceCompet());
     EXPECT_EQ(Colonne(Adherents(), 0), (QStringList{u"Arrieta"_s, u"Etxe"_s, u"martin"_s, u"Martin"_s, u"Zubiri"_s}));
     EXPECT_EQ(Historique(), QStringList{u"Ajout de l'adhérent \"Etxe Maddi\""_s});
     EXPECT_EQ(Exercice.Agenda().GetLigne(0)->Utilisateur(), u"secretaire"_s);
@@ -277,36 +298,34 @@ TEST_F(PageBDD, EditionDUnAdherentParEntreeDoubleClicEtMenu)
 {
     Remplir();
     Montrer();
-    FicheAdherent = [](TAdherent &a) {
-        a.SetNom(u"Ametzaga"_s);
-        a.SetLicenceDirigeant(true);
-        return 1;
-    };
     Selectionner(Adherents(), u"Martin"_s);
-    TAdherent *martin = Exercice.Adherents().GetAdherent(2);
-    QTest::keyClick(Adherents(), Qt::Key_Return);
-    ASSERT_EQ(OuverturesFiche.size(), 1u);
-    EXPECT_EQ(OuverturesFiche[0], std::make_pair(martin, false));
+    const auto martin = AvecFicheAdherent([this] { QTest::keyClick(Adherents(), Qt::Key_Return); },
+                                          [](TFicheAdherent &f) {
+                                              Remplacer(f, u"EditNom"_s, u"Ametzaga"_s);
+                                              ::Controle<QCheckBox>(f, u"CheckLicenceDirigeant"_s)->click();
+                                          },
+                                          true);
+    ASSERT_TRUE(martin);
+    EXPECT_EQ(*martin, (TFicheVue{u"Martin"_s, u"Éloi"_s, u"M"_s}));
+    EXPECT_EQ(Exercice.Adherents().GetAdherent(2)->Nom(), u"Ametzaga"_s);
     // The row is rewritten and takes its place in the order.
     EXPECT_EQ(Colonne(Adherents(), 0), (QStringList{u"Ametzaga"_s, u"Arrieta"_s, u"martin"_s, u"Zubiri"_s}));
     EXPECT_EQ(Adherents()->topLevelItem(0)->text(2), u"Dirigeant"_s);
     EXPECT_EQ(Historique(), QStringList{u"Modification de l'adhérent \"Ametzaga Éloi\""_s});
 
     // A double click edits the row clicked; an OK with nothing changed is journalled all the same.
-    FicheAdherent = [](TAdherent &) { return 1; };
     QTreeWidgetItem *arrieta = Adherents()->topLevelItem(1);
     const QPoint centre = Adherents()->visualItemRect(arrieta).center();
     QTest::mouseClick(Adherents()->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(Adherents()->viewport(), Qt::LeftButton, {}, centre);
-    ASSERT_EQ(OuverturesFiche.size(), 2u);
-    EXPECT_EQ(OuverturesFiche[1].first, Exercice.Adherents().GetAdherent(1));
+    const auto vue =
+        AvecFicheAdherent([&] { QTest::mouseDClick(Adherents()->viewport(), Qt::LeftButton, {}, centre); }, {}, true);
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(vue->Nom, u"Arrieta"_s);
     EXPECT_EQ(Historique().size(), 2);
     EXPECT_EQ(Historique().last(), u"Modification de l'adhérent \"Arrieta Peio\""_s);
 
     // Annuler: no entry.
-    FicheAdherent = [](TAdherent &) { return 2; };
-    Controle<QAction>(u"MenuEditerAdherent"_s)->trigger();
-    EXPECT_EQ(OuverturesFiche.size(), 3u);
+    EXPECT_TRUE(AvecFicheAdherent([this] { Controle<QAction>(u"MenuEditerAdherent"_s)->trigger(); }, {}, false));
     EXPECT_EQ(Historique().size(), 2);
     EXPECT_EQ(Infos(u"LabelInfosAdherents"_s), u"Nb adhérents : 4 - Loisir : 1 - Compétition : 1 - Dirigeant : 2"_s);
 }
@@ -429,18 +448,6 @@ TEST_F(PageBDD, RequeteSurLesAdherents)
     ASSERT_EQ(Fenetres.FicheImpressionAdherents->Criteres(), &Fenetres.FicheCriteresRequete->Criteres());
     EXPECT_EQ(Fenetres.FicheImpressionAdherents->Criteres()->Description, u"Les adhérents de catégorie 'Cadet'"_s);
     // The preview journals its own print runs; the query makes no entry.
-    EXPECT_TRUE(Historique().isEmpty());
-}
-
-TEST_F(PageBDD, SansFicheAdherentRienNeChange)
-{
-    Remplir();
-    Montrer();
-    TFicheBDD seule;
-    seule.SetExercice(&Exercice);
-    seule.RafraichirVue();
-    seule.BoutonAjouterAdherentClick();
-    EXPECT_EQ(Exercice.Adherents().NbAdherents(), 4);
     EXPECT_TRUE(Historique().isEmpty());
 }
 

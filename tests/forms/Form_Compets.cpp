@@ -40,7 +40,6 @@ protected:
     PageCompets()
     {
         Page.SetExercice(&Exercice);
-        Page.SetFicheCompet([this] { return &Fenetres.Fiche; });
         Page.resize(427, 273);
     }
 
@@ -83,7 +82,7 @@ protected:
     THorlogeFixe Horloge{EncoderDateHeure(2026, 10, 3, 18, 30, 0)};
     TExercice Exercice;
     TFenetresCompet Fenetres;
-    TFicheCompets Page;
+    TFicheCompets Page{Fenetres.Fiche};
 };
 
 } // namespace

@@ -26,7 +26,6 @@ protected:
         Banc.AjouterCompte(false, u"615"_s, u"Entretien"_s);
         TBancCompta::AjouterLigne(*Banc.Charge, u"Wax"_s, 12.5, EncoderDate(2026, 9, 1));
         Page.SetExercice(&Banc.Exercice);
-        Page.SetFicheCompte([this] { return &Banc.FicheCompte; });
         Page.RafraichirVue();
         Page.resize(640, 420);
         Page.show();
@@ -44,7 +43,7 @@ protected:
     }
 
     TBancCompta Banc;
-    TFicheCompta Page;
+    TFicheCompta Page{Banc.FicheCompte};
 };
 
 TEST_F(PageCompta, MontreLesComptesDansLOrdreAvecLeursTotaux)

@@ -241,7 +241,8 @@ protected:
 
     TEnregistreurMessages Messages;
     TExercice Exercice;
-    TFichePrincipale Page;
+    TFicheSpecialite Specialite;
+    TFichePrincipale Page{Specialite};
 };
 
 // A default account: its combo box and its two fields in the accounting.

@@ -44,7 +44,8 @@ struct TFicheCompta::TCote {
     double (TComptabilite::*Total)() const = nullptr;
 };
 
-TFicheCompta::TFicheCompta(QWidget *parent) : TSousVue(parent)
+TFicheCompta::TFicheCompta(TFenetre<TFicheCompte> ficheCompte, QWidget *parent)
+    : TSousVue(parent), FicheCompte(std::move(ficheCompte))
 {
     setObjectName(QStringLiteral("FicheCompta"));
     ImageCompte =
@@ -269,9 +270,9 @@ void TFicheCompta::ListViewProduitsChange()
 
 void TFicheCompta::Ajouter(TCote &cote)
 {
-    if (!Exercice() || !FicheCompte)
+    if (!Exercice())
         return;
-    TFicheCompte &fiche = *FicheCompte();
+    TFicheCompte &fiche = *FicheCompte;
     TComptabilite &compta = Exercice()->Comptabilite();
     auto compte = std::make_unique<TCompte>(&compta);
     fiche.SetCompte(compte.get());
@@ -311,9 +312,9 @@ void TFicheCompta::Supprimer(TCote &cote)
 void TFicheCompta::Editer(TCote &cote)
 {
     TCompte *compte = CompteSelectionne(cote);
-    if (!Exercice() || !compte || !FicheCompte)
+    if (!Exercice() || !compte)
         return;
-    TFicheCompte &fiche = *FicheCompte();
+    TFicheCompte &fiche = *FicheCompte;
     fiche.SetCompte(compte);
     if (fiche.ShowModal() != 1)
         return;

@@ -3,11 +3,11 @@
 // each with its accounts' totals and the tab's sum. Accounts are added, changed and deleted
 // here, edited in the account sheet; each confirmed command makes a history entry.
 
+#include "widgets/Fenetre.h"
 #include "widgets/SousVue.h"
 
 #include <QIcon>
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -24,12 +24,9 @@ class TFicheCompte;
 class TFicheCompta : public TSousVue {
     Q_OBJECT
 public:
-    explicit TFicheCompta(QWidget *parent = nullptr);
+    // The account sheet edits the accounts.
+    explicit TFicheCompta(TFenetre<TFicheCompte> ficheCompte, QWidget *parent = nullptr);
     ~TFicheCompta() override;
-
-    // The account sheet that edits the accounts, from the program's windows, which build it
-    // when first asked; none until set.
-    void SetFicheCompte(std::function<TFicheCompte *()> fiche) { FicheCompte = std::move(fiche); }
 
     void RafraichirVue() override;
     // Nothing to write: the page keeps no pending edit.
@@ -76,5 +73,5 @@ private:
     QLineEdit *EditTotalProduits;
     QIcon ImageCompte;
     std::array<std::unique_ptr<TCote>, 2> FCotes;
-    std::function<TFicheCompte *()> FicheCompte;
+    TFenetre<TFicheCompte> FicheCompte;
 };

@@ -50,7 +50,8 @@ QString AvertissementCompteAutomatique(const QString &action)
          Continuer});
 }
 
-TFicheCompte::TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta &ficheImpression, QWidget *parent)
+TFicheCompte::TFicheCompte(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFicheImpressionCompta> ficheImpression,
+                           QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheCompte"), QStringLiteral("Fiche Compte")), FicheEcriture(ficheEcriture),
       FicheImpressionCompta(ficheImpression)
 {
@@ -290,9 +291,9 @@ void TFicheCompte::BoutonAjouterClick()
     if (!CopieCompte)
         return;
     auto ligne = std::make_unique<TLigneEcriture>(CopieCompte.get());
-    FicheEcriture.SetLigne(ligne.get());
-    FicheEcriture.SetMontantImpose(false);
-    if (FicheEcriture.ShowModal() != 1)
+    FicheEcriture->SetLigne(ligne.get());
+    FicheEcriture->SetMontantImpose(false);
+    if (FicheEcriture->ShowModal() != 1)
         return;
     TLigneEcriture *ajoutee = ligne.get();
     CopieCompte->AjouterEcriture(std::move(ligne));
@@ -304,9 +305,9 @@ void TFicheCompte::BoutonEditerClick()
     TLigneEcriture *ligne = LigneSelectionneeEcriture();
     if (!ligne)
         return;
-    FicheEcriture.SetLigne(ligne);
-    FicheEcriture.SetMontantImpose(false);
-    if (FicheEcriture.ShowModal() == 1)
+    FicheEcriture->SetLigne(ligne);
+    FicheEcriture->SetMontantImpose(false);
+    if (FicheEcriture->ShowModal() == 1)
         MettreAJourItemEcriture(ListViewEcritures->topLevelItem(LigneSelectionnee(ListViewEcritures)));
 }
 
@@ -359,10 +360,10 @@ void TFicheCompte::BoutonMouvementsClick()
     TEditionMouvements edition;
     edition.Mode = 3;
     edition.Compte = CopieCompte.get();
-    FicheImpressionCompta.SetComptabilite(CopieCompte->Comptabilite());
-    FicheImpressionCompta.SetTypeEdition(TFicheImpressionCompta::EditionMouvements);
-    FicheImpressionCompta.SetEditionMouvements(edition);
-    FicheImpressionCompta.ShowModal();
+    FicheImpressionCompta->SetComptabilite(CopieCompte->Comptabilite());
+    FicheImpressionCompta->SetTypeEdition(TFicheImpressionCompta::EditionMouvements);
+    FicheImpressionCompta->SetEditionMouvements(edition);
+    FicheImpressionCompta->ShowModal();
 }
 
 void TFicheCompte::BoutonCalculetteClick()

@@ -4,6 +4,7 @@
 // a working copy of the sheet's own and go back into the account only when the sheet is
 // confirmed; Annuler leaves the account as it was.
 
+#include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
 #include <memory>
@@ -26,7 +27,8 @@ class TMemo;
 class TFicheCompte : public TFicheModale {
     Q_OBJECT
 public:
-    TFicheCompte(TFicheEcriture &ficheEcriture, TFicheImpressionCompta &ficheImpression, QWidget *parent = nullptr);
+    TFicheCompte(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFicheImpressionCompta> ficheImpression,
+                 QWidget *parent = nullptr);
     ~TFicheCompte() override;
 
     // Set by the caller before each showing; a new account is in no list of its accounting yet.
@@ -58,8 +60,8 @@ private:
     void AfficherTotal();
     TLigneEcriture *LigneSelectionneeEcriture() const;
 
-    TFicheEcriture &FicheEcriture;
-    TFicheImpressionCompta &FicheImpressionCompta;
+    TFenetre<TFicheEcriture> FicheEcriture;
+    TFenetre<TFicheImpressionCompta> FicheImpressionCompta;
     TCompte *Compte = nullptr;
     // The lines being edited, owned by the sheet; its change flag tells whether they were touched.
     std::unique_ptr<TCompte> CopieCompte;

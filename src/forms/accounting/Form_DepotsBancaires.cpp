@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFicheDepotsBancaires::TFicheDepotsBancaires(TFicheImpressionCompta &apercu, QWidget *parent)
+TFicheDepotsBancaires::TFicheDepotsBancaires(TFenetre<TFicheImpressionCompta> apercu, QWidget *parent)
     : TFicheRapportCompta(apercu, QStringLiteral("FicheDepotsBancaires"), QStringLiteral("Dépôts bancaires"),
                           QStringLiteral("EditDebutPeriode"), QStringLiteral("EditFinPeriode"), parent)
 {

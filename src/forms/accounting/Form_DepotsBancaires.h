@@ -3,13 +3,14 @@
 // of them, with the deposit's date (today when none is typed) and number.
 
 #include "forms/accounting/RapportCompta.h"
+#include "widgets/Fenetre.h"
 
 class QLineEdit;
 
 class TFicheDepotsBancaires : public TFicheRapportCompta {
     Q_OBJECT
 public:
-    explicit TFicheDepotsBancaires(TFicheImpressionCompta &apercu, QWidget *parent = nullptr);
+    explicit TFicheDepotsBancaires(TFenetre<TFicheImpressionCompta> apercu, QWidget *parent = nullptr);
 
 protected:
     void FormShow() override;

@@ -22,7 +22,7 @@ QString Periode(double debut, double fin)
 
 } // namespace
 
-TFicheImpressionCompta::TFicheImpressionCompta(TFichePrintProgress &progression, QWidget *parent)
+TFicheImpressionCompta::TFicheImpressionCompta(TFenetre<TFichePrintProgress> progression, QWidget *parent)
     : TApercuImpression(progression, QStringLiteral("FicheImpressionCompta"),
                         QStringLiteral("Impression comptabilité..."), TGenrePages::Comptees, parent)
 {

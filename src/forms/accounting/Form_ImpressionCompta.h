@@ -4,6 +4,7 @@
 
 #include "accounting/RapportsComptables.h"
 #include "forms/printing/ApercuImpression.h"
+#include "widgets/Fenetre.h"
 
 class TComptabilite;
 
@@ -15,7 +16,7 @@ public:
     static constexpr int EditionMouvements = 1;
     static constexpr int EditionDepotsBancaires = 2;
 
-    explicit TFicheImpressionCompta(TFichePrintProgress &progression, QWidget *parent = nullptr);
+    explicit TFicheImpressionCompta(TFenetre<TFichePrintProgress> progression, QWidget *parent = nullptr);
 
     // Set by the caller before each showing and kept after the preview closes.
     void SetComptabilite(const TComptabilite *comptabilite) { FComptabilite = comptabilite; }

@@ -5,7 +5,7 @@
 #include "forms/accounting/Form_ImpressionCompta.h"
 #include "widgets/Controles.h"
 
-TFicheMouvementsCompta::TFicheMouvementsCompta(TFicheImpressionCompta &apercu, QWidget *parent)
+TFicheMouvementsCompta::TFicheMouvementsCompta(TFenetre<TFicheImpressionCompta> apercu, QWidget *parent)
     : TFicheRapportCompta(apercu, QStringLiteral("FicheMouvementsCompta"), QStringLiteral("Mouvements..."),
                           QStringLiteral("EditDebutMvt"), QStringLiteral("EditFinmvt"), parent)
 {

@@ -3,11 +3,12 @@
 // accounts or one account.
 
 #include "forms/accounting/RapportCompta.h"
+#include "widgets/Fenetre.h"
 
 class TFicheMouvementsCompta : public TFicheRapportCompta {
     Q_OBJECT
 public:
-    explicit TFicheMouvementsCompta(TFicheImpressionCompta &apercu, QWidget *parent = nullptr);
+    explicit TFicheMouvementsCompta(TFenetre<TFicheImpressionCompta> apercu, QWidget *parent = nullptr);
 
 protected:
     void RemplirComptes() override;

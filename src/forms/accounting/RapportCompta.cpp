@@ -13,8 +13,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFicheRapportCompta::TFicheRapportCompta(TFicheImpressionCompta &apercu, const QString &nom, const QString &titre,
-                                         const QString &nomDebut, const QString &nomFin, QWidget *parent)
+TFicheRapportCompta::TFicheRapportCompta(TFenetre<TFicheImpressionCompta> apercu, const QString &nom,
+                                         const QString &titre, const QString &nomDebut, const QString &nomFin,
+                                         QWidget *parent)
     : TFicheModale(parent, nom, titre), FicheImpressionCompta(apercu)
 {
     GroupBoxPeriode = CreerGroupe(QStringLiteral("GroupBoxPeriode"), QStringLiteral("Période "), this);
@@ -98,7 +99,7 @@ void TFicheRapportCompta::BoutonEditionClick()
 {
     if (!Comptabilite || ItemChoisi() < 0)
         return;
-    FicheImpressionCompta.SetComptabilite(Comptabilite);
-    PreparerApercu(FicheImpressionCompta);
-    FicheImpressionCompta.ShowModal();
+    FicheImpressionCompta->SetComptabilite(Comptabilite);
+    PreparerApercu(*FicheImpressionCompta);
+    FicheImpressionCompta->ShowModal();
 }

@@ -4,6 +4,7 @@
 // the user wants, until Fermer. The dates and the choice list keep the user's last values
 // between openings; the list is rebuilt and reset to its first item at each.
 
+#include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
 class QComboBox;
@@ -24,7 +25,7 @@ public:
     void BoutonEditionClick();
 
 protected:
-    TFicheRapportCompta(TFicheImpressionCompta &apercu, const QString &nom, const QString &titre,
+    TFicheRapportCompta(TFenetre<TFicheImpressionCompta> apercu, const QString &nom, const QString &titre,
                         const QString &nomDebut, const QString &nomFin, QWidget *parent);
 
     void showEvent(QShowEvent *evenement) override;
@@ -54,5 +55,5 @@ protected:
     QVBoxLayout *Groupes;
 
 private:
-    TFicheImpressionCompta &FicheImpressionCompta;
+    TFenetre<TFicheImpressionCompta> FicheImpressionCompta;
 };

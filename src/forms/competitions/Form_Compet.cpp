@@ -130,8 +130,9 @@ private:
     TFicheCompet &FFiche;
 };
 
-TFicheCompet::TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParticipant &fichePlace,
-                           TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression, QWidget *parent)
+TFicheCompet::TFicheCompet(TFenetre<TFicheParticipant> ficheParticipant, TFenetre<TFichePlaceParticipant> fichePlace,
+                           TFenetre<TFicheTableauCompet> ficheTableau, TFenetre<TFicheImpressionCompet> ficheImpression,
+                           QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheCompet"), QStringLiteral("Compétition")),
       FFicheParticipant(ficheParticipant), FFichePlace(fichePlace), FFicheTableau(ficheTableau),
       FFicheImpression(ficheImpression)
@@ -551,8 +552,8 @@ void TFicheCompet::BoutonTableauClick()
     EnregistrerCompet(*FCopie);
     tableau->PlacerPremierTour();
     tableau->PropagerResultats();
-    FFicheTableau.SetTableau(tableau);
-    FFicheTableau.ShowModal();
+    FFicheTableau->SetTableau(tableau);
+    FFicheTableau->ShowModal();
 }
 
 // ---- Participants
@@ -563,9 +564,9 @@ void TFicheCompet::BoutonAjouterParticipantClick()
     if (!categorie)
         return;
     auto participant = std::make_unique<TParticipantCompet>(categorie);
-    FFicheParticipant.SetParticipant(participant.get());
-    const int resultat = FFicheParticipant.ShowModal();
-    FFicheParticipant.SetParticipant(nullptr);
+    FFicheParticipant->SetParticipant(participant.get());
+    const int resultat = FFicheParticipant->ShowModal();
+    FFicheParticipant->SetParticipant(nullptr);
     if (resultat != 1)
         return;
     TParticipantCompet *ajoute = participant.get();
@@ -602,9 +603,9 @@ void TFicheCompet::BoutonEditerParticipantClick()
     if (!categorie || ligne < 0)
         return;
     TParticipantCompet *participant = categorie->GetParticipant(ligne);
-    FFicheParticipant.SetParticipant(participant);
-    const int resultat = FFicheParticipant.ShowModal();
-    FFicheParticipant.SetParticipant(nullptr);
+    FFicheParticipant->SetParticipant(participant);
+    const int resultat = FFicheParticipant->ShowModal();
+    FFicheParticipant->SetParticipant(nullptr);
     if (resultat == 1)
         ModifierItemParticipant(ligne, participant);
 }
@@ -633,11 +634,11 @@ void TFicheCompet::BoutonPlacerParticipantClick()
     const int ligne = LigneSelectionnee(ListViewParticipants);
     if (!categorie || ligne < 0)
         return;
-    FFichePlace.NbParticipants = categorie->NbParticipants();
-    FFichePlace.Place = ligne + 1;
-    if (FFichePlace.ShowModal() != 1)
+    FFichePlace->NbParticipants = categorie->NbParticipants();
+    FFichePlace->Place = ligne + 1;
+    if (FFichePlace->ShowModal() != 1)
         return;
-    DeplacerParticipant(ligne, FFichePlace.Place - 1);
+    DeplacerParticipant(ligne, FFichePlace->Place - 1);
     MettreAJourBoutons();
     AfficherPlace();
 }
@@ -727,8 +728,8 @@ void TFicheCompet::ImprimerParticipants(bool toutes)
         return;
     // The names as the sheet shows them, confirmed or not.
     EnregistrerCompet(*FCopie);
-    FFicheImpression.SetCompet(FCopie.get());
-    FFicheImpression.SetCategorie(toutes ? TFicheImpressionCompet::ToutesCategories
-                                         : ComboBoxCategorie->currentIndex());
-    FFicheImpression.ShowModal();
+    FFicheImpression->SetCompet(FCopie.get());
+    FFicheImpression->SetCategorie(toutes ? TFicheImpressionCompet::ToutesCategories
+                                          : ComboBoxCategorie->currentIndex());
+    FFicheImpression->ShowModal();
 }

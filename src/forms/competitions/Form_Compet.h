@@ -3,6 +3,7 @@
 // participants in seeding order and the kind of bracket. Participants and brackets are edited
 // on a working copy of the six categories, which goes back into the competition only on OK.
 
+#include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
 #include <QPoint>
@@ -35,8 +36,9 @@ class TParticipantCompet;
 class TFicheCompet : public TFicheModale {
     Q_OBJECT
 public:
-    TFicheCompet(TFicheParticipant &ficheParticipant, TFichePlaceParticipant &fichePlace,
-                 TFicheTableauCompet &ficheTableau, TFicheImpressionCompet &ficheImpression, QWidget *parent = nullptr);
+    TFicheCompet(TFenetre<TFicheParticipant> ficheParticipant, TFenetre<TFichePlaceParticipant> fichePlace,
+                 TFenetre<TFicheTableauCompet> ficheTableau, TFenetre<TFicheImpressionCompet> ficheImpression,
+                 QWidget *parent = nullptr);
     ~TFicheCompet() override;
 
     // Set by the caller before each showing; the sheet does not own it.
@@ -100,10 +102,10 @@ private:
     bool PresDuHaut(QPoint position) const;
     bool PresDuBas(QPoint position) const;
 
-    TFicheParticipant &FFicheParticipant;
-    TFichePlaceParticipant &FFichePlace;
-    TFicheTableauCompet &FFicheTableau;
-    TFicheImpressionCompet &FFicheImpression;
+    TFenetre<TFicheParticipant> FFicheParticipant;
+    TFenetre<TFichePlaceParticipant> FFichePlace;
+    TFenetre<TFicheTableauCompet> FFicheTableau;
+    TFenetre<TFicheImpressionCompet> FFicheImpression;
 
     QLineEdit *EditIntitule;
     TEditDate *EditDateDebut;

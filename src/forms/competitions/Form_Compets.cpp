@@ -35,7 +35,8 @@ QStringList TextesCompet(const TCompet &c)
 
 } // namespace
 
-TFicheCompets::TFicheCompets(QWidget *parent) : TSousVue(parent), FImage(IconeAppli(QStringLiteral("competition")))
+TFicheCompets::TFicheCompets(TFenetre<TFicheCompet> ficheCompet, QWidget *parent)
+    : TSousVue(parent), FFicheCompet(std::move(ficheCompet)), FImage(IconeAppli(QStringLiteral("competition")))
 {
     setObjectName(QStringLiteral("FicheCompets"));
     Label1 = new QLabel(QStringLiteral("Liste des compétitions :"), this);
@@ -171,9 +172,9 @@ void TFicheCompets::MettreAJourBoutons()
 void TFicheCompets::BoutonAjouterClick()
 {
     TExercice *exercice = Exercice();
-    if (!exercice || !FFicheCompet)
+    if (!exercice)
         return;
-    TFicheCompet &fiche = *FFicheCompet();
+    TFicheCompet &fiche = *FFicheCompet;
     auto compet = std::make_unique<TCompet>(&exercice->Compets());
     fiche.SetCompet(compet.get());
     const int resultat = fiche.ShowModal();
@@ -208,9 +209,9 @@ void TFicheCompets::BoutonEditerClick()
 {
     QTreeWidgetItem *ligne = nullptr;
     TCompet *compet = CompetSelectionnee(&ligne);
-    if (!Exercice() || !compet || !FFicheCompet)
+    if (!Exercice() || !compet)
         return;
-    TFicheCompet &fiche = *FFicheCompet();
+    TFicheCompet &fiche = *FFicheCompet;
     fiche.SetCompet(compet);
     const int resultat = fiche.ShowModal();
     fiche.SetCompet(nullptr);

@@ -2,10 +2,10 @@
 // The competitions page: the season's competitions, sortable by title and dates, added, edited
 // through the competition sheet and deleted, each operation entered in the history.
 
+#include "widgets/Fenetre.h"
 #include "widgets/SousVue.h"
 
 #include <QIcon>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,11 +19,8 @@ class TListViewTriable;
 class TFicheCompets : public TSousVue {
     Q_OBJECT
 public:
-    explicit TFicheCompets(QWidget *parent = nullptr);
-
-    // The sheet that adds and edits, from the program's windows, which build it when first
-    // asked; none until set.
-    void SetFicheCompet(std::function<TFicheCompet *()> fiche) { FFicheCompet = std::move(fiche); }
+    // The competition sheet adds and edits.
+    explicit TFicheCompets(TFenetre<TFicheCompet> ficheCompet, QWidget *parent = nullptr);
 
     void RafraichirVue() override;
     void ValiderVue() override {}
@@ -58,6 +55,6 @@ private:
     QMenu *PopupMenu;
     QAction *MenuSupprimer;
     QAction *MenuEditer;
+    TFenetre<TFicheCompet> FFicheCompet;
     QIcon FImage;
-    std::function<TFicheCompet *()> FFicheCompet;
 };

@@ -11,8 +11,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-TFicheImpressionCompet::TFicheImpressionCompet(TFichePrintProgress &progression,
-                                               TFicheSaisieCommentaire &saisieCommentaire, QWidget *parent)
+TFicheImpressionCompet::TFicheImpressionCompet(TFenetre<TFichePrintProgress> progression,
+                                               TFenetre<TFicheSaisieCommentaire> saisieCommentaire, QWidget *parent)
     : TApercuImpression(progression, QStringLiteral("FicheImpressionCompet"),
                         QStringLiteral("Impression des participants..."), TGenrePages::Comptees, parent),
       FSaisieCommentaire(saisieCommentaire)
@@ -66,7 +66,7 @@ void TFicheImpressionCompet::BoutonCopierClick()
 
 void TFicheImpressionCompet::BoutonCommentaireClick()
 {
-    if (FSaisieCommentaire.ShowModal() == 1)
+    if (FSaisieCommentaire->ShowModal() == 1)
         Redessiner();
 }
 

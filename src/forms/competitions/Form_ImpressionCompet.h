@@ -3,6 +3,7 @@
 // the comment of the comment dialog; it also copies the list to the clipboard as a picture.
 
 #include "forms/printing/ApercuImpression.h"
+#include "widgets/Fenetre.h"
 
 #include <QImage>
 
@@ -14,8 +15,8 @@ class TFicheImpressionCompet : public TApercuImpression {
 public:
     static constexpr int ToutesCategories = -1;
 
-    TFicheImpressionCompet(TFichePrintProgress &progression, TFicheSaisieCommentaire &saisieCommentaire,
-                           QWidget *parent = nullptr);
+    TFicheImpressionCompet(TFenetre<TFichePrintProgress> progression,
+                           TFenetre<TFicheSaisieCommentaire> saisieCommentaire, QWidget *parent = nullptr);
 
     // Set by the caller before each showing and kept after the preview closes.
     void SetCompet(const TCompet *compet) { FCompet = compet; }
@@ -38,7 +39,7 @@ protected:
     TTextesImpression TextesImpression() const override;
 
 private:
-    TFicheSaisieCommentaire &FSaisieCommentaire;
+    TFenetre<TFicheSaisieCommentaire> FSaisieCommentaire;
     const TCompet *FCompet = nullptr;
     int FCategorie = ToutesCategories;
 };

@@ -101,8 +101,9 @@ private:
     TFicheTableauCompet &FFiche;
 };
 
-TFicheTableauCompet::TFicheTableauCompet(TFichePrintProgress &progression, TFicheChoixImpressionCompet &choixImpression,
-                                         TFicheAideTouches &aideTouches, QWidget *parent)
+TFicheTableauCompet::TFicheTableauCompet(TFenetre<TFichePrintProgress> progression,
+                                         TFenetre<TFicheChoixImpressionCompet> choixImpression,
+                                         TFenetre<TFicheAideTouches> aideTouches, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       FProgression(progression), FChoixImpression(choixImpression), FAideTouches(aideTouches)
@@ -297,17 +298,17 @@ void TFicheTableauCompet::BoutonPrintClick()
 {
     if (!FTableau)
         return;
-    FChoixImpression.SetTableau(FTableau);
-    if (FChoixImpression.ShowModal() != 1)
+    FChoixImpression->SetTableau(FTableau);
+    if (FChoixImpression->ShowModal() != 1)
         return;
-    const int page = FChoixImpression.GetPage();
+    const int page = FChoixImpression->GetPage();
     if (!FImprimanteChoisie)
         FImprimante.ChoisirImprimanteParDefaut();
     FImprimante.SetTitre(QStringLiteral("Tableau de compétition"));
     const bool paysage = page > 0 ? FTableau->SeriePaysage() : FTableau->TableauPaysage();
     FImprimante.SetOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     TTableauCompet &tableau = *FTableau;
-    ImprimerCopies(FProgression, FImprimante, QStringLiteral("Impression tableau de compétition (%1/%2)..."),
+    ImprimerCopies(*FProgression, FImprimante, QStringLiteral("Impression tableau de compétition (%1/%2)..."),
                    [&tableau, page](TCanevas &canevas) {
                        TPageImprimee pageImprimee(tableau);
                        tableau.Dessiner(canevas, page, true);
@@ -340,5 +341,5 @@ void TFicheTableauCompet::BoutonCopierClick()
 
 void TFicheTableauCompet::BoutonAideClick()
 {
-    FAideTouches.ShowModal();
+    FAideTouches->ShowModal();
 }

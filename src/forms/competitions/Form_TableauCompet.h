@@ -4,6 +4,7 @@
 // picture.
 
 #include "platform/qt/Imprimante.h"
+#include "widgets/Fenetre.h"
 
 #include <QDialog>
 #include <QImage>
@@ -21,8 +22,9 @@ class TTableauCompet;
 class TFicheTableauCompet : public QDialog {
     Q_OBJECT
 public:
-    TFicheTableauCompet(TFichePrintProgress &progression, TFicheChoixImpressionCompet &choixImpression,
-                        TFicheAideTouches &aideTouches, QWidget *parent = nullptr);
+    TFicheTableauCompet(TFenetre<TFichePrintProgress> progression,
+                        TFenetre<TFicheChoixImpressionCompet> choixImpression, TFenetre<TFicheAideTouches> aideTouches,
+                        QWidget *parent = nullptr);
 
     // The bracket to show, set before each showing; the window never owns it.
     void SetTableau(TTableauCompet *tableau);
@@ -57,9 +59,9 @@ private:
     bool FormKeyDown(const QKeyEvent &touche);
     void SignalerErreur(const QString &texte);
 
-    TFichePrintProgress &FProgression;
-    TFicheChoixImpressionCompet &FChoixImpression;
-    TFicheAideTouches &FAideTouches;
+    TFenetre<TFichePrintProgress> FProgression;
+    TFenetre<TFicheChoixImpressionCompet> FChoixImpression;
+    TFenetre<TFicheAideTouches> FAideTouches;
     QToolBar *Toolbar;
     QAbstractScrollArea *ScrollBox;
     TParentSaisieQt *FParentSaisie;

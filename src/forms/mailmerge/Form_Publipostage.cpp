@@ -131,8 +131,8 @@ TListViewTriable *CreerListe(const QString &nom, const QStringList &titres, cons
 
 } // namespace
 
-TFichePublipostage::TFichePublipostage(TFichePrintProgress &progression, TFicheCriteresRequete &criteres,
-                                       QWidget *parent)
+TFichePublipostage::TFichePublipostage(TFenetre<TFichePrintProgress> progression,
+                                       TFenetre<TFicheCriteresRequete> criteres, QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FichePublipostage"), QStringLiteral("Publipostage...")),
       FProgression(progression), FCriteres(criteres), FChoixFichier(ChoisirDocument),
       FImage(IconeAppli(QStringLiteral("adherent")))
@@ -332,7 +332,7 @@ void TFichePublipostage::MettreAJourCommandes()
 
 void TFichePublipostage::AfficherCriteres()
 {
-    LabelCriteres->setText(FCriteres.Criteres().Description);
+    LabelCriteres->setText(FCriteres->Criteres().Description);
 }
 
 void TFichePublipostage::BoutonParcourirClick()
@@ -345,13 +345,13 @@ void TFichePublipostage::BoutonParcourirClick()
 
 void TFichePublipostage::BoutonCriteresClick()
 {
-    if (FCriteres.ShowModal() == Mb::IdOk)
+    if (FCriteres->ShowModal() == Mb::IdOk)
         AfficherCriteres();
 }
 
 bool TFichePublipostage::RespecteCriteres(const TAdherent &adherent) const
 {
-    return adherent.CorrespondA(FCriteres.Criteres());
+    return adherent.CorrespondA(FCriteres->Criteres());
 }
 
 // ---- The word processor
@@ -546,7 +546,7 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
         });
         FEnCours = true;
         setEnabled(false);
-        TAffichageProgression affichage(FProgression);
+        TAffichageProgression affichage(*FProgression);
         Publier(adherents, correspondants, annule);
     }
     if (!annule && FExercice)
@@ -557,15 +557,15 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
 void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents,
                                  const std::vector<const TCorrespondant *> &correspondants, bool &annule)
 {
-    FProgression.DefinirIntervalle(0, int(adherents.size() + correspondants.size()));
-    FProgression.AfficherEtat(QStringLiteral("Connexion avec LibreOffice Writer..."));
+    FProgression->DefinirIntervalle(0, int(adherents.size() + correspondants.size()));
+    FProgression->AfficherEtat(QStringLiteral("Connexion avec LibreOffice Writer..."));
     std::unique_ptr<TApplicationTexte> application;
     if (!OuvrirWord(application, false))
         return;
-    const auto estAnnule = [this, &annule] { return annule = annule || FProgression.EstAnnule(); };
+    const auto estAnnule = [this, &annule] { return annule = annule || FProgression->EstAnnule(); };
     const QString fichier = Fichier();
     try {
-        FProgression.AfficherEtat(QStringLiteral("Analyse du document... (peut prendre quelques minutes !)"));
+        FProgression->AfficherEtat(QStringLiteral("Analyse du document... (peut prendre quelques minutes !)"));
         TMapPtrToPtr map;
         TDocumentTexte &modele = application->Open(fichier);
         AnalyserDocument(modele, map, estAnnule);
@@ -576,12 +576,12 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         // a bounded number of copies ahead of the printing, the merge waits, looking at the
         // cancel button.
         const auto imprimer = [&](const QString &etat, const QString &titre, const auto &remplir) {
-            FProgression.AfficherEtat(etat);
+            FProgression->AfficherEtat(etat);
             TDocumentTexte &document = application->Open(fichier);
             remplir(document);
             document.PrintOut(titre);
             document.Close();
-            FProgression.Avancer();
+            FProgression->Avancer();
             while (application->BackgroundPrintingStatus() > CopiesEnAvance && !estAnnule())
                 Attendre(AttenteImpressionMs);
         };
@@ -601,7 +601,7 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         // What was handed over prints to its end, unless the user stops it.
         while (!annule && application->BackgroundPrintingStatus() != 0 && !estAnnule())
             Attendre(AttenteImpressionMs);
-        FProgression.AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
+        FProgression->AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
         application->Quit();
     } catch (const EErreurTraitementTexte &erreur) {
         application->Quit();

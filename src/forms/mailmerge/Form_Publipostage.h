@@ -6,6 +6,7 @@
 
 #include "platform/TraitementTexte.h"
 #include "widgets/DialoguesFichier.h"
+#include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
 #include <QIcon>
@@ -28,7 +29,8 @@ class TMapPtrToPtr;
 class TFichePublipostage : public TFicheModale {
     Q_OBJECT
 public:
-    TFichePublipostage(TFichePrintProgress &progression, TFicheCriteresRequete &criteres, QWidget *parent = nullptr);
+    TFichePublipostage(TFenetre<TFichePrintProgress> progression, TFenetre<TFicheCriteresRequete> criteres,
+                       QWidget *parent = nullptr);
 
     // Set by the caller before each showing.
     void SetExercice(TExercice *exercice) { FExercice = exercice; }
@@ -86,8 +88,8 @@ private:
     void Publier(const std::vector<const TAdherent *> &adherents,
                  const std::vector<const TCorrespondant *> &correspondants, bool &annule);
 
-    TFichePrintProgress &FProgression;
-    TFicheCriteresRequete &FCriteres;
+    TFenetre<TFichePrintProgress> FProgression;
+    TFenetre<TFicheCriteresRequete> FCriteres;
     TExercice *FExercice = nullptr;
     TChoixFichier FChoixFichier;
     QIcon FImage; // of every row of both lists

@@ -78,8 +78,8 @@ std::array<TFicheAdherent::TBoutonPoste, 4> TFicheAdherent::BoutonsPostes() cons
     }};
 }
 
-TFicheAdherent::TFicheAdherent(TFicheEcriture &ficheEcriture, TFicheListeComptes &ficheListeComptes,
-                               TFicheImpressionAdherent &ficheImpression, QWidget *parent)
+TFicheAdherent::TFicheAdherent(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFicheListeComptes> ficheListeComptes,
+                               TFenetre<TFicheImpressionAdherent> ficheImpression, QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheAdherent"), QStringLiteral("Fiche adhérent")),
       FicheEcriture(ficheEcriture), FicheListeComptes(ficheListeComptes), FicheImpressionAdherent(ficheImpression)
 {
@@ -430,10 +430,10 @@ void TFicheAdherent::BoutonImprimerClick()
     const TValeurs valeurs = ConvertirValeurs();
     TAdherent copie(Adherent->Adherents());
     EnregistrerAdherent(copie, valeurs);
-    FicheImpressionAdherent.SetAdherent(&copie);
-    FicheImpressionAdherent.ShowModal();
+    FicheImpressionAdherent->SetAdherent(&copie);
+    FicheImpressionAdherent->ShowModal();
     // The copy goes now: the preview must not keep it.
-    FicheImpressionAdherent.SetAdherent(nullptr);
+    FicheImpressionAdherent->SetAdherent(nullptr);
 }
 
 // ---- Automatic postings
@@ -485,10 +485,10 @@ void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
     // The default account when it names a product account, else the one the user chooses.
     QString numero = (compta.*poste.Defaut)();
     if (!(compta.*poste.DefautDefini)() || compta.IndiceCompteProduitParNumero(numero) < 0) {
-        FicheListeComptes.SetComptabilite(&compta);
-        if (FicheListeComptes.ShowModal() != 1)
+        FicheListeComptes->SetComptabilite(&compta);
+        if (FicheListeComptes->ShowModal() != 1)
             return;
-        numero = FicheListeComptes.CompteChoisi();
+        numero = FicheListeComptes->CompteChoisi();
     }
     TLigneEcriture *ligne = Adherent->Enregistrer(poste.Poste, numero, Nouveau);
     if (!ligne)
@@ -497,10 +497,10 @@ void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
     // A refused amount leaves the posting standing; only its entry sheet is not shown.
     const double montant = TexteVersReel(poste.Edit->text().trimmed());
     // Whatever its result, the posting stands: only date, type and cheque number can change there.
-    FicheEcriture.SetLigne(ligne);
-    FicheEcriture.SetMontantImpose(true);
-    FicheEcriture.SetValeurMontant(montant);
-    FicheEcriture.ShowModal();
+    FicheEcriture->SetLigne(ligne);
+    FicheEcriture->SetMontantImpose(true);
+    FicheEcriture->SetValeurMontant(montant);
+    FicheEcriture->ShowModal();
 }
 
 void TFicheAdherent::Desenregistrer(const TBoutonPoste &poste)

@@ -10,6 +10,7 @@
 // frees it, itself.
 
 #include "document/Adherents.h"
+#include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
 #include <array>
@@ -30,8 +31,8 @@ class TMemo;
 class TFicheAdherent : public TFicheModale {
     Q_OBJECT
 public:
-    TFicheAdherent(TFicheEcriture &ficheEcriture, TFicheListeComptes &ficheListeComptes,
-                   TFicheImpressionAdherent &ficheImpression, QWidget *parent = nullptr);
+    TFicheAdherent(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFicheListeComptes> ficheListeComptes,
+                   TFenetre<TFicheImpressionAdherent> ficheImpression, QWidget *parent = nullptr);
     ~TFicheAdherent() override;
 
     // Both set before each showing; the member belongs to the document's list (a new one is in
@@ -93,9 +94,9 @@ private:
     void RenommerEcriture(TPoste poste);
     void MettreAJourMontant(TPoste poste, double montant);
 
-    TFicheEcriture &FicheEcriture;
-    TFicheListeComptes &FicheListeComptes;
-    TFicheImpressionAdherent &FicheImpressionAdherent;
+    TFenetre<TFicheEcriture> FicheEcriture;
+    TFenetre<TFicheListeComptes> FicheListeComptes;
+    TFenetre<TFicheImpressionAdherent> FicheImpressionAdherent;
     TAdherent *Adherent = nullptr;
     bool Nouveau = false;
     bool FVerificationClassement = false;

@@ -4,6 +4,7 @@
 #include "components/ListViewTriable.h"
 #include "document/Agenda.h"
 #include "document/Exercice.h"
+#include "forms/members/Form_Adherent.h"
 #include "forms/members/Form_Correspondant.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/members/Form_ImpressionAdherents.h"
@@ -46,7 +47,12 @@ void RecrireLigneTriee(TListViewTriable &liste, int index, const QStringList &te
 
 } // namespace
 
-TFicheBDD::TFicheBDD(QWidget *parent) : TSousVue(parent)
+TFicheBDD::TFicheBDD(TFenetre<TFicheAdherent> ficheAdherent, TFenetre<TFicheCorrespondant> ficheCorrespondant,
+                     TFenetre<TFicheCriteresRequete> ficheCriteresRequete,
+                     TFenetre<TFicheImpressionAdherents> ficheImpressionAdherents, QWidget *parent)
+    : TSousVue(parent), FFicheAdherent(std::move(ficheAdherent)), FFicheCorrespondant(std::move(ficheCorrespondant)),
+      FFicheCriteresRequete(std::move(ficheCriteresRequete)),
+      FFicheImpressionAdherents(std::move(ficheImpressionAdherents))
 {
     setObjectName(QStringLiteral("FicheBDD"));
     ImageList.append(IconeAppli(QStringLiteral("adherent")));
@@ -162,7 +168,10 @@ TFicheBDD::TOngletListe TFicheBDD::CreerOnglet(const QString &genre, const QStri
 
 int TFicheBDD::OuvrirFicheAdherent(TAdherent &adherent, bool nouveau)
 {
-    return FOuvertureFicheAdherent ? FOuvertureFicheAdherent(adherent, nouveau) : Mb::IdCancel;
+    TFicheAdherent &fiche = *FFicheAdherent;
+    fiche.SetNouveau(nouveau);
+    fiche.SetAdherent(&adherent);
+    return fiche.ShowModal();
 }
 
 // ---- Document to page
@@ -340,10 +349,10 @@ void TFicheBDD::BoutonSupprimerAdherentClick()
 void TFicheBDD::BoutonAjouterCorrespondantClick()
 {
     TExercice *exercice = Exercice();
-    if (!exercice || !FFicheCorrespondant)
+    if (!exercice)
         return;
     auto correspondant = std::make_unique<TCorrespondant>(&exercice->Correspondants());
-    TFicheCorrespondant &fiche = *FFicheCorrespondant();
+    TFicheCorrespondant &fiche = *FFicheCorrespondant;
     fiche.SetCorrespondant(correspondant.get());
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
@@ -359,10 +368,10 @@ void TFicheBDD::BoutonAjouterCorrespondantClick()
 void TFicheBDD::BoutonEditerCorrespondantClick()
 {
     const int ligne = LigneSelectionnee(ListViewCorrespondants);
-    if (!Exercice() || !FFicheCorrespondant || ligne < 0)
+    if (!Exercice() || ligne < 0)
         return;
     auto *correspondant = TListViewTriable::Objet<TCorrespondant>(*ListViewCorrespondants->topLevelItem(ligne));
-    TFicheCorrespondant &fiche = *FFicheCorrespondant();
+    TFicheCorrespondant &fiche = *FFicheCorrespondant;
     fiche.SetCorrespondant(correspondant);
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
@@ -397,12 +406,12 @@ void TFicheBDD::BoutonSupprimerCorrespondantClick()
 void TFicheBDD::BoutonRequeteClick()
 {
     TExercice *exercice = Exercice();
-    if (!exercice || !FFicheCriteresRequete || !FFicheImpressionAdherents)
+    if (!exercice)
         return;
-    TFicheCriteresRequete &criteres = *FFicheCriteresRequete();
+    TFicheCriteresRequete &criteres = *FFicheCriteresRequete;
     if (criteres.ShowModal() != Mb::IdOk)
         return;
-    TFicheImpressionAdherents &apercu = *FFicheImpressionAdherents();
+    TFicheImpressionAdherents &apercu = *FFicheImpressionAdherents;
     apercu.SetAdherents(&exercice->Adherents());
     apercu.SetCriteres(&criteres.Criteres());
     apercu.ShowModal();

@@ -3,12 +3,12 @@
 // own with a status line of counts, the one place where single members and contacts are added,
 // edited and deleted (each operation journalled), and the member query.
 
+#include "widgets/Fenetre.h"
 #include "widgets/SousVue.h"
 
 #include <QIcon>
 #include <QList>
 #include <QStringList>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class TAdherent;
 class TCorrespondant;
+class TFicheAdherent;
 class TFicheCorrespondant;
 class TFicheCriteresRequete;
 class TFicheImpressionAdherents;
@@ -27,29 +28,10 @@ class TListViewTriable;
 class TFicheBDD : public TSousVue {
     Q_OBJECT
 public:
-    // Shows the member sheet on `adherent` (`nouveau` when the member is being created) and
-    // answers its modal result: 1 after OK, when the sheet has written its values into the member.
-    using TOuvertureFicheAdherent = std::function<int(TAdherent &adherent, bool nouveau)>;
-
-    explicit TFicheBDD(QWidget *parent = nullptr);
-
-    // The windows the page opens: the contact sheet, the query criteria and the query preview,
-    // each asked for when it is needed (a window is built at its first use).
-    template <typename T> using TFenetre = std::function<T *()>;
-    void SetFenetres(TFenetre<TFicheCorrespondant> ficheCorrespondant,
-                     TFenetre<TFicheCriteresRequete> ficheCriteresRequete,
-                     TFenetre<TFicheImpressionAdherents> ficheImpressionAdherents)
-    {
-        FFicheCorrespondant = std::move(ficheCorrespondant);
-        FFicheCriteresRequete = std::move(ficheCriteresRequete);
-        FFicheImpressionAdherents = std::move(ficheImpressionAdherents);
-    }
-    void SetOuvertureFicheAdherent(TOuvertureFicheAdherent ouverture)
-    {
-        FOuvertureFicheAdherent = std::move(ouverture);
-    }
-    // Without a member sheet to open, it answers 2 and nothing changes.
-    int OuvrirFicheAdherent(TAdherent &adherent, bool nouveau);
+    // The windows the page opens: the member and contact sheets, the query criteria and the query preview.
+    TFicheBDD(TFenetre<TFicheAdherent> ficheAdherent, TFenetre<TFicheCorrespondant> ficheCorrespondant,
+              TFenetre<TFicheCriteresRequete> ficheCriteresRequete,
+              TFenetre<TFicheImpressionAdherents> ficheImpressionAdherents, QWidget *parent = nullptr);
 
     void RafraichirVue() override;
     // Nothing is pending: the sheets write their records at OK.
@@ -113,11 +95,14 @@ private:
                              const QString &complement, void (TFicheBDD::*ajouter)(), void (TFicheBDD::*supprimer)(),
                              void (TFicheBDD::*editer)());
     static void MettreAJourBoutons(const TOngletListe &onglet);
+    // Shows the member sheet on `adherent` (`nouveau` when the member is being created) and answers its
+    // modal result: 1 after OK, when the sheet has written its values into the member.
+    int OuvrirFicheAdherent(TAdherent &adherent, bool nouveau);
 
+    TFenetre<TFicheAdherent> FFicheAdherent;
     TFenetre<TFicheCorrespondant> FFicheCorrespondant;
     TFenetre<TFicheCriteresRequete> FFicheCriteresRequete;
     TFenetre<TFicheImpressionAdherents> FFicheImpressionAdherents;
-    TOuvertureFicheAdherent FOuvertureFicheAdherent;
     QList<QIcon> ImageList;
 
     QTabWidget *PageControl;

@@ -60,7 +60,7 @@ void Ligne(QGridLayout *grille, int ligne, const QString &texte, QWidget *contro
 
 } // namespace
 
-TFicheCorrespondant::TFicheCorrespondant(TFicheImpressionCorrespondant &impression, QWidget *parent)
+TFicheCorrespondant::TFicheCorrespondant(TFenetre<TFicheImpressionCorrespondant> impression, QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheCorrespondant"), QStringLiteral("Fiche correspondant")),
       FImpression(impression)
 {
@@ -253,7 +253,7 @@ void TFicheCorrespondant::BoutonImprimerClick()
     // What is being typed is printed, on a contact of the same season that no list holds.
     TCorrespondant provisoire(FCorrespondant->Correspondants());
     EnregistrerCorrespondant(provisoire);
-    FImpression.SetCorrespondant(&provisoire);
-    const auto oubli = qScopeGuard([this] { FImpression.SetCorrespondant(nullptr); });
-    FImpression.ShowModal();
+    FImpression->SetCorrespondant(&provisoire);
+    const auto oubli = qScopeGuard([this] { FImpression->SetCorrespondant(nullptr); });
+    FImpression->ShowModal();
 }

@@ -3,6 +3,7 @@
 // address and web site opened on the desktop, and the print of what is being typed. The contact
 // changes only at OK; nothing goes into the history here.
 
+#include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ class TURLLabel;
 class TFicheCorrespondant : public TFicheModale {
     Q_OBJECT
 public:
-    explicit TFicheCorrespondant(TFicheImpressionCorrespondant &impression, QWidget *parent = nullptr);
+    explicit TFicheCorrespondant(TFenetre<TFicheImpressionCorrespondant> impression, QWidget *parent = nullptr);
 
     // The contact shown, set before each showing: one of its owner's list, or a new one not in it yet.
     TCorrespondant *Correspondant() const { return FCorrespondant; }
@@ -45,7 +46,7 @@ private:
     QWidget *CreerPageGeneral();
     QWidget *CreerPageDivers();
 
-    TFicheImpressionCorrespondant &FImpression;
+    TFenetre<TFicheImpressionCorrespondant> FImpression;
     TCorrespondant *FCorrespondant = nullptr;
 
     QTabWidget *PageControl;

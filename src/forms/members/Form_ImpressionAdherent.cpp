@@ -2,7 +2,7 @@
 
 #include "document/Adherents.h"
 
-TFicheImpressionAdherent::TFicheImpressionAdherent(TFichePrintProgress &progression, QWidget *parent)
+TFicheImpressionAdherent::TFicheImpressionAdherent(TFenetre<TFichePrintProgress> progression, QWidget *parent)
     : TApercuImpression(progression, QStringLiteral("FicheImpressionAdherent"),
                         QStringLiteral("Impression d'un adhérent..."), TGenrePages::Unique, parent)
 {

@@ -2,13 +2,14 @@
 // The print preview of one member's sheet.
 
 #include "forms/printing/ApercuImpression.h"
+#include "widgets/Fenetre.h"
 
 class TAdherent;
 
 class TFicheImpressionAdherent : public TApercuImpression {
     Q_OBJECT
 public:
-    explicit TFicheImpressionAdherent(TFichePrintProgress &progression, QWidget *parent = nullptr);
+    explicit TFicheImpressionAdherent(TFenetre<TFichePrintProgress> progression, QWidget *parent = nullptr);
 
     // The member to print; the caller's, and kept after the preview closes.
     const TAdherent *Adherent() const { return FAdherent; }

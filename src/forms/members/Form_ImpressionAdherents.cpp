@@ -51,8 +51,8 @@ const std::vector<TChampAffiche> &ChampsAffiches()
 
 } // namespace
 
-TFicheImpressionAdherents::TFicheImpressionAdherents(TFichePrintProgress &progression, TFicheChoixChamps &choixChamps,
-                                                     QWidget *parent)
+TFicheImpressionAdherents::TFicheImpressionAdherents(TFenetre<TFichePrintProgress> progression,
+                                                     TFenetre<TFicheChoixChamps> choixChamps, QWidget *parent)
     : TApercuImpression(progression, QStringLiteral("FicheImpressionAdherents"),
                         QStringLiteral("Impression d'adhérents..."), TGenrePages::Comptees, parent),
       FChoixChamps(choixChamps)
@@ -118,7 +118,7 @@ TTextesImpression TFicheImpressionAdherents::TextesImpression() const
 
 void TFicheImpressionAdherents::BoutonChoixChampsClick()
 {
-    if (FChoixChamps.ShowModal() == 1) {
+    if (FChoixChamps->ShowModal() == 1) {
         PreparerApercu();
         Redessiner();
     }

@@ -3,6 +3,7 @@
 // each with the fields chosen in the field chooser, sorted by name, under the criteria.
 
 #include "forms/printing/ApercuImpression.h"
+#include "widgets/Fenetre.h"
 
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class TFicheChoixChamps;
 class TFicheImpressionAdherents : public TApercuImpression {
     Q_OBJECT
 public:
-    TFicheImpressionAdherents(TFichePrintProgress &progression, TFicheChoixChamps &choixChamps,
+    TFicheImpressionAdherents(TFenetre<TFichePrintProgress> progression, TFenetre<TFicheChoixChamps> choixChamps,
                               QWidget *parent = nullptr);
 
     // Set by the caller before each showing and kept after the preview closes.
@@ -42,7 +43,7 @@ protected:
     void FormShow() override;
 
 private:
-    TFicheChoixChamps &FChoixChamps;
+    TFenetre<TFicheChoixChamps> FChoixChamps;
     const TAdherents *FAdherents = nullptr;
     const TCriteresRequete *FCriteres = nullptr;
     QStringList FLignes;

@@ -2,7 +2,7 @@
 
 #include "document/Correspondants.h"
 
-TFicheImpressionCorrespondant::TFicheImpressionCorrespondant(TFichePrintProgress &progression, QWidget *parent)
+TFicheImpressionCorrespondant::TFicheImpressionCorrespondant(TFenetre<TFichePrintProgress> progression, QWidget *parent)
     : TApercuImpression(progression, QStringLiteral("FicheImpressionCorrespondant"),
                         QStringLiteral("Impression d'un correspondant..."), TGenrePages::Unique, parent)
 {

@@ -2,13 +2,14 @@
 // The print preview of one contact's sheet.
 
 #include "forms/printing/ApercuImpression.h"
+#include "widgets/Fenetre.h"
 
 class TCorrespondant;
 
 class TFicheImpressionCorrespondant : public TApercuImpression {
     Q_OBJECT
 public:
-    explicit TFicheImpressionCorrespondant(TFichePrintProgress &progression, QWidget *parent = nullptr);
+    explicit TFicheImpressionCorrespondant(TFenetre<TFichePrintProgress> progression, QWidget *parent = nullptr);
 
     // The contact to print; the caller's, and kept after the preview closes.
     const TCorrespondant *Correspondant() const { return FCorrespondant; }

@@ -44,8 +44,8 @@ private:
 
 } // namespace
 
-TApercuImpression::TApercuImpression(TFichePrintProgress &progression, const QString &nom, const QString &titre,
-                                     TGenrePages pages, QWidget *parent)
+TApercuImpression::TApercuImpression(TFenetre<TFichePrintProgress> progression, const QString &nom,
+                                     const QString &titre, TGenrePages pages, QWidget *parent)
     : QDialog(parent, Qt::Window), FProgression(progression), FGenrePages(pages)
 {
     setObjectName(nom);
@@ -153,7 +153,7 @@ void TApercuImpression::BoutonPrintClick()
     const TTextesImpression textes = TextesImpression();
     FImprimante.SetTitre(textes.TitreTravail);
     FImprimante.SetOrientation(QPageLayout::Portrait);
-    ImprimerCopies(FProgression, FImprimante, textes.Progression,
+    ImprimerCopies(*FProgression, FImprimante, textes.Progression,
                    [this](TCanevas &canevas) { Dessiner(canevas, true); });
     if (TExercice *exercice = Exercice())
         exercice->Agenda().AjouterHistorique(textes.Historique);

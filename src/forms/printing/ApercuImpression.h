@@ -5,6 +5,7 @@
 // ends, cancelled or not. Each preview adds its objects, its renderer and its texts.
 
 #include "platform/qt/Imprimante.h"
+#include "widgets/Fenetre.h"
 
 #include <QDialog>
 #include <QString>
@@ -50,8 +51,8 @@ protected:
         Comptees,
     };
 
-    TApercuImpression(TFichePrintProgress &progression, const QString &nom, const QString &titre, TGenrePages pages,
-                      QWidget *parent);
+    TApercuImpression(TFenetre<TFichePrintProgress> progression, const QString &nom, const QString &titre,
+                      TGenrePages pages, QWidget *parent);
 
     // Nothing is drawn nor printed while the object to print is not set.
     virtual bool ObjetDefini() const = 0;
@@ -76,7 +77,7 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    TFichePrintProgress &FProgression;
+    TFenetre<TFichePrintProgress> FProgression;
     const TGenrePages FGenrePages;
     QToolBar *Toolbar;
     QScrollArea *ScrollBox;

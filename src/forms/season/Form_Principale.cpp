@@ -45,12 +45,12 @@ QWidget *Onglet(const QString &nom)
 
 } // namespace
 
-TFichePrincipale::TFichePrincipale(QWidget *parent) : TSousVue(parent)
+TFichePrincipale::TFichePrincipale(TFenetre<TFicheSpecialite> ficheSpecialite, QWidget *parent)
+    : TSousVue(parent), FicheSpecialite(std::move(ficheSpecialite))
 {
     setObjectName(QStringLiteral("FichePrincipale"));
     ImageList.append(IconeAppli(QStringLiteral("agenda")));
     CreerControles();
-    FicheSpecialite = new TFicheSpecialite(this);
 }
 
 void TFichePrincipale::CreerControles()

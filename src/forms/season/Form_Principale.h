@@ -3,6 +3,7 @@
 // the club's bank identity and default accounts, and the history of operations. Every field is
 // written into the document when its control is left; nothing here makes a history entry.
 
+#include "widgets/Fenetre.h"
 #include "widgets/SousVue.h"
 
 #include <QIcon>
@@ -27,7 +28,8 @@ class TMemo;
 class TFichePrincipale : public TSousVue {
     Q_OBJECT
 public:
-    explicit TFichePrincipale(QWidget *parent = nullptr);
+    // The speciality dialog asks for a speciality's name.
+    explicit TFichePrincipale(TFenetre<TFicheSpecialite> ficheSpecialite, QWidget *parent = nullptr);
 
     void RafraichirVue() override;
     // Writes every field that differs from the document; each is also written when its control is left.
@@ -120,6 +122,5 @@ private:
     // The item each default-account combo box showed when it was last filled from the document.
     std::array<int, 4> FChoixAffiches{-1, -1, -1, -1};
 
-    // Asks for a speciality's name; made once and reused.
-    TFicheSpecialite *FicheSpecialite;
+    TFenetre<TFicheSpecialite> FicheSpecialite;
 };
