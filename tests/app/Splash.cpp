@@ -55,8 +55,9 @@ TEST(Palette, TableEtImagesDuProgramme)
         ASSERT_EQ(image.size(), i.Taille) << i.Nom.toStdString();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) != 0)
+                if (qAlpha(image.pixel(x, y)) != 0) {
                     ASSERT_TRUE(couleurs.contains(image.pixel(x, y) | 0xFF000000u)) << i.Nom.toStdString();
+                }
     }
     EXPECT_TRUE(ImageAppli(u"absente"_s).isNull());
 }

@@ -35,8 +35,9 @@ TEST(EditMasque, TexteAffichageEtNombre)
         edit.SetTexte(c.Donne);
         EXPECT_EQ(edit.displayText(), c.Vu);
         EXPECT_EQ(edit.Texte(), c.Texte);
-        if (c.Masque == MasqueCodePostal)
+        if (c.Masque == MasqueCodePostal) {
             EXPECT_EQ(edit.Entier(), c.Entier);
+        }
     }
 }
 

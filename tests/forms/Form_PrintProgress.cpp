@@ -135,9 +135,10 @@ TEST(ImprimerCopies, UnTravailParCopieEtAnnulationEntreDeux)
             EXPECT_EQ(TImprimantesPdf::NbPages(travail), 1);
             EXPECT_TRUE(QFile::exists(travail.Fichier));
         }
-        if (!pdf.Imprimes().empty())
+        if (!pdf.Imprimes().empty()) {
             EXPECT_TRUE(TImprimantesPdf::TextePage(pdf.Imprimes().back(), 1)
                             .contains(QStringLiteral("Copie %1").arg(c.imprimees)));
+        }
     }
 }
 
