@@ -6,6 +6,8 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -50,6 +52,11 @@ void Dimensionner(QFileDialog &dialogue)
 QString ChoisirFichier(QWidget *parent, const QString &titre, const QStringList &filtres, const QString &suffixe,
                        const QString &nomInitial, bool sauvegarde)
 {
+    // Qt names the file types in the default locale, which the program keeps at C for its numbers: while
+    // the dialog lists a folder, from its construction on, the default is French as the program's texts are.
+    const QLocale programme;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const auto retour = qScopeGuard([programme] { QLocale::setDefault(programme); });
     QFileDialog dialogue(parent, titre);
     dialogue.setNameFilters(filtres);
     dialogue.setDefaultSuffix(suffixe);
