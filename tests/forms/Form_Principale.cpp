@@ -10,6 +10,7 @@
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/Octets.h"
+#include "support/QuandVisible.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -705,4 +706,26 @@ TEST(PagePrincipaleDansLaFenetre, HistoriqueEtSaisieEnCours)
     EXPECT_EQ(main.DemanderSauvegarde(), Mb::IdCancel);
     EXPECT_EQ(main.Exercice()->Intitule(), u"Saison 2002");
     EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+// The page inside the main window asks for a speciality in the program's own dialog, the one
+// window of that class, built when the page first asks.
+TEST(PagePrincipaleDansLaFenetre, DemandeLaSpecialiteDansLaFenetreDuProgramme)
+{
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TMain main;
+    EXPECT_EQ(main.findChild<TFicheSpecialite *>(), nullptr);
+    QWidget *page = main.Pages()[0];
+    for (const QString &nom : {u"Plage"_s, u"Matériel"_s}) {
+        QuandVisible<TFicheSpecialite>([&](TFicheSpecialite &f) {
+            EXPECT_EQ(&f, main.Fenetres().FicheSpecialite);
+            Frapper(::Controle<QLineEdit>(f, u"EditSpecialite"_s), nom);
+            ::Controle<QPushButton>(f, u"BoutonOk"_s)->click();
+        });
+        ::Controle<QPushButton>(*page, u"BoutonAjouterSpecialite"_s)->click();
+    }
+    EXPECT_EQ(main.findChildren<TFicheSpecialite *>().size(), 1);
+    ASSERT_EQ(main.Exercice()->NbSpecialites(), 2);
+    EXPECT_EQ(main.Exercice()->GetSpecialite(1), u"Matériel"_s);
 }
