@@ -3,12 +3,10 @@
 #include "widgets/BoutonsDialogue.h"
 #include "widgets/Saisie1252.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TFicheSpecialite::TFicheSpecialite(QWidget *parent)
@@ -53,8 +51,7 @@ void TFicheSpecialite::showEvent(QShowEvent *evenement)
 
 void TFicheSpecialite::FormShow()
 {
-    if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    CentrerSurEcran();
     // The name shown is selected, so that typing replaces it.
     EditSpecialite->selectAll();
     EditSpecialite->setFocus();
