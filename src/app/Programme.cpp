@@ -36,6 +36,13 @@ public:
 
 } // namespace
 
+void InstallerPlateformeKorvanel()
+{
+    InstallerAfficheurMessages(AfficherBoiteMessage);
+    InstallerDemandeMotDePasse(DemanderMotDePasseQt);
+    InstallerDemarrageTraitementTexte(DemarrageLibreOffice());
+}
+
 int ExecuterKorvanel(int argc, char **argv)
 {
     InitialisationUtilitaires();
@@ -47,9 +54,7 @@ int ExecuterKorvanel(int argc, char **argv)
         QApplication::setApplicationName(QStringLiteral("Korvanel"));
         InitialisationUtilitaires(); // the application object resets the process locale
         ChargerTraductionQt();
-        InstallerAfficheurMessages(AfficherBoiteMessage);
-        InstallerDemandeMotDePasse(DemanderMotDePasseQt);
-        InstallerDemarrageTraitementTexte(DemarrageLibreOffice());
+        InstallerPlateformeKorvanel();
 
         TMain main(QApplication::arguments().mid(1));
         main.show();
