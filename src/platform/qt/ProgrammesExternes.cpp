@@ -35,6 +35,16 @@ TSystemeProgrammes SystemeProgrammesQt()
 
 TSystemeProgrammes InstallerSystemeProgrammes(TSystemeProgrammes systeme)
 {
+    // An operation left empty is the system's own.
+    const TSystemeProgrammes qt = SystemeProgrammesQt();
+    const auto garnir = [](auto &operation, const auto &duSysteme) {
+        if (!operation)
+            operation = duSysteme;
+    };
+    garnir(systeme.AmenerAuPremierPlan, qt.AmenerAuPremierPlan);
+    garnir(systeme.TrouverExecutable, qt.TrouverExecutable);
+    garnir(systeme.Demarrer, qt.Demarrer);
+    garnir(systeme.DossierProgramme, qt.DossierProgramme);
     return std::exchange(Systeme(), std::move(systeme));
 }
 

@@ -21,7 +21,8 @@ struct TSystemeProgrammes {
 
 // The system's own operations.
 TSystemeProgrammes SystemeProgrammesQt();
-// Replaces the operations (a recorder in tests); answers those that were in place.
+// Replaces the operations (a recorder in tests), the system's own where one is left empty; answers those that
+// were in place.
 TSystemeProgrammes InstallerSystemeProgrammes(TSystemeProgrammes systeme);
 
 // The calculators looked for, in order of preference.
