@@ -35,9 +35,9 @@ class TFichePlaceParticipant;
 class TFichePreferences;
 class TFichePrintProgress;
 class TFichePublipostage;
-class TFicheSpecialite;
 class TFicheProtectionDocument;
 class TFicheSaisieCommentaire;
+class TFicheSpecialite;
 class TFicheTableauCompet;
 
 // One window of the program, built at its first use.

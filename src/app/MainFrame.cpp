@@ -14,7 +14,6 @@
 #include "forms/accounting/Form_MouvementsCompta.h"
 #include "forms/competitions/Form_Compets.h"
 #include "forms/mailmerge/Form_Publipostage.h"
-#include "forms/members/Form_Adherent.h"
 #include "forms/members/Form_BDD.h"
 #include "forms/members/Form_Imports.h"
 #include "forms/season/Form_About.h"
