@@ -112,7 +112,6 @@ void TMain::CreerControles()
     FClient = new QWidget(this);
     FClient->setObjectName(QStringLiteral("Client"));
     setCentralWidget(FClient);
-    FClient->installEventFilter(this);
 
     DockBar = new QFrame(FClient);
     DockBar->setObjectName(QStringLiteral("DockBar"));

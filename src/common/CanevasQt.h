@@ -6,8 +6,8 @@
 // new page reaches a paged device (a printer, a PDF writer) and does nothing elsewhere.
 //
 // On a printer, a mark placed in the sheet's border, where the printer does not print, is moved
-// just inside what it prints (SetZoneImprimable); the other marks keep their places, and the
-// preview shows every mark where the print-out puts it.
+// just inside what it prints (SetZoneImprimable); the other marks keep their places, as every mark
+// does on a preview or an image, which have no such border.
 
 #include "common/Canevas.h"
 

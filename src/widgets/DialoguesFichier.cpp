@@ -1,6 +1,7 @@
 #include "widgets/DialoguesFichier.h"
 
 #include "common/Registre.h"
+#include "components/ListViewTriable.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -9,8 +10,6 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTreeView>
 
 namespace {
@@ -33,18 +32,14 @@ void Dimensionner(QFileDialog &dialogue)
     auto *modele = dialogue.findChild<QFileSystemModel *>();
     if (!liste || !modele)
         return;
-    QObject::connect(
-        modele, &QFileSystemModel::directoryLoaded, &dialogue, [&dialogue, liste, place, elargir = gardee.isEmpty()] {
-            for (int colonne = 1; colonne < liste->header()->count(); ++colonne)
-                liste->resizeColumnToContents(colonne);
-            // The vertical scroll bar of a full folder takes its room too.
-            const int barre = liste->verticalScrollBar()->isVisible()
-                                  ? 0
-                                  : liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
-            const int manque = liste->header()->length() - (liste->viewport()->width() - barre);
-            if (elargir && manque > 0)
-                dialogue.resize(qMin(dialogue.width() + manque, place.width()), dialogue.height());
-        });
+    QObject::connect(modele, &QFileSystemModel::directoryLoaded, &dialogue,
+                     [&dialogue, liste, place, elargir = gardee.isEmpty()] {
+                         for (int colonne = 1; colonne < liste->header()->count(); ++colonne)
+                             liste->resizeColumnToContents(colonne);
+                         const int manque = LargeurColonnes(*liste) - liste->width();
+                         if (elargir && manque > 0)
+                             dialogue.resize(qMin(dialogue.width() + manque, place.width()), dialogue.height());
+                     });
 }
 
 } // namespace
