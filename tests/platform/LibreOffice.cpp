@@ -336,7 +336,8 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
 // journal tells each start, the copies of the run that exist when it starts, and each print.
-// With a file "lent" beside it, a print start hangs instead; with "posement", it takes 0.7 s.
+// With a file "lent" beside it, a print start hangs instead; with "posement", it takes 0.7 s;
+// with "unefois", it removes itself once it has printed, so that it cannot be started again.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; convertir=""; fichiers=""
@@ -370,6 +371,8 @@ printf '%s\n' "$fichiers" | while IFS= read -r f; do
   echo "imprime $nom" >> "$journal"
   echo "%PDF-1.4 $nom" > "$sortie/$nom.pdf"
 done
+[ -e "$0.unefois" ] && rm -f "$0"
+exit 0
 )SH"_s;
 
 // The merge run on that program.
@@ -458,6 +461,24 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
     EXPECT_EQ(Contenu(Options.DossierImpression).size(), 120);
     EXPECT_EQ(Contenu(Temporaire), QStringList());
     EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+}
+
+// LibreOffice failing to start for the next group, right as the group before it ends, stops the
+// merge with its error; what was printed stays printed and no copy is left.
+TEST_F(PublipostageSimule, UnDemarrageQuiEchoueALaFinDUnGroupeArreteLaPasse)
+{
+    Membres(100);
+    // The first group prints long enough for the merge to fill the whole second one meanwhile.
+    Ecrire(Options.Programme + u".posement"_s, {});
+    Ecrire(Options.Programme + u".unefois"_s, {});
+    Lancer(Lettre);
+
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
+                                                      u"BoutonLancerPublipostageClick : impossible de démarrer "
+                                                      u"LibreOffice Writer.\nContacter l'auteur."_s});
+    EXPECT_EQ(Journal().count(u"demarrage"_s), 1);
+    EXPECT_EQ(Contenu(Options.DossierImpression).size(), 50);
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
 }
 
 // A cancel while LibreOffice prints stops it at once: nothing further prints, no copy is left,

@@ -255,25 +255,15 @@ public:
     void Imprimer(const TDocumentOdf &modele, const QString &titre)
     {
         Verifier();
-        // A folder per copy, so that two records of one name never share a file.
-        const QString dossier = Chemin(QStringLiteral("copies/%1").arg(++FCopies));
         // On a printer, named as the record alone, without an extension (Writer knows the
         // document by its content), since the print job takes the file's name as its title.
         const bool surImprimante = FOptions.DossierImpression.isEmpty();
         TCopie copie;
-        copie.Fichier =
-            QDir(dossier).filePath(NomDeFichier(titre) + (surImprimante ? QString() : QStringLiteral(".fodt")));
-        QFile fichier(copie.Fichier);
-        if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) || fichier.write(modele.Ecrire()) < 0 ||
-            !fichier.flush())
-            Echec(QStringLiteral("impossible d'écrire la copie à imprimer."));
-        fichier.close();
+        // Checked before the copy is written, so that no member's data is left behind a refusal.
         if (surImprimante) {
             // LibreOffice answers success even when it had no printer to print on.
-            if (QPrinterInfo::defaultPrinter().isNull()) {
-                Retirer(copie);
+            if (QPrinterInfo::defaultPrinter().isNull())
                 Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
-            }
         } else {
             copie.Sortie =
                 QDir(FOptions.DossierImpression).absoluteFilePath(NomDeFichier(titre) + QStringLiteral(".pdf"));
@@ -281,6 +271,17 @@ public:
             if (!QDir().mkpath(FOptions.DossierImpression))
                 Echec(QStringLiteral("impossible de créer le dossier d'impression."));
         }
+        // A folder per copy, so that two records of one name never share a file.
+        const QString dossier = Chemin(QStringLiteral("copies/%1").arg(++FCopies));
+        copie.Fichier =
+            QDir(dossier).filePath(NomDeFichier(titre) + (surImprimante ? QString() : QStringLiteral(".fodt")));
+        QFile fichier(copie.Fichier);
+        if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) || fichier.write(modele.Ecrire()) < 0 ||
+            !fichier.flush()) {
+            Retirer(copie);
+            Echec(QStringLiteral("impossible d'écrire la copie à imprimer."));
+        }
+        fichier.close();
         FDepuis.start();
         FEnAttente.push_back(std::move(copie));
         Relancer();
@@ -384,10 +385,9 @@ private:
     // Nothing more is printed after a failure: the copies go, the error waits for the next call.
     void Abandonner(const QString &erreur)
     {
-        if (FProcessus) {
-            QObject::disconnect(FProcessus.get(), &QProcess::finished, nullptr, nullptr);
-            FTermine = std::move(FProcessus);
-        }
+        // The only process still held here is one that failed to start, so none of its signals is being
+        // delivered; the one that ended, whose signal may be, stays kept until later.
+        FProcessus.reset();
         FErreur = erreur;
         for (const TCopie &copie : FLot)
             Retirer(copie);
