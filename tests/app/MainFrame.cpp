@@ -119,13 +119,7 @@ protected:
         for (const QString &f : fichiers)
             urls.append(QUrl::fromLocalFile(f));
         donnees.setUrls(urls);
-        QDragEnterEvent entree(QPoint(300, 200), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&m, &entree);
-        ASSERT_TRUE(entree.isAccepted());
-        QDropEvent depot(QPointF(300, 200), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&m, &depot);
-        // The file is opened once the drop has ended.
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(DeposerSur(m, donnees));
     }
 
     // Drags `donnees` over `cible` and drops it there, as Qt delivers a drop to the control under
@@ -755,10 +749,9 @@ TEST_F(Main, LesCommandesLisentLesChampsTelsQuIlsSAffichent)
         m->show();
         m->findChild<QLineEdit *>(u"EditIntitule"_s)->setText(u"Saison B"_s);
         QString lu = u"(aucune fenêtre)"_s;
-        QTimer::singleShot(0, [&m, &lu] {
+        QuandVisible<QDialog>([&m, &lu](QDialog &fenetre) {
             lu = m->Exercice()->Intitule();
-            if (QWidget *fenetre = QApplication::activeModalWidget())
-                fenetre->close();
+            fenetre.close();
         });
         Declencher(*m, commande);
         EXPECT_EQ(lu, u"Saison B");

@@ -38,13 +38,13 @@
 #include "forms/season/Form_ProtectionDocument.h"
 #include "forms/season/Form_Specialite.h"
 #include "support/Enregistreur.h"
+#include "support/QuandVisible.h"
 #include "support/Saisons.h"
 #include "widgets/DialoguesFichier.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -375,21 +375,17 @@ TEST(TaillesFenetres, LesDialoguesDeFichierMontrentLeursColonnesEtGardentLeurTai
     QSize ouverte;
     // Once the folder is read, looks at the dialog as it shows, then gives it a size of the user's.
     const auto examiner = [&](const QSize &taille) {
-        QTimer::singleShot(0, [&, taille] {
-            auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialogue, nullptr);
-            const auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
-            QElapsedTimer attente;
-            attente.start();
-            while (liste->model()->rowCount(liste->rootIndex()) < 2 && attente.elapsed() < 5000)
-                QTest::qWait(20);
+        QuandVisible<QFileDialog>([&, taille](QFileDialog &dialogue) {
+            const auto *liste = dialogue.findChild<QTreeView *>(u"treeView"_s);
+            EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->model()->rowCount(liste->rootIndex()) >= 2; }, 5000));
+            // The rows come before the dialog has sized its columns for them, once the folder is read.
             QTest::qWait(300);
             EXPECT_TRUE(liste->isVisible());
-            Verifier(*dialogue, defauts);
-            ouverte = dialogue->size();
+            Verifier(dialogue, defauts);
+            ouverte = dialogue.size();
             if (taille.isValid())
-                dialogue->resize(taille);
-            dialogue->reject();
+                dialogue.resize(taille);
+            dialogue.reject();
         });
     };
     const auto ouvrir = [&dossier] {

@@ -7,11 +7,6 @@
 
 namespace {
 
-struct TClubDuTest {
-    TClubDuTest() { SetNomClub(QStringLiteral("Les Glisseurs")); }
-    ~TClubDuTest() { SetNomClub(QString()); }
-};
-
 void Remplir(TCorrespondant &c, const QString &adresse)
 {
     c.SetNom(QStringLiteral("Surf Shop Atlantique"));
@@ -54,7 +49,7 @@ std::vector<TTexteAttendu> RangeesApresAdresse(int dernier)
 
 TEST(FicheCorrespondant, TextesAleurPlaceSelonLAdresse)
 {
-    TClubDuTest club;
+    const TNomClub club(QStringLiteral("Les Glisseurs"));
     TCorrespondants liste(nullptr);
     const struct {
         QString adresse;
@@ -94,7 +89,7 @@ TEST(FicheCorrespondant, TextesAleurPlaceSelonLAdresse)
 
 TEST(FicheCorrespondant, LignesDeLAdresseEtApercuSansEntete)
 {
-    TClubDuTest club;
+    const TNomClub club(QStringLiteral("Les Glisseurs"));
     TCorrespondants liste(nullptr);
     TCorrespondant c(&liste);
     Remplir(c, QStringLiteral("Port du Moulin Blanc\r\nQuai Est\r\nBP 12"));
@@ -111,7 +106,7 @@ TEST(FicheCorrespondant, LignesDeLAdresseEtApercuSansEntete)
 
 TEST(FicheCorrespondant, ImprimeeEnPdf)
 {
-    TClubDuTest club;
+    const TNomClub club(QStringLiteral("Les Glisseurs"));
     TCorrespondants liste(nullptr);
     TCorrespondant c(&liste);
     Remplir(c, QStringLiteral("Port du Moulin Blanc\r\nQuai Est"));

@@ -15,6 +15,7 @@
 #include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "support/Saisons.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,14 +127,8 @@ struct TBancCompta {
         return l;
     }
 
-    // The history entries made since the start, the first ("Création" of a new document) aside.
-    QStringList Historique() const
-    {
-        QStringList textes;
-        for (int i = 0; i < Exercice.Agenda().NbLignes(); ++i)
-            textes.append(Exercice.Agenda().GetLigne(i)->Intitule());
-        return textes;
-    }
+    // The history entries of the season.
+    QStringList Historique() const { return ::Historique(Exercice); }
 
     THorlogeFixe Horloge;
     TEnregistreurMessages Messages;

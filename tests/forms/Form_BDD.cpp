@@ -12,6 +12,7 @@
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "support/QuandVisible.h"
+#include "support/Saisons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -132,13 +133,7 @@ protected:
     }
 
     // The history entries made since the season was filled.
-    QStringList Historique() const
-    {
-        QStringList textes;
-        for (int i = 0; i < Exercice.Agenda().NbLignes(); ++i)
-            textes.append(Exercice.Agenda().GetLigne(i)->Intitule());
-        return textes;
-    }
+    QStringList Historique() const { return ::Historique(Exercice); }
 
     QString Infos(const QString &nom) const { return Controle<QLabel>(nom)->text(); }
 

@@ -11,6 +11,7 @@
 #include "support/ImprimantesPdf.h"
 #include "support/Ouvertures.h"
 #include "support/QuandVisible.h"
+#include "support/Saisons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -71,13 +72,7 @@ protected:
     }
 
     // The history entries made by the test.
-    QStringList Historique() const
-    {
-        QStringList textes;
-        for (int i = 0; i < Exercice.Agenda().NbLignes(); ++i)
-            textes.append(Exercice.Agenda().GetLigne(i)->Intitule());
-        return textes;
-    }
+    QStringList Historique() const { return ::Historique(Exercice); }
 
     TReglagesTemporaires Reglages;
     TEnregistreurMessages Messages;

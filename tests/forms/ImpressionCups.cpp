@@ -332,6 +332,7 @@ TEST(ImpressionCups, ImprimanteSansA4Refusee)
     TBancCups banc;
     QuandVisible<QPrintDialog>([](QPrintDialog &dialogue) {
         auto *imprimantes = dialogue.findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(imprimantes, nullptr);
         imprimantes->setCurrentIndex(imprimantes->findText(TServeurCups::QueueLettre));
         dialogue.accept();
     });

@@ -2,6 +2,7 @@
 // .docx, filled for two members and printed to PDF files, read back as text.
 
 #include "platform/qt/LibreOffice.h"
+#include "LancementPublipostage.h"
 
 #include "common/Remplacement.h"
 #include "common/Utilitaires.h"
@@ -9,21 +10,19 @@
 #include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
-#include "platform/OuvertureUrl.h"
 #include "support/Enregistreur.h"
+#include "support/Ouvertures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrl>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -125,11 +124,7 @@ protected:
     void Lancer(const TOptionsLibreOffice &options, const QString &lettre)
     {
         FDemarrage.emplace(InstallerDemarrageTraitementTexte, DemarrageLibreOffice(options));
-        Fiche.show();
-        Fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
-        Fiche.findChild<QTreeWidget *>(u"ListViewAdherents"_s)->selectAll();
-        Fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
-        Fiche.hide();
+        LancerPublipostage(Fiche, lettre);
     }
 
     QTemporaryDir Dossier;
@@ -655,17 +650,15 @@ TEST_F(PublipostageSimule, DISABLED_PasseDUnProgrammeArrete)
 // Without LibreOffice, the open button hands the document to the desktop's application for it.
 TEST(LibreOfficeEnPanne, SansLibreOfficeLeBureauOuvreLeDocument)
 {
-    std::vector<QUrl> ouvertes;
-    const TRemplacement<TOuvreurUrl> ouvreur(InstallerOuvreurUrl, [&ouvertes](const QUrl &url) {
-        ouvertes.push_back(url);
-        return true;
-    });
+    const TOuverturesEnregistrees ouvertes;
     TOptionsLibreOffice options;
     options.Programme = u"/nulle-part/soffice"_s;
     auto application = DemarrageLibreOffice(options)(true);
     application->SetVisible(true);
     application->Open(u"/club/-lettre.docx"_s);
-    EXPECT_EQ(ouvertes, std::vector<QUrl>{QUrl::fromLocalFile(u"/club/-lettre.docx"_s)});
+    EXPECT_EQ(ouvertes.Urls(),
+              std::vector<std::string>{
+                  QUrl::fromLocalFile(u"/club/-lettre.docx"_s).toString(QUrl::FullyEncoded).toStdString()});
 }
 
 } // namespace

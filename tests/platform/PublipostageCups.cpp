@@ -2,6 +2,7 @@
 // server: one job per letter, titled with the member's or the contact's name, each letter's
 // values on its page.
 
+#include "LancementPublipostage.h"
 #include "platform/qt/LibreOffice.h"
 
 #include "common/Remplacement.h"
@@ -15,11 +16,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -81,13 +79,8 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
         const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
                                                                  DemarrageLibreOffice(options));
         // A run on the members, then one on the contacts.
-        for (const QString &liste : {u"ListViewAdherents"_s, u"ListViewCorrespondants"_s}) {
-            fiche.show();
-            fiche.findChild<QLineEdit *>(u"EditFichierWord"_s)->setText(lettre);
-            fiche.findChild<QTreeWidget *>(liste)->selectAll();
-            fiche.findChild<QPushButton *>(u"BoutonLancerPublipostage"_s)->click();
-            fiche.hide();
-        }
+        for (const QString &liste : {u"ListViewAdherents"_s, u"ListViewCorrespondants"_s})
+            LancerPublipostage(fiche, lettre, liste);
     }
     EXPECT_TRUE(messages.Messages().empty())
         << (messages.Messages().empty() ? std::string() : messages.Messages()[0].Texte.toStdString());

@@ -41,12 +41,16 @@ defaut() {
   echec=1
 }
 
+# What only the tests need: their runner and benches, the PDF reader, the format check, the print server.
+tests_seuls=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang-format
+  cups cups-client cups-filters cups-ipp-utils ghostscript)
+
 "$clone/scripts/run.sh" saison.kvl
 [ "$(cat "$travail/lance")" = "saison.kvl" ] || defaut "run.sh n'a pas lancé Korvanel sur saison.kvl"
 for p in qt6-base-dev libreoffice-writer; do
   grep -qx "$p" "$travail/paquets" || defaut "run.sh ne demande pas $p"
 done
-for p in libgtest-dev libgmock-dev libbenchmark-dev poppler-utils; do
+for p in "${tests_seuls[@]}"; do
   ! grep -qx "$p" "$travail/paquets" || defaut "run.sh demande $p, dont seuls les tests ont besoin"
 done
 for programme in src/Korvanel src/Valutorbex; do
@@ -59,7 +63,7 @@ echo "Commandes de la construction de run.sh : $(wc -l <"$travail/etapes")"
 
 : >"$travail/paquets"
 "$clone/scripts/setup.sh" --tests
-for p in qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev poppler-utils; do
+for p in qt6-base-dev "${tests_seuls[@]}"; do
   grep -qx "$p" "$travail/paquets" || defaut "la mise en place de test.sh ne demande pas $p"
 done
 exit $echec

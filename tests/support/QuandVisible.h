@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 template <class T> T *FenetreVisible()
 {
@@ -18,14 +21,19 @@ template <class T> T *FenetreVisible()
 
 template <class T> void QuandVisible(std::function<void(T &)> agir)
 {
-    QTimer::singleShot(0, [agir] {
-        if (T *fenetre = FenetreVisible<T>())
-            agir(*fenetre);
-        else
-            ADD_FAILURE() << "the window is not shown";
-    });
-    QTimer::singleShot(10000, [] {
+    // The window acted on is the one closed at the end, not one of that class that a later test shows.
+    auto vue = std::make_shared<std::optional<QPointer<T>>>();
+    QTimer::singleShot(0, [agir, vue] {
         if (T *fenetre = FenetreVisible<T>()) {
+            *vue = QPointer<T>(fenetre);
+            agir(*fenetre);
+        } else {
+            ADD_FAILURE() << "the window is not shown";
+        }
+    });
+    QTimer::singleShot(10000, [vue] {
+        // A window shown too late to be acted on is closed too, so that the test ends.
+        if (T *fenetre = vue->has_value() ? (*vue)->data() : FenetreVisible<T>(); fenetre && fenetre->isVisible()) {
             ADD_FAILURE() << "the window is still open";
             fenetre->reject();
         }

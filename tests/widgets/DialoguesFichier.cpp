@@ -1,14 +1,12 @@
 #include "widgets/DialoguesFichier.h"
 #include "support/Enregistreur.h"
+#include "support/QuandVisible.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -28,25 +26,20 @@ TEST(DialoguesFichier, LesTypesDeFichiersSontNommesEnFrancais)
     lettre.close();
 
     QString type;
-    QTimer::singleShot(0, [&] {
-        auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialogue, nullptr);
-        const auto *liste = dialogue->findChild<QTreeView *>(u"treeView"_s);
+    QuandVisible<QFileDialog>([&type](QFileDialog &dialogue) {
+        const auto *liste = dialogue.findChild<QTreeView *>(u"treeView"_s);
         ASSERT_NE(liste, nullptr);
-        QElapsedTimer attente;
-        attente.start();
-        while (attente.elapsed() < 5000) {
+        const auto typeDeLaLettre = [liste] {
             const QAbstractItemModel *modele = liste->model();
             for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
                 const QModelIndex nom = modele->index(ligne, 0, liste->rootIndex());
                 if (nom.data().toString() == u"lettre.txt"_s)
-                    type = nom.siblingAtColumn(2).data().toString();
+                    return nom.siblingAtColumn(2).data().toString();
             }
-            if (!type.isEmpty())
-                break;
-            QTest::qWait(20);
-        }
-        dialogue->reject();
+            return QString();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(type = typeDeLaLettre()).isEmpty(); }, 5000));
+        dialogue.reject();
     });
     ChoisirFichier(nullptr, u"Ouverture"_s, {u"Tous les fichiers (*)"_s}, QString(), dossier.filePath(u"lettre.txt"_s),
                    false);
