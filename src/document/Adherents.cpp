@@ -324,6 +324,15 @@ bool TAdherent::RenommagePossible(const QString &nom, const QString &prenom) con
     return true;
 }
 
+void TAdherent::RenommerPostes(const QString &nom, const QString &prenom)
+{
+    if (NomsEgaux(nom, FNom) && NomsEgaux(prenom, FPrenom))
+        return;
+    for (TPoste poste : Postes)
+        if (TLigneEcriture *ligne = PosteEnregistre(poste) ? LignePostee(poste) : nullptr)
+            ligne->SetLibelle(LibellePoste(poste, nom, prenom));
+}
+
 bool TAdherent::Desenregistrer(TPoste poste)
 {
     if (!PosteEnregistre(poste))

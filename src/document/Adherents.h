@@ -112,6 +112,9 @@ public:
     // when one would take the label of another line of its account. A change of letter case alone
     // renames nothing, and so is always possible.
     bool RenommagePossible(const QString &nom, const QString &prenom) const;
+    // Gives the posted lines the labels made of these names, once RenommagePossible has said yes; a
+    // change of letter case alone renames nothing.
+    void RenommerPostes(const QString &nom, const QString &prenom);
 
     // Each takes one automatic posting back out of the accounts.
     bool Desenregistrer(TPoste poste);

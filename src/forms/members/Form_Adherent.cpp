@@ -11,7 +11,6 @@
 #include "forms/accounting/Form_Ecriture.h"
 #include "forms/accounting/Form_ListeComptes.h"
 #include "forms/members/Form_ImpressionAdherent.h"
-#include "records/ComparaisonNoms.h"
 #include "shared/EditMonetaire.h"
 #include "widgets/Controles.h"
 #include "widgets/Gestionnaires.h"
@@ -509,19 +508,6 @@ void TFicheAdherent::Desenregistrer(const TBoutonPoste &poste)
     AfficherBouton(poste);
 }
 
-bool TFicheAdherent::RenommageChangeLesNoms() const
-{
-    return !NomsEgaux(EditNom->text(), Adherent->Nom()) || !NomsEgaux(EditPrenom->text(), Adherent->Prenom());
-}
-
-void TFicheAdherent::RenommerEcriture(TPoste poste)
-{
-    if (!Adherent->PosteEnregistre(poste) || !RenommageChangeLesNoms())
-        return;
-    if (TLigneEcriture *ligne = Adherent->LignePostee(poste))
-        ligne->SetLibelle(TAdherent::LibellePoste(poste, EditNom->text(), EditPrenom->text()));
-}
-
 void TFicheAdherent::MettreAJourMontant(TPoste poste, double montant)
 {
     if (!Adherent->PosteEnregistre(poste) || montant == Adherent->MontantPoste(poste))
@@ -549,10 +535,9 @@ void TFicheAdherent::BoutonOkClick()
     const TValeurs valeurs = ConvertirValeurs();
     if (!Adherent->RenommagePossible(EditNom->text(), EditPrenom->text()))
         return;
-    for (TPoste poste : Postes) {
-        RenommerEcriture(poste);
+    Adherent->RenommerPostes(EditNom->text(), EditPrenom->text());
+    for (TPoste poste : Postes)
         MettreAJourMontant(poste, valeurs.Montants[std::size_t(poste)]);
-    }
     EnregistrerAdherent(*Adherent, valeurs);
     done(1);
 }

@@ -90,8 +90,6 @@ private:
     void Desenregistrer(const TBoutonPoste &poste);
     void BoutonEnrComptaClick(int poste);
     // Whether the names typed differ from the stored ones (letter case aside).
-    bool RenommageChangeLesNoms() const;
-    void RenommerEcriture(TPoste poste);
     void MettreAJourMontant(TPoste poste, double montant);
 
     TFenetre<TFicheEcriture> FicheEcriture;
