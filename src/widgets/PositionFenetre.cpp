@@ -69,7 +69,8 @@ void TaillerSurEcran(QWidget *fenetre, int largeur)
                          bord);
     }
     const QSize place = zone.size().shrunkBy(cadre);
-    fenetre->resize(QSize(largeur, place.height()).boundedTo(place).expandedTo(fenetre->minimumSizeHint()));
+    const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
+    fenetre->resize(QSize(largeur + barre, place.height()).boundedTo(place).expandedTo(fenetre->minimumSizeHint()));
     const QSize exterieur = fenetre->size().grownBy(cadre);
     QPoint coin(zone.left() + qMax(0, (zone.width() - exterieur.width()) / 2),
                 zone.top() + qMax(0, (zone.height() - exterieur.height()) / 2));

@@ -12,7 +12,7 @@ void SauverPositionFenetre(const QWidget *fenetre, const QString &section);
 // Each value missing from the section keeps the window's present one.
 void RestaurerPositionFenetre(QWidget *fenetre, const QString &section);
 
-// Sizes a window that shows pages for its screen and centres it there: `largeur` pixels wide, as
-// high as the screen allows, and never larger than the screen's free area, the window's frame
-// included.
+// Sizes a window that shows pages for its screen and centres it there: wide enough for `largeur`
+// pixels of pages beside a vertical scroll bar, as high as the screen allows, and never larger than
+// the screen's free area, the window's frame included.
 void TaillerSurEcran(QWidget *fenetre, int largeur);

@@ -212,7 +212,7 @@ void TFicheTableauCompet::showEvent(QShowEvent *evenement)
     QDialog::showEvent(evenement);
     // Each opening shows a bracket of its own: the window takes its whole width where the screen allows.
     if (!evenement->spontaneous())
-        TaillerSurEcran(this, TailleDessin().first + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+        TaillerSurEcran(this, TailleDessin().first);
     qApp->installEventFilter(this);
 }
 

@@ -115,7 +115,7 @@ void TApercuImpression::showEvent(QShowEvent *evenement)
     // At its first opening the window shows a page's whole width; then it keeps the size the user gives it.
     if (!FTaillee) {
         FTaillee = true;
-        TaillerSurEcran(this, PaintBox->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+        TaillerSurEcran(this, PaintBox->width());
     }
 }
 
