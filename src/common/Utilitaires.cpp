@@ -251,13 +251,32 @@ void InitialisationUtilitaires()
     QLocale::setDefault(QLocale::c());
 }
 
+namespace {
+
+// Qt 6 moved the names of the kinds of files (folder, drive, file...) from the file dialog's texts to
+// the icon provider's, while its French catalogue still has them under the file dialog's.
+class TTraductionQt : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *contexte, const char *source, const char *precision, int n) const override
+    {
+        QString texte = QTranslator::translate(contexte, source, precision, n);
+        if (texte.isEmpty() && qstrcmp(contexte, "QAbstractFileIconProvider") == 0)
+            texte = QTranslator::translate("QFileDialog", source, precision, n);
+        return texte;
+    }
+};
+
+} // namespace
+
 bool ChargerTraductionQt()
 {
     QCoreApplication *application = QCoreApplication::instance();
     const QString nom = QStringLiteral("TraductionQt");
     if (!application || application->findChild<QTranslator *>(nom, Qt::FindDirectChildrenOnly))
         return application != nullptr;
-    auto *traduction = new QTranslator(application);
+    auto *traduction = new TTraductionQt(application);
     traduction->setObjectName(nom);
     if (!traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traduction;

@@ -1,9 +1,12 @@
 #include "common/Utilitaires.h"
 #include "support/Enregistreur.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -214,6 +217,8 @@ TEST(Demarrage, LesTextesDeQtSontEnFrancais)
     ASSERT_NE(boutons, nullptr);
     EXPECT_EQ(boutons->button(QDialogButtonBox::Open)->text().toStdString(), "&Ouvrir");
     EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text().toStdString(), "Annuler");
+    // The kind of a folder in the dialog's list, which Qt's catalogue keeps under the dialog's texts.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())).toStdString(), "Dossier");
 
     for (QTranslator *traduction : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(traduction);
