@@ -19,6 +19,9 @@ constexpr char16_t TexteObjet = u'\uFFFC'; // an embedded object
 // The most blanks one text:s stands for, as LibreOffice reads it: a larger count is a broken or
 // hostile file, whose every read would otherwise build a text of that many blanks.
 constexpr int BlancsMax = 65534;
+// The most blanks in a row that one word holds, however many elements spell them: far more than
+// any value, and a bound on what a file of many elements makes every read of the word build.
+constexpr qsizetype BlancsMotMax = qsizetype(1) << 20;
 
 enum class TClasse { Lettre, Blanc, Autre };
 
@@ -151,11 +154,13 @@ void EcrireTexteParagraphe(QXmlStreamWriter &ecrivain, const QString &prefixe, c
                 courant += u' ';
                 --n;
             }
-            if (n > 0) {
+            // One element stands for at most what a reader takes from it.
+            if (n > 0)
                 vider();
+            for (; n > 0; n -= std::min<qsizetype>(n, BlancsMax)) {
                 ecrivain.writeEmptyElement(element + u's');
                 if (n > 1)
-                    ecrivain.writeAttribute(element + u'c', QString::number(n));
+                    ecrivain.writeAttribute(element + u'c', QString::number(std::min<qsizetype>(n, BlancsMax)));
             }
             apresNonBlanc = false;
             continue;
@@ -488,15 +493,18 @@ QString TDocumentOdf::TexteMorceau(int indice) const
 QString TDocumentOdf::Text(int item)
 {
     QString texte;
-    // Many spelt-out blanks in a row make one word: together they stand for no more blanks
-    // than one of them can.
+    // The blanks that end the word, spelt out or not: the word's text comes first.
     qsizetype blancs = 0;
     for (int morceau : FMots[std::size_t(Indice(item))].Morceaux) {
         QString piece = TexteMorceau(morceau);
-        if (FJetons[std::size_t(morceau)].Genre == TJeton::Debut && piece.startsWith(u' ')) {
-            piece.truncate(BlancsMax - blancs);
-            blancs += piece.size();
-        }
+        qsizetype fin = 0;
+        while (fin < piece.size() && piece[piece.size() - 1 - fin] == u' ')
+            ++fin;
+        if (fin < piece.size())
+            blancs = 0;
+        if (blancs + fin > BlancsMotMax)
+            piece.chop(blancs + fin - BlancsMotMax);
+        blancs = std::min(blancs + fin, BlancsMotMax);
         texte += piece;
     }
     return texte;

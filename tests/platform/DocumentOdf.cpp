@@ -139,8 +139,8 @@ TEST(DocumentOdf, LesMotsDuTexteEtLeurReecriture)
     }
 }
 
-// LibreOffice reads at most 65,534 blanks from one text:s; so does the model, and blanks spelt
-// out one after the other never make a word longer than that either.
+// LibreOffice reads at most 65,534 blanks from one text:s, and those of several in a row one
+// after the other; so does the model, up to a million blanks in one word.
 TEST(DocumentOdf, LesBlancsEpelesSontBornes)
 {
     struct TCas {
@@ -154,7 +154,12 @@ TEST(DocumentOdf, LesBlancsEpelesSontBornes)
          u"<text:p>A<text:s text:c=\"70000\"/>B</text:p>"_s,
          {u"A"_s + QString(65534, u' '), u"B"_s}},
         {"le plus grand entier", u"<text:p>A"_s + tres + u"B</text:p>"_s, {u"A"_s + QString(65534, u' '), u"B"_s}},
-        {"plusieurs à la suite", u"<text:p>A"_s + tres + tres + tres + u"</text:p>"_s, {u"A"_s + QString(65534, u' ')}},
+        {"plusieurs à la suite",
+         u"<text:p>A"_s + tres + tres + tres + u"</text:p>"_s,
+         {u"A"_s + QString(3 * 65534, u' ')}},
+        {"plus qu'un mot n'en tient",
+         u"<text:p>A"_s + tres.repeated(17) + u"B</text:p>"_s,
+         {u"A"_s + QString(1 << 20, u' '), u"B"_s}},
         {"à la borne", u"<text:p>A<text:s text:c=\"65534\"/>B</text:p>"_s, {u"A"_s + QString(65534, u' '), u"B"_s}},
         {"nul ou illisible : un blanc",
          u"<text:p>A<text:s text:c=\"0\"/>B<text:s text:c=\"x\"/>C</text:p>"_s,
@@ -165,6 +170,19 @@ TEST(DocumentOdf, LesBlancsEpelesSontBornes)
         TDocumentOdf document = TDocumentOdf::Lire(Document(c.Corps));
         EXPECT_EQ(Mots(document), c.Mots);
     }
+}
+
+// A value with more blanks in a row than one text:s stands for is written as several, and reads
+// back whole.
+TEST(DocumentOdf, UneValeurDeBlancsInnombrablesRevientEntiere)
+{
+    TDocumentOdf document = TDocumentOdf::Lire(Document(u"<text:p>NomAdhérent fin</text:p>"_s));
+    const QString valeur = u"A"_s + QString(150000, u' ') + u"B "_s;
+    document.SetText(1, valeur);
+    const QByteArray ecrit = document.Ecrire();
+    EXPECT_TRUE(ecrit.contains(R"(A <text:s text:c="65534"/><text:s text:c="65534"/><text:s text:c="18931"/>B)"));
+    TDocumentOdf relu = TDocumentOdf::Lire(ecrit);
+    EXPECT_EQ(Mots(relu), (QStringList{u"A"_s + QString(150000, u' '), u"B "_s, u"fin"_s}));
 }
 
 TEST(DocumentOdf, CeQuiNestPasDuTexteResteTelQuel)
