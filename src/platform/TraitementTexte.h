@@ -38,17 +38,31 @@ public:
     virtual void Close() = 0;
 };
 
+// Where the copies handed over for printing stand.
+struct TEtatCopies {
+    // Printed: their job completed in the print system; printed to files, the file written.
+    int Imprimees = 0;
+    // Neither printed nor ended otherwise (cancelled in the print system) yet.
+    int AImprimer = 0;
+};
+
 class TApplicationTexte {
 public:
     virtual ~TApplicationTexte() = default;
     virtual void SetVisible(bool visible) = 0;
     // Documents.Open: the document stays the application's until it is closed.
     virtual TDocumentTexte &Open(const QString &fichier) = 0;
-    // The number of copies handed over and not printed yet; a print that failed in the
-    // background fails this call.
+    // The number of copies handed over and not handed on to the print system yet; a print that
+    // failed in the background fails this call.
     virtual int BackgroundPrintingStatus() = 0;
-    // Ends the application without saving anything, printing none of what was not printed yet;
-    // never fails.
+    // What has come of the copies handed over; fails as BackgroundPrintingStatus does.
+    virtual TEtatCopies EtatCopies() = 0;
+    // Asked while a call waits on the application (the conversion of Open): once it answers
+    // true, the call stops the application at once and throws.
+    virtual void SetAnnulation(std::function<bool()> annule) {}
+    // Ends the application without saving anything, printing none of what was not printed yet:
+    // the copies it still holds are dropped and their jobs waiting in the print system cancelled,
+    // the one being printed finishing; never fails.
     virtual void Quit() = 0;
 };
 

@@ -18,13 +18,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
 #include <unistd.h>
@@ -97,8 +98,10 @@ QString Executer(const QString &programme, const QStringList &arguments)
     QProcess processus;
     processus.start(programme, arguments);
     EXPECT_TRUE(processus.waitForFinished(120000)) << programme.toStdString();
-    EXPECT_EQ(processus.exitCode(), 0) << programme.toStdString();
-    return QString::fromUtf8(processus.readAllStandardOutput());
+    const QString sortie = QString::fromUtf8(processus.readAllStandardOutput());
+    EXPECT_EQ(processus.exitCode(), 0) << programme.toStdString() << "\n"
+                                       << sortie.toStdString() << processus.readAllStandardError().toStdString();
+    return sortie;
 }
 
 QStringList Contenu(const QString &dossier)
@@ -111,6 +114,14 @@ QByteArray Octets(const QString &fichier)
     QFile f(fichier);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// A process still running: one that has ended but is not reaped yet (its parent killed with it,
+// the system reaps it soon) is not.
+bool EnVie(const QString &pid)
+{
+    const QByteArray etat = Octets(u"/proc/"_s + pid.trimmed() + u"/stat"_s);
+    return !etat.isEmpty() && !etat.mid(etat.lastIndexOf(')') + 2).startsWith('Z');
 }
 
 // The merge run from the dialog on every member, in folders of the test's own.
@@ -322,7 +333,7 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
             // Ended, not left running behind the program.
             const QString pid = QString::fromLatin1(Octets(options.Programme + u".pid"_s)).trimmed();
             ASSERT_FALSE(pid.isEmpty());
-            EXPECT_FALSE(QFileInfo::exists(u"/proc/"_s + pid));
+            EXPECT_FALSE(EnVie(pid));
         }
         EXPECT_EQ(Contenu(temporaire), QStringList());
     }
@@ -331,8 +342,9 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
 // journal tells each start, the copies of the run that exist when it starts, and each print.
-// With a file "lent" beside it, a print start hangs instead; with "posement", it takes 0.7 s;
-// with "unefois", it removes itself once it has printed, so that it cannot be started again.
+// With a file "lent" beside it, a print start hangs instead, and with "conversion-lente", the
+// conversion; with "posement", a print takes 0.7 s; with "unefois", it removes itself once it
+// has printed, so that it cannot be started again.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; convertir=""; fichiers=""
@@ -349,6 +361,7 @@ while [ $# -gt 0 ]; do
 done
 if [ -n "$convertir" ]; then
   echo conversion >> "$journal"
+  if [ -e "$0.conversion-lente" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
   printf '%s\n' "$fichiers" | while IFS= read -r f; do
     [ -n "$f" ] || continue
     nom="$(basename "$f")"
@@ -476,32 +489,53 @@ TEST_F(PublipostageSimule, UnDemarrageQuiEchoueALaFinDUnGroupeArreteLaPasse)
     EXPECT_EQ(Contenu(Temporaire), QStringList());
 }
 
-// A cancel while LibreOffice prints stops it at once: nothing further prints, no copy is left,
-// no history entry is written.
-TEST_F(PublipostageSimule, UnAnnulerArreteLImpressionEnCours)
+// A cancel while LibreOffice converts the letter or prints the copies stops it at once: nothing
+// further prints, no copy is left, no history entry is written. While it prints, the progress
+// window counts the letters prepared, not yet printed.
+TEST_F(PublipostageSimule, UnAnnulerArreteLibreOfficeAussitot)
 {
     Membres(3);
     Options.DelaiMs = 20000;
-    Ecrire(Options.Programme + u".lent"_s, {});
+    struct TCas {
+        const char *Nom;
+        QString Attente; // the file that makes the program hang there
+        QString Etat; // what the progress window says then
+    };
+    const TCas cas[] = {
+        {"analyse", u".conversion-lente"_s, u"Analyse du document... (peut prendre quelques minutes !)"_s},
+        {"impression", u".lent"_s, u"Impression des lettres...\nLettres préparées : 3 sur 3, imprimées : 0"_s},
+    };
     const QString pid = Options.Programme + u".pid"_s;
-    QElapsedTimer depuisAnnuler;
-    QTimer guet;
-    QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (QFileInfo(pid).size() > 0 && !depuisAnnuler.isValid()) {
-            depuisAnnuler.start();
-            Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
-        }
-    });
-    guet.start(20);
-    Lancer(Lettre);
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QFile::remove(pid);
+        Ecrire(Options.Programme + c.Attente, {});
+        QElapsedTimer depuisAnnuler;
+        QString etat;
+        int barre = -1;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            if (QFileInfo(pid).size() > 0 && !depuisAnnuler.isValid()) {
+                etat = Progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
+                barre = Progression.findChild<QProgressBar *>()->value();
+                depuisAnnuler.start();
+                Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+            }
+        });
+        guet.start(20);
+        Lancer(Lettre);
+        QFile::remove(Options.Programme + c.Attente);
 
-    ASSERT_TRUE(depuisAnnuler.isValid()) << "LibreOffice never printed";
-    EXPECT_LT(depuisAnnuler.elapsed(), 2000);
-    EXPECT_FALSE(QFileInfo::exists(u"/proc/"_s + QString::fromLatin1(Octets(pid)).trimmed()));
-    EXPECT_TRUE(Messages.Textes().empty());
-    EXPECT_EQ(Contenu(Options.DossierImpression), QStringList());
-    EXPECT_EQ(Contenu(Temporaire), QStringList());
-    EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
+        ASSERT_TRUE(depuisAnnuler.isValid()) << "LibreOffice never hung";
+        EXPECT_LT(depuisAnnuler.elapsed(), 2000);
+        EXPECT_EQ(etat, c.Etat);
+        EXPECT_EQ(barre, 0);
+        EXPECT_FALSE(EnVie(QString::fromLatin1(Octets(pid))));
+        EXPECT_TRUE(Messages.Textes().empty());
+        EXPECT_EQ(Contenu(Options.DossierImpression), QStringList());
+        EXPECT_EQ(Contenu(Temporaire), QStringList());
+        EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
+    }
 }
 
 // An empty file, or one that is not a word processor's document although its name says so, is
@@ -593,58 +627,6 @@ TEST_F(PublipostageSimule, LesDossiersLaissesParUnProgrammeArreteSontRetires)
         attendus.removeAll(gardes[3]);
     attendus.sort();
     EXPECT_EQ(Contenu(Temporaire), attendus);
-}
-
-// The program ended by the session (SIGTERM) while LibreOffice prints: its folder, with the
-// members' copies, stays behind; the next run removes it.
-TEST_F(PublipostageSimule, UnProgrammeArreteLaisseSonDossierQueLaPasseSuivanteRetire)
-{
-    Ecrire(Options.Programme + u".lent"_s, {});
-    QProcess enfant;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(u"KORVANEL_SOFFICE"_s, Options.Programme);
-    environnement.insert(u"KORVANEL_TEMPORAIRE"_s, Temporaire);
-    // The child's own temporary files go where this test removes them.
-    const QString sienne = QDir(Dossier.path()).filePath(u"enfant"_s);
-    QDir().mkpath(sienne);
-    environnement.insert(u"TMPDIR"_s, sienne);
-    enfant.setProcessEnvironment(environnement);
-    enfant.start(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
-                 {u"--gtest_also_run_disabled_tests"_s,
-                  u"--gtest_filter=PublipostageSimule.DISABLED_PasseDUnProgrammeArrete"_s});
-    ASSERT_TRUE(enfant.waitForStarted(10000));
-    const QString pid = Options.Programme + u".pid"_s;
-    QElapsedTimer attente;
-    attente.start();
-    while (QFileInfo(pid).size() <= 0 && attente.elapsed() < 60000 && enfant.state() == QProcess::Running)
-        enfant.waitForFinished(50);
-    ASSERT_GT(QFileInfo(pid).size(), 0) << enfant.readAll().toStdString();
-    const qint64 pidEnfant = enfant.processId();
-    ::kill(pid_t(pidEnfant), SIGTERM);
-    ASSERT_TRUE(enfant.waitForFinished(10000));
-    EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit);
-    ::kill(pid_t(QString::fromLatin1(Octets(pid)).trimmed().toLongLong()), SIGKILL); // its LibreOffice
-    const QStringList laisses = Contenu(Temporaire);
-    ASSERT_EQ(laisses.size(), 1);
-    EXPECT_TRUE(laisses[0].startsWith(u"korvanel-publipostage-%1-"_s.arg(pidEnfant))) << laisses[0].toStdString();
-
-    QFile::remove(Options.Programme + u".lent"_s);
-    Membres(1);
-    Lancer(Lettre);
-    EXPECT_TRUE(Messages.Textes().empty());
-    EXPECT_EQ(Contenu(Temporaire), QStringList());
-}
-
-// The program that the test above ends: a run of five letters, with the folders it is given.
-TEST_F(PublipostageSimule, DISABLED_PasseDUnProgrammeArrete)
-{
-    if (qEnvironmentVariableIsEmpty("KORVANEL_SOFFICE"))
-        GTEST_SKIP() << "run by UnProgrammeArreteLaisseSonDossierQueLaPasseSuivanteRetire";
-    Options.Programme = qEnvironmentVariable("KORVANEL_SOFFICE");
-    Options.DossierTemporaire = qEnvironmentVariable("KORVANEL_TEMPORAIRE");
-    Options.DelaiMs = 60000;
-    Membres(5);
-    Lancer(Lettre);
 }
 
 // Without LibreOffice, the open button hands the document to the desktop's application for it.

@@ -1,6 +1,7 @@
 // The mail merge printing through LibreOffice Writer on the default queue of a real print
 // server: one job per letter, titled with the member's or the contact's name, each letter's
-// values on its page.
+// values on its page; a run stopped, by its Annuler or by the end of its program, prints no
+// further letter.
 
 #include "LancementPublipostage.h"
 #include "platform/qt/LibreOffice.h"
@@ -14,10 +15,15 @@
 #include "support/ImpressionPdf.h"
 #include "support/ServeurCups.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -38,6 +44,52 @@ const QByteArray Lettre = R"(<?xml version="1.0" encoding="UTF-8"?>
  </office:body>
 </office:document>
 )";
+
+QString EcrireLettre(const QTemporaryDir &dossier)
+{
+    const QString lettre = dossier.filePath(u"lettre.fodt"_s);
+    QFile f(lettre);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Lettre);
+    return lettre;
+}
+
+void Membres(TExercice &exercice, int n)
+{
+    for (int i = 1; i <= n; ++i) {
+        auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
+        adherent->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+        exercice.Adherents().AjouterAdherent(std::move(adherent));
+    }
+}
+
+QStringList Contenu(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// What the server holds once its printer has printed what it was let through: how many jobs came
+// out, and none waits.
+struct TBilan {
+    int Imprimes = 0;
+    int Annules = 0;
+    QStringList Autres;
+};
+
+TBilan Bilan(TServeurCups &serveur)
+{
+    serveur.Retenir(-1);
+    TBilan bilan;
+    for (const TServeurCups::TTravail &travail : serveur.Travaux(60000)) {
+        if (travail.Etat == u"completed")
+            ++bilan.Imprimes;
+        else if (travail.Etat == u"canceled")
+            ++bilan.Annules;
+        else
+            bilan.Autres.append(u"%1 %2"_s.arg(travail.Id).arg(travail.Etat));
+    }
+    return bilan;
+}
 
 } // namespace
 
@@ -105,4 +157,60 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
         const QString texte = TImpressionPdf::TextePage(travaux[i].Fichier, 1).simplified();
         EXPECT_TRUE(texte.contains(lettres[i].Texte)) << texte.toStdString();
     }
+}
+
+// A printer slower than the queue: Annuler, once three letters have come out, cancels in the
+// print system the letters waiting there; the one being printed is finished, no copy is left and
+// no history entry is written. Until then the progress window counts the letters printed, not
+// those handed over.
+TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Retenir(3);
+    QTemporaryDir dossier;
+    const QString lettre = EcrireLettre(dossier);
+    const QString temporaire = dossier.filePath(u"tmp"_s);
+    QDir().mkpath(temporaire);
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TExercice exercice;
+    Membres(exercice, 12);
+    TFichePrintProgress progression;
+    TFicheCriteresRequete criteres;
+    TFichePublipostage fiche{progression, criteres};
+    fiche.SetExercice(&exercice);
+    TOptionsLibreOffice options;
+    options.DossierTemporaire = temporaire;
+    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
+                                                             DemarrageLibreOffice(options));
+
+    const QString attendu = u"Lettres préparées : 12 sur 12, imprimées : 3"_s;
+    QString vu;
+    int barre = -1;
+    QDeadlineTimer limite(120000);
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        const QString etat = progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
+        if (!vu.isEmpty() || (!etat.endsWith(attendu) && !limite.hasExpired()))
+            return;
+        vu = etat;
+        barre = progression.findChild<QProgressBar *>()->value();
+        progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+    });
+    guet.start(50);
+    LancerPublipostage(fiche, lettre);
+
+    EXPECT_TRUE(vu.endsWith(attendu)) << vu.toStdString();
+    EXPECT_EQ(barre, 3);
+    const TBilan bilan = Bilan(serveur);
+    // The three let through, and at most the one the printer held.
+    EXPECT_GE(bilan.Imprimes, 3);
+    EXPECT_LE(bilan.Imprimes, 4);
+    EXPECT_GE(bilan.Annules, 1);
+    EXPECT_EQ(bilan.Autres, QStringList());
+    EXPECT_TRUE(messages.Textes().empty());
+    EXPECT_EQ(Contenu(temporaire), QStringList());
+    EXPECT_EQ(exercice.Agenda().NbLignes(), 0);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTcpServer>
 #include <QThread>
 #include <algorithm>
@@ -20,14 +21,17 @@ const QString CheminCups = QStringLiteral("/usr/lib/cups");
 const QString PpdPdf = QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
 const QString PpdPostScript = QStringLiteral("drv:///sample.drv/generic.ppd");
 // The output of a job as a printer gets it: one file per job, named by its number, and the
-// title that the server gives the printer.
-const QByteArray BackendCapture = R"(#!/bin/sh
+// title that the server gives the printer. While the test holds the printer (Retenir), a job
+// beyond the number it lets through stays in printing.
+const QByteArray BackendCapture = R"SH(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Capture"'; exit 0; fi
 f="${DEVICE_URI#capture:}/$1"
 printf '%s' "$3" >"$f.titre"
 if [ -n "$6" ]; then cat "$6" >"$f.part"; else cat >"$f.part"; fi
+r="${DEVICE_URI#capture:}.retenue"
+while [ -e "$r" ] && [ "$1" -gt "$(cat "$r")" ]; do sleep 0.05; done
 mv "$f.part" "$f"
-)";
+)SH";
 
 // Every job of the server, printed or not, its title and state shown to anyone.
 const QByteArray RequeteTravaux = R"({
@@ -353,4 +357,30 @@ void TServeurCups::SupprimerQueue(const QString &queue)
 {
     if (!Lancer(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}))
         ADD_FAILURE() << "lpadmin -x " << queue.toStdString();
+}
+
+void TServeurCups::Retenir(int permis)
+{
+    const QString retenue = Chemin(QStringLiteral("sortie.retenue"));
+    if (permis < 0) {
+        QFile::remove(retenue);
+        return;
+    }
+    // Replaced whole, so that the backend never reads half of it.
+    QSaveFile f(retenue);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray::number(permis)) < 0 || !f.commit())
+        ADD_FAILURE() << "écriture de " << retenue.toStdString();
+}
+
+int TServeurCups::TravauxRecus() const
+{
+    return int(QDir(Chemin(QStringLiteral("sortie"))).entryList({QStringLiteral("*.titre")}, QDir::Files).size());
+}
+
+int TServeurCups::TravauxEnAttente()
+{
+    QString sortie;
+    if (!Lancer(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &sortie))
+        ADD_FAILURE() << "lpstat -o : " << sortie.toStdString();
+    return int(sortie.split(u'\n', Qt::SkipEmptyParts).size());
 }

@@ -58,6 +58,15 @@ public:
     // Removes a queue (the default one leaves the server without a default destination).
     void SupprimerQueue(const QString &queue);
 
+    // A printer slower than the queue: from now on the printer prints the jobs numbered up to
+    // `permis` (the server numbers them from 1) and holds the next one in printing, the others
+    // waiting in the queue behind it; -1 lets every job through again.
+    void Retenir(int permis);
+    // The jobs that have reached the printer so far, printed or being printed; those that are
+    // not printed yet, being printed or waiting.
+    int TravauxRecus() const;
+    int TravauxEnAttente();
+
 private:
     bool Lancer(const QString &programme, const QStringList &arguments, QString *sortie = nullptr, int attente = 20000);
     void Ecrire(const QString &nom, const QByteArray &contenu);

@@ -97,6 +97,8 @@ private:
             T.Appel(QStringLiteral("BackgroundPrintingStatus"));
             return T.ImpressionsEnCours > 0 ? T.ImpressionsEnCours-- : 0;
         }
+        // What it hands over is printed at once.
+        TEtatCopies EtatCopies() override { return {int(T.Imprimees.size()), 0}; }
         void Quit() override { T.Journal.append(QStringLiteral("Quit")); }
 
     private:

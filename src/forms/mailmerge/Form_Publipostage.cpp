@@ -557,12 +557,15 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
 void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents,
                                  const std::vector<const TCorrespondant *> &correspondants, bool &annule)
 {
-    FProgression->DefinirIntervalle(0, int(adherents.size() + correspondants.size()));
+    const int lettres = int(adherents.size() + correspondants.size());
+    FProgression->DefinirIntervalle(0, lettres);
     FProgression->AfficherEtat(QStringLiteral("Connexion avec LibreOffice Writer..."));
     std::unique_ptr<TApplicationTexte> application;
     if (!OuvrirWord(application, false))
         return;
     const auto estAnnule = [this, &annule] { return annule = annule || FProgression->EstAnnule(); };
+    // While the word processor works, the progress window's events run already.
+    application->SetAnnulation([this, &annule] { return annule = annule || FProgression->Annule(); });
     const QString fichier = Fichier();
     try {
         FProgression->AfficherEtat(QStringLiteral("Analyse du document... (peut prendre quelques minutes !)"));
@@ -571,19 +574,37 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         AnalyserDocument(modele, map, estAnnule);
         modele.Close();
 
+        // The bar counts the letters printed, read from the print system; the status says what the
+        // run does, and how many letters it has prepared and how many have come out.
+        int preparees = 0;
+        int imprimees = 0;
+        QString etat;
+        const auto afficher = [&] {
+            const TEtatCopies copies = application->EtatCopies();
+            for (; imprimees < copies.Imprimees; ++imprimees)
+                FProgression->Avancer();
+            FProgression->AfficherEtat(etat + QStringLiteral("\nLettres préparées : %1 sur %2, imprimées : %3")
+                                                  .arg(preparees)
+                                                  .arg(lettres)
+                                                  .arg(copies.Imprimees));
+            return copies;
+        };
         // Hands one copy to the word processor, which prints in the background, and discards it.
-        // A letter counts once handed over: from then on it prints unless the run stops. Beyond
-        // a bounded number of copies ahead of the printing, the merge waits, looking at the
-        // cancel button.
-        const auto imprimer = [&](const QString &etat, const QString &titre, const auto &remplir) {
-            FProgression->AfficherEtat(etat);
+        // Beyond a bounded number of copies ahead of the printing, the merge waits, looking at
+        // the cancel button.
+        const auto imprimer = [&](const QString &texte, const QString &titre, const auto &remplir) {
+            etat = texte;
+            afficher();
             TDocumentTexte &document = application->Open(fichier);
             remplir(document);
             document.PrintOut(titre);
             document.Close();
-            FProgression->Avancer();
-            while (application->BackgroundPrintingStatus() > CopiesEnAvance && !estAnnule())
+            ++preparees;
+            afficher();
+            while (application->BackgroundPrintingStatus() > CopiesEnAvance && !estAnnule()) {
                 Attendre(AttenteImpressionMs);
+                afficher();
+            }
         };
         for (const TAdherent *adherent : adherents) {
             if (estAnnule())
@@ -598,13 +619,21 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
             imprimer(QStringLiteral("Correspondant ") + correspondant->Nom(), correspondant->Nom(),
                      [&](TDocumentTexte &document) { RemplirCorrespondant(document, map, *correspondant); });
         }
-        // What was handed over prints to its end, unless the user stops it.
-        while (!annule && application->BackgroundPrintingStatus() != 0 && !estAnnule())
+        // What was handed over prints to its end, unless the user stops it: the window stays
+        // until the last letter has come out, so that Annuler still stops what waits.
+        etat = QStringLiteral("Impression des lettres...");
+        while (!annule && application->BackgroundPrintingStatus() != 0 && !estAnnule()) {
+            Attendre(AttenteImpressionMs);
+            afficher();
+        }
+        while (!annule && afficher().AImprimer != 0 && !estAnnule())
             Attendre(AttenteImpressionMs);
         FProgression->AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
         application->Quit();
     } catch (const EErreurTraitementTexte &erreur) {
         application->Quit();
-        AfficherErreurWord(QStringLiteral("BoutonLancerPublipostageClick : ") + erreur.Message());
+        // A cancel stops the word processor where it was: no error of the user's.
+        if (!annule)
+            AfficherErreurWord(QStringLiteral("BoutonLancerPublipostageClick : ") + erreur.Message());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DocumentOdf.h"
 #include "platform/OuvertureUrl.h"
+#include "platform/qt/TravauxImpression.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +10,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +20,8 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,10 +56,15 @@ QString NomDeFichier(const QString &titre)
 // folder of a run that ended without cleaning up (the program killed, the session closed).
 const QString PrefixeDossier = QStringLiteral("korvanel-publipostage-");
 
-// Removes the folders of this user's earlier runs whose process is gone; a folder of another
-// user, of a running program, or not named as this program names them, is left alone.
-void NettoyerDossiersAbandonnes(const QString &base)
+// How often a wait on LibreOffice looks at the cancel button, and the print system at most.
+constexpr int AttenteAnnulationMs = 50;
+constexpr int IntervalleSuiviMs = 100;
+
+} // namespace
+
+void NettoyerDossiersPublipostage(const QString &dossierTemporaire)
 {
+    const QString base = dossierTemporaire.isEmpty() ? QDir::tempPath() : dossierTemporaire;
     const QFileInfoList dossiers =
         QDir(base).entryInfoList({PrefixeDossier + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &dossier : dossiers) {
@@ -73,24 +81,48 @@ void NettoyerDossiersAbandonnes(const QString &base)
     }
 }
 
-// Ends a LibreOffice command: terminated first (the wrapper script passes that on to
-// LibreOffice), then killed.
+namespace {
+
+// Stops a LibreOffice command at once, with every process it started: nothing more of it
+// prints.
 void Arreter(QProcess &processus)
 {
     if (processus.state() == QProcess::NotRunning)
         return;
-    processus.terminate();
-    if (!processus.waitForFinished(2000)) {
+    if (const qint64 pid = processus.processId(); pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    else
         processus.kill();
-        processus.waitForFinished(5000);
-    }
+    processus.waitForFinished(5000);
 }
 
-void Demarrer(QProcess &processus, const QString &programme, const QStringList &arguments)
+// LibreOffice runs in a session of its own, so that it is stopped whole (the wrapper scripts,
+// oosplash and soffice.bin) and a terminal's Ctrl+C reaches the program alone. It ends with the
+// program whatever ends it: a shell in front of it is told of the program's end and kills the
+// whole session (oosplash, told alone, may hang with soffice.bin ended or go on printing). Its
+// temporary files, the printed pages among them, go to the run's folder.
+void Demarrer(QProcess &processus, const QString &programme, const QStringList &arguments, const QString &temporaire)
 {
-    processus.setProgram(programme);
-    processus.setArguments(arguments);
+    // The shell would start, and answer that it did not find the program.
+    if (!QFileInfo(programme).isExecutable())
+        Echec(QStringLiteral("impossible de démarrer %1.").arg(NomLibreOffice));
+    processus.setProgram(QStringLiteral("/bin/sh"));
+    processus.setArguments(QStringList{QStringLiteral("-c"),
+                                       QStringLiteral("trap 'kill -KILL 0' TERM; \"$@\" & wait $!"),
+                                       QStringLiteral("sh"), programme} +
+                           arguments);
     processus.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("TMPDIR"), temporaire);
+    processus.setProcessEnvironment(environnement);
+    const pid_t parent = ::getpid();
+    processus.setChildProcessModifier([parent] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The program ended before the signal was asked for.
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     processus.start();
     if (!processus.waitForStarted(10000))
         Echec(QStringLiteral("impossible de démarrer %1.").arg(NomLibreOffice));
@@ -111,21 +143,30 @@ QString PasDeReponse()
 }
 
 // Runs LibreOffice to its end while the program's events go on; a command that outlasts the
-// limit is stopped.
-void Executer(const QString &programme, const QStringList &arguments, int delaiMs)
+// limit, or that the user cancels, is stopped.
+void Executer(const QString &programme, const QStringList &arguments, int delaiMs, const QString &temporaire,
+              const std::function<bool()> &annule)
 {
     QProcess processus;
     QEventLoop boucle;
     QTimer limite;
     limite.setSingleShot(true);
+    QTimer guet;
     QObject::connect(&processus, &QProcess::finished, &boucle, &QEventLoop::quit);
     QObject::connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
-    Demarrer(processus, programme, arguments);
+    QObject::connect(&guet, &QTimer::timeout, &boucle, [&] {
+        if (annule && annule())
+            boucle.quit();
+    });
+    Demarrer(processus, programme, arguments, temporaire);
     limite.start(delaiMs);
+    guet.start(AttenteAnnulationMs);
     if (processus.state() != QProcess::NotRunning)
         boucle.exec();
     if (processus.state() != QProcess::NotRunning) {
         Arreter(processus);
+        if (annule && annule())
+            Echec(QStringLiteral("%1 a été arrêté à la demande de l'utilisateur.").arg(NomLibreOffice));
         Echec(PasDeReponse());
     }
     if (const QString echec = EchecDeSortie(processus); !echec.isEmpty())
@@ -203,10 +244,10 @@ public:
         if (FProgramme.isEmpty())
             Echec(QStringLiteral("impossible de démarrer %1 : le programme est introuvable.").arg(NomLibreOffice));
         const QString base = options.DossierTemporaire.isEmpty() ? QDir::tempPath() : options.DossierTemporaire;
-        NettoyerDossiersAbandonnes(base);
+        NettoyerDossiersPublipostage(base);
         FDossier = std::make_unique<QTemporaryDir>(QDir(base).filePath(
             PrefixeDossier + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
-        if (!FDossier->isValid())
+        if (!FDossier->isValid() || !QDir().mkpath(Chemin(QStringLiteral("tmp"))))
             Echec(QStringLiteral("impossible de créer le dossier de travail de %1.").arg(NomLibreOffice));
         FAttenteLot.setSingleShot(true);
         QObject::connect(&FAttenteLot, &QTimer::timeout, [this] { Relancer(); });
@@ -216,6 +257,7 @@ public:
     ~TLibreOfficePublipostage() override { Quit(); }
 
     void SetVisible(bool) override {}
+    void SetAnnulation(std::function<bool()> annule) override { FAnnule = std::move(annule); }
 
     TDocumentTexte &Open(const QString &fichier) override
     {
@@ -233,6 +275,13 @@ public:
         return int(FEnAttente.size() + FLot.size());
     }
 
+    TEtatCopies EtatCopies() override
+    {
+        Verifier();
+        Suivre(false);
+        return {FImprimees, int(FEnAttente.size() + FLot.size() + FEnFile.size())};
+    }
+
     void Quit() override
     {
         FAttenteLot.stop();
@@ -242,9 +291,13 @@ public:
             Arreter(*FProcessus);
             FProcessus.reset();
         }
+        // What LibreOffice was handing over when it was stopped may be in the print system too.
+        RemettreLot();
+        AnnulerTravaux();
         FTermine.reset();
         FLot.clear();
         FEnAttente.clear();
+        FEnFile.clear();
         FDocuments.clear();
         FOriginal.reset();
         FDossier.reset();
@@ -259,22 +312,30 @@ public:
         // document by its content), since the print job takes the file's name as its title.
         const bool surImprimante = FOptions.DossierImpression.isEmpty();
         TCopie copie;
+        copie.Titre = NomDeFichier(titre);
         // Checked before the copy is written, so that no member's data is left behind a refusal.
         if (surImprimante) {
-            // LibreOffice answers success even when it had no printer to print on.
-            if (QPrinterInfo::defaultPrinter().isNull())
-                Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
+            // LibreOffice answers success even when it had no printer to print on. The run's
+            // jobs are those made on the queue after this.
+            if (FQueue.isEmpty()) {
+                const QString queue = QueueParDefaut();
+                if (queue.isEmpty())
+                    Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
+                const std::optional<int> dernier = DernierTravail(queue);
+                if (!dernier)
+                    Echec(QStringLiteral("le système d'impression ne répond pas."));
+                FQueue = queue;
+                FDernierAvant = *dernier;
+            }
         } else {
-            copie.Sortie =
-                QDir(FOptions.DossierImpression).absoluteFilePath(NomDeFichier(titre) + QStringLiteral(".pdf"));
+            copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(copie.Titre + QStringLiteral(".pdf"));
             QFile::remove(copie.Sortie);
             if (!QDir().mkpath(FOptions.DossierImpression))
                 Echec(QStringLiteral("impossible de créer le dossier d'impression."));
         }
         // A folder per copy, so that two records of one name never share a file.
         const QString dossier = Chemin(QStringLiteral("copies/%1").arg(++FCopies));
-        copie.Fichier =
-            QDir(dossier).filePath(NomDeFichier(titre) + (surImprimante ? QString() : QStringLiteral(".fodt")));
+        copie.Fichier = QDir(dossier).filePath(copie.Titre + (surImprimante ? QString() : QStringLiteral(".fodt")));
         QFile fichier(copie.Fichier);
         if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) || fichier.write(modele.Ecrire()) < 0 ||
             !fichier.flush()) {
@@ -295,7 +356,11 @@ public:
 private:
     struct TCopie {
         QString Fichier;
+        QString Titre; // of its print job
         QString Sortie; // the PDF when printing to files
+        int Travail = 0; // its job in the print system, once found there
+        TTravailImpression::TEtat Etat = TTravailImpression::EnAttente;
+        bool Remise = false; // LibreOffice has printed it to the print system
     };
 
     // A failure of LibreOffice in the background is the error of the next call.
@@ -344,7 +409,7 @@ private:
         FProcessus = std::make_unique<QProcess>();
         QObject::connect(FProcessus.get(), &QProcess::finished, [this] { Terminer(); });
         try {
-            Demarrer(*FProcessus, FProgramme, Arguments(arguments));
+            Demarrer(*FProcessus, FProgramme, Arguments(arguments), Chemin(QStringLiteral("tmp")));
         } catch (const EErreurTraitementTexte &erreur) {
             Abandonner(erreur.Message());
             return;
@@ -366,9 +431,18 @@ private:
             Abandonner(echec);
             return;
         }
-        for (const TCopie &copie : FLot)
+        for (TCopie &copie : FLot) {
             Retirer(copie);
-        FLot.clear();
+            copie.Remise = true;
+        }
+        if (FQueue.isEmpty()) {
+            // Printed to files: each is complete.
+            FImprimees += int(FLot.size());
+            FLot.clear();
+        } else {
+            RemettreLot();
+            Suivre(true);
+        }
         // The merge may have waited on this print to fill more: it has its while again.
         FDepuis.start();
         Relancer();
@@ -393,8 +467,69 @@ private:
             Retirer(copie);
         for (const TCopie &copie : FEnAttente)
             Retirer(copie);
+        // What LibreOffice handed to the print system before it failed is cancelled at Quit.
+        RemettreLot();
         FLot.clear();
         FEnAttente.clear();
+    }
+
+    // The copies that LibreOffice printed on the queue: their jobs are followed there.
+    void RemettreLot()
+    {
+        if (!FQueue.isEmpty())
+            FEnFile.insert(FEnFile.end(), std::make_move_iterator(FLot.begin()), std::make_move_iterator(FLot.end()));
+        FLot.clear();
+    }
+
+    // Finds in the queue the jobs that LibreOffice made for the copies (this user's, made since
+    // the run began, titled as the copy, the first job for the first copy of a title), and
+    // counts those printed; a job cancelled or abandoned goes unprinted.
+    void Suivre(bool maintenant)
+    {
+        if (FQueue.isEmpty() || FEnFile.empty())
+            return;
+        if (!maintenant && FSuivi.isValid() && FSuivi.elapsed() < IntervalleSuiviMs)
+            return;
+        FSuivi.start();
+        const std::optional<std::vector<TTravailImpression>> liste = TravauxUtilisateur(FQueue);
+        if (!liste)
+            return; // asked again later
+        const std::vector<TTravailImpression> &travaux = *liste;
+        for (const TTravailImpression &travail : travaux) {
+            if (travail.Id <= FDernierAvant || FTravauxVus.contains(travail.Id))
+                continue;
+            const auto copie = std::find_if(FEnFile.begin(), FEnFile.end(), [&travail](const TCopie &c) {
+                return c.Travail == 0 && c.Titre == travail.Titre;
+            });
+            if (copie == FEnFile.end())
+                continue;
+            copie->Travail = travail.Id;
+            FTravauxVus.insert(travail.Id);
+        }
+        std::erase_if(FEnFile, [&](TCopie &copie) {
+            if (copie.Travail == 0 && !copie.Remise)
+                return false;
+            const auto travail = std::find_if(travaux.begin(), travaux.end(),
+                                              [&copie](const TTravailImpression &t) { return t.Id == copie.Travail; });
+            // Not listed, or no longer: the print system keeps no history of printed jobs, and
+            // LibreOffice printed it.
+            if (travail == travaux.end() || travail->Etat == TTravailImpression::Termine) {
+                ++FImprimees;
+                return true;
+            }
+            copie.Etat = travail->Etat;
+            return travail->Fini();
+        });
+    }
+
+    // The jobs of the run waiting in the queue are cancelled; the one the printer is printing is
+    // finished.
+    void AnnulerTravaux()
+    {
+        Suivre(true);
+        for (const TCopie &copie : FEnFile)
+            if (copie.Travail != 0 && copie.Etat != TTravailImpression::EnCours)
+                AnnulerTravail(FQueue, copie.Travail);
     }
 
     void Convertir(const QString &source)
@@ -409,7 +544,7 @@ private:
         Executer(FProgramme,
                  Arguments({QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
                             QStringLiteral("--outdir"), dossier, source}),
-                 FOptions.DelaiMs);
+                 FOptions.DelaiMs, Chemin(QStringLiteral("tmp")), FAnnule);
         const QStringList convertis = QDir(dossier).entryList({QStringLiteral("*.fodt")}, QDir::Files);
         QFile converti(convertis.isEmpty() ? QString() : QDir(dossier).filePath(convertis.constFirst()));
         if (convertis.isEmpty() || !converti.open(QIODevice::ReadOnly))
@@ -421,12 +556,19 @@ private:
     TOptionsLibreOffice FOptions;
     QString FProgramme;
     std::unique_ptr<QTemporaryDir> FDossier;
+    std::function<bool()> FAnnule;
     QString FSource;
     std::optional<TDocumentOdf> FOriginal;
     std::vector<std::unique_ptr<TDocumentLibreOffice>> FDocuments;
     int FCopies = 0;
     std::vector<TCopie> FEnAttente; // written, waiting for LibreOffice
     std::vector<TCopie> FLot; // being printed
+    std::vector<TCopie> FEnFile; // printed by LibreOffice, their jobs not done in the print system
+    int FImprimees = 0;
+    QString FQueue; // printing on the default printer: its queue
+    int FDernierAvant = 0; // the queue's last job when the run began
+    std::set<int> FTravauxVus; // the jobs found for a copy
+    QElapsedTimer FSuivi; // since the queue was last read
     std::unique_ptr<QProcess> FProcessus; // the LibreOffice printing FLot
     std::unique_ptr<QProcess> FTermine; // the one before, ended
     QElapsedTimer FDepuis; // since the last copy came
@@ -479,6 +621,7 @@ public:
         return FDocument;
     }
     int BackgroundPrintingStatus() override { return 0; }
+    TEtatCopies EtatCopies() override { return {}; }
     void Quit() override {}
 
 private:

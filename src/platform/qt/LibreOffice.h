@@ -7,10 +7,12 @@
 // into our own model; each printed copy is written out and printed by LibreOffice on the
 // default printer, in the background: LibreOffice spends about a second starting and little
 // more per document, so one start prints every copy waiting by then, up to a group, while the
-// merge fills the next ones. A copy goes once it is printed; the folder, with the converted
-// document and what is left, goes at Quit or when the application object is destroyed, and a
-// later run removes the folder of a run whose program was ended first. Every wait on
-// LibreOffice lets the program's events run, up to a time limit.
+// merge fills the next ones. A copy goes once LibreOffice has printed it, and its job is then
+// followed in the print system: printed once the job is completed, cancelled there at Quit
+// while it waits. The folder, with the converted document, LibreOffice's temporary files and
+// what is left, goes at Quit or when the application object is destroyed; the program's start
+// and a later run remove the folder of a run whose program was ended first. Every wait on
+// LibreOffice lets the program's events run, up to a time limit, and stops at a cancel.
 //
 // The open button's application is the user's own LibreOffice, started detached on the
 // document, or without LibreOffice the desktop's application for the file.
@@ -36,3 +38,8 @@ struct TOptionsLibreOffice {
 };
 
 TDemarrageTraitementTexte DemarrageLibreOffice(TOptionsLibreOffice options = {});
+
+// Removes the folders that runs of this user left in `dossierTemporaire` (empty: the system's
+// temporary folder) when their program was ended before them; those of running programs, of
+// other users, and any other folder stay.
+void NettoyerDossiersPublipostage(const QString &dossierTemporaire = {});

@@ -1,0 +1,28 @@
+#pragma once
+// The print system's jobs as the mail merge follows them: the jobs of this user on one queue, read
+// and cancelled through libcups, the library every program of the desktop prints through.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct TTravailImpression {
+    enum TEtat { EnAttente, Retenu, EnCours, Arrete, Annule, Abandonne, Termine };
+    int Id = 0;
+    QString Titre;
+    TEtat Etat = EnAttente;
+    // Printed, cancelled or abandoned: nothing more will come of it.
+    bool Fini() const { return Etat >= Annule; }
+};
+
+// The queue that a program printing on the default printer prints on (the user's choice, else the
+// print system's); empty when there is none.
+QString QueueParDefaut();
+// The highest job number the queue lists, of any user (a job made later has a higher one);
+// nothing when the print system does not answer.
+std::optional<int> DernierTravail(const QString &queue);
+// This user's jobs on the queue, every state, in the order they were made; nothing when the
+// print system does not answer.
+std::optional<std::vector<TTravailImpression>> TravauxUtilisateur(const QString &queue);
+// Cancels one job; false when the print system refused.
+bool AnnulerTravail(const QString &queue, int id);
