@@ -1,5 +1,6 @@
 #include "app/Programme.h"
 
+#include "app/ArretParSignal.h"
 #include "app/MainFrame.h"
 #include "common/Utilitaires.h"
 #include "forms/season/Form_Protection.h"
@@ -55,6 +56,8 @@ int ExecuterKorvanel(int argc, char **argv)
         InitialisationUtilitaires(); // the application object resets the process locale
         ChargerTraductionQt();
         InstallerPlateformeKorvanel();
+        InstallerArretParSignal();
+        NettoyerDossiersPublipostage(); // the members' copies of a merge whose program was killed
 
         TMain main(QApplication::arguments().mid(1));
         main.show();

@@ -6,6 +6,7 @@
 #include "LancementPublipostage.h"
 #include "platform/qt/LibreOffice.h"
 
+#include "app/ArretParSignal.h"
 #include "common/Remplacement.h"
 #include "document/Exercice.h"
 #include "forms/mailmerge/Form_Publipostage.h"
@@ -19,11 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -66,6 +70,21 @@ void Membres(TExercice &exercice, int n)
 QStringList Contenu(const QString &dossier)
 {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The processes of LibreOffice whose command line names `dossier` (the run's profile lies there).
+QStringList ProcessusLibreOffice(const QString &dossier)
+{
+    QStringList trouves;
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile f(u"/proc/"_s + pid + u"/cmdline"_s);
+        if (pid.toInt() <= 0 || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QString ligne = QString::fromLocal8Bit(f.readAll()).replace(QChar(u'\0'), u' ');
+        if (ligne.contains(dossier) && (ligne.contains(u"soffice"_s) || ligne.contains(u"oosplash"_s)))
+            trouves.append(pid + u": "_s + ligne);
+    }
+    return trouves;
 }
 
 // What the server holds once its printer has printed what it was let through: how many jobs came
@@ -213,4 +232,88 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     EXPECT_TRUE(messages.Textes().empty());
     EXPECT_EQ(Contenu(temporaire), QStringList());
     EXPECT_EQ(exercice.Agenda().NbLignes(), 0);
+}
+
+// The program ended while its LibreOffice prints leaves no LibreOffice printing: ended by the
+// session (SIGTERM), its run ends as Annuler ends it, its copies removed and the letters waiting
+// in the print system cancelled; killed, its LibreOffice ends with it.
+TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        TServeurCups serveur;
+        ASSERT_TRUE(serveur.Demarre());
+        serveur.Retenir(1);
+        QTemporaryDir dossier;
+        const QString temporaire = dossier.filePath(u"tmp"_s);
+        QDir().mkpath(temporaire);
+        QProcess enfant;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(u"KORVANEL_CUPS"_s, serveur.Adresse());
+        environnement.insert(u"KORVANEL_LETTRE"_s, EcrireLettre(dossier));
+        environnement.insert(u"KORVANEL_TEMPORAIRE"_s, temporaire);
+        // The child's own temporary files go where this test removes them.
+        environnement.insert(u"TMPDIR"_s, dossier.path());
+        enfant.setProcessEnvironment(environnement);
+        enfant.setProcessChannelMode(QProcess::MergedChannels);
+        enfant.start(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
+                     {u"--gtest_also_run_disabled_tests"_s,
+                      u"--gtest_filter=PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s});
+        ASSERT_TRUE(enfant.waitForStarted(10000));
+        // Mid-run: LibreOffice prints, the first letter has come out, the second is being
+        // printed and more wait behind it.
+        QDeadlineTimer limite(120000);
+        while (!(serveur.TravauxRecus() >= 2 && !ProcessusLibreOffice(temporaire).isEmpty() &&
+                 serveur.TravauxEnAttente() >= 3) &&
+               !limite.hasExpired() && enfant.state() == QProcess::Running)
+            enfant.waitForFinished(50);
+        ASSERT_EQ(enfant.state(), QProcess::Running) << enfant.readAll().toStdString();
+        ASSERT_FALSE(ProcessusLibreOffice(temporaire).isEmpty()) << "LibreOffice is not printing";
+        ::kill(pid_t(enfant.processId()), signal);
+        ASSERT_TRUE(enfant.waitForFinished(60000));
+        const QString sortie = QString::fromLocal8Bit(enfant.readAll());
+        if (signal == SIGKILL) {
+            EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit);
+            // Its LibreOffice learns of the end of its program, and ends in turn.
+            QDeadlineTimer fin(30000);
+            while (!ProcessusLibreOffice(temporaire).isEmpty() && !fin.hasExpired())
+                QThread::msleep(50);
+            EXPECT_EQ(ProcessusLibreOffice(temporaire), QStringList());
+            continue;
+        }
+        EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+        EXPECT_EQ(ProcessusLibreOffice(temporaire), QStringList());
+        EXPECT_EQ(Contenu(temporaire), QStringList());
+        const TBilan bilan = Bilan(serveur);
+        EXPECT_GE(bilan.Imprimes, 1);
+        EXPECT_LE(bilan.Imprimes, 2);
+        EXPECT_GE(bilan.Annules, 1);
+        EXPECT_EQ(bilan.Autres, QStringList());
+    }
+}
+
+// The program that the test above ends: a run of a hundred letters on the test's print server,
+// with the program's own handling of the signals that end it.
+TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
+{
+    if (qEnvironmentVariableIsEmpty("KORVANEL_CUPS"))
+        GTEST_SKIP() << "run by UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer";
+    // Nothing has asked for a printer yet in this program: the print server is the parent's.
+    qputenv("CUPS_SERVER", qgetenv("KORVANEL_CUPS"));
+    InstallerArretParSignal();
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TExercice exercice;
+    Membres(exercice, 100);
+    TFichePrintProgress progression;
+    TFicheCriteresRequete criteres;
+    TFichePublipostage fiche{progression, criteres};
+    fiche.SetExercice(&exercice);
+    TOptionsLibreOffice options;
+    options.DossierTemporaire = qEnvironmentVariable("KORVANEL_TEMPORAIRE");
+    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
+                                                             DemarrageLibreOffice(options));
+    LancerPublipostage(fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
+    EXPECT_TRUE(messages.Textes().empty());
 }
