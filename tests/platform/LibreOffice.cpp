@@ -120,7 +120,8 @@ QByteArray Octets(const QString &fichier)
 // the system reaps it soon) is not.
 bool EnVie(const QString &pid)
 {
-    const QByteArray etat = Octets(u"/proc/"_s + pid.trimmed() + u"/stat"_s);
+    const QString stat = u"/proc/"_s + pid.trimmed() + u"/stat"_s;
+    const QByteArray etat = QFileInfo::exists(stat) ? Octets(stat) : QByteArray();
     return !etat.isEmpty() && !etat.mid(etat.lastIndexOf(')') + 2).startsWith('Z');
 }
 

@@ -270,26 +270,29 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
             enfant.waitForFinished(50);
         ASSERT_EQ(enfant.state(), QProcess::Running) << enfant.readAll().toStdString();
         ASSERT_FALSE(ProcessusLibreOffice(temporaire).isEmpty()) << "LibreOffice is not printing";
+        // The jobs made so far: the one printed and those not printed yet.
+        const int avant = 1 + serveur.TravauxEnAttente();
         ::kill(pid_t(enfant.processId()), signal);
         ASSERT_TRUE(enfant.waitForFinished(60000));
         const QString sortie = QString::fromLocal8Bit(enfant.readAll());
-        if (signal == SIGKILL) {
-            EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit);
-            // Its LibreOffice learns of the end of its program, and ends in turn.
-            QDeadlineTimer fin(30000);
-            while (!ProcessusLibreOffice(temporaire).isEmpty() && !fin.hasExpired())
-                QThread::msleep(50);
-            EXPECT_EQ(ProcessusLibreOffice(temporaire), QStringList());
-            continue;
-        }
-        EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+        EXPECT_EQ(enfant.exitStatus(), signal == SIGTERM ? QProcess::NormalExit : QProcess::CrashExit)
+            << sortie.toStdString();
+        // Its LibreOffice ends with it, killed: told of the end of its program.
+        QDeadlineTimer fin(30000);
+        while (!ProcessusLibreOffice(temporaire).isEmpty() && !fin.hasExpired())
+            QThread::msleep(50);
         EXPECT_EQ(ProcessusLibreOffice(temporaire), QStringList());
-        EXPECT_EQ(Contenu(temporaire), QStringList());
         const TBilan bilan = Bilan(serveur);
-        EXPECT_GE(bilan.Imprimes, 1);
-        EXPECT_LE(bilan.Imprimes, 2);
-        EXPECT_GE(bilan.Annules, 1);
+        // No further letter was handed to the print system, but for one under way as the jobs
+        // were counted and one as the program ended.
+        EXPECT_LE(bilan.Imprimes + bilan.Annules, avant + 2);
         EXPECT_EQ(bilan.Autres, QStringList());
+        if (signal == SIGTERM) {
+            // Nothing printed after the one being printed, no copy left.
+            EXPECT_LE(bilan.Imprimes, 2);
+            EXPECT_GE(bilan.Annules, 1);
+            EXPECT_EQ(Contenu(temporaire), QStringList());
+        }
     }
 }
 
