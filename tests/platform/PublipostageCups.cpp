@@ -88,10 +88,11 @@ QStringList ProcessusLibreOffice(const QString &dossier)
 }
 
 // What the server holds once its printer has printed what it was let through: how many jobs came
-// out, and none waits.
+// out, were cancelled, are held (their program ended while handing them over: they never print).
 struct TBilan {
     int Imprimes = 0;
     int Annules = 0;
+    int Retenus = 0;
     QStringList Autres;
 };
 
@@ -104,6 +105,8 @@ TBilan Bilan(TServeurCups &serveur)
             ++bilan.Imprimes;
         else if (travail.Etat == u"canceled")
             ++bilan.Annules;
+        else if (travail.Etat == u"pending-held")
+            ++bilan.Retenus;
         else
             bilan.Autres.append(u"%1 %2"_s.arg(travail.Id).arg(travail.Etat));
     }
@@ -285,12 +288,13 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
         const TBilan bilan = Bilan(serveur);
         // No further letter was handed to the print system, but for one under way as the jobs
         // were counted and one as the program ended.
-        EXPECT_LE(bilan.Imprimes + bilan.Annules, avant + 2);
+        EXPECT_LE(bilan.Imprimes + bilan.Annules + bilan.Retenus, avant + 2);
         EXPECT_EQ(bilan.Autres, QStringList());
         if (signal == SIGTERM) {
-            // Nothing printed after the one being printed, no copy left.
+            // Nothing printed after the one being printed, nothing left waiting, no copy left.
             EXPECT_LE(bilan.Imprimes, 2);
             EXPECT_GE(bilan.Annules, 1);
+            EXPECT_EQ(bilan.Retenus, 0);
             EXPECT_EQ(Contenu(temporaire), QStringList());
         }
     }

@@ -213,16 +213,18 @@ Printcap %1/printcap
     for (const TQueue &q : queues)
         ajouts.push_back(ajout(q));
     bool ajoutees = true;
+    QDeadlineTimer fin(30000);
     for (size_t i = 0; i < ajouts.size(); ++i) {
-        // A server just started may drop a connection: once more then.
-        for (int essai = 0; essai < 3; ++essai) {
-            if (ajouts[i]->waitForFinished(20000) && ajouts[i]->exitCode() == 0)
-                break;
-            if (essai == 2) {
+        // A server just started fails connections for a while now and then (lpadmin: "Bad file
+        // descriptor", three times in a row at once): again a moment later, until it answers.
+        while (!(ajouts[i]->waitForFinished(20000) && ajouts[i]->exitCode() == 0)) {
+            if (fin.hasExpired()) {
                 ADD_FAILURE() << "lpadmin : " << ajouts[i]->readAll().toStdString();
                 ajoutees = false;
-            } else
-                ajouts[i] = ajout(queues[i]);
+                break;
+            }
+            QThread::msleep(100);
+            ajouts[i] = ajout(queues[i]);
         }
     }
     if (!ajoutees || !Lancer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QueuePdf}))
@@ -307,8 +309,9 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
                 travail.Queue = valeur.section(u'/', -1);
         }
         finir();
+        // A job held (one whose program died while handing it over) waits for no printer.
         const bool enCours = std::any_of(travaux.begin(), travaux.end(), [](const TTravail &t) {
-            return t.Etat != u"completed" && t.Etat != u"aborted" && t.Etat != u"canceled";
+            return t.Etat != u"completed" && t.Etat != u"aborted" && t.Etat != u"canceled" && t.Etat != u"pending-held";
         });
         if (!enCours) {
             break;

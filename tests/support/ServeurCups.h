@@ -50,7 +50,8 @@ public:
     QString Adresse() const;
 
     // The jobs of the server, printed or not, in their order, once none is still being printed
-    // (within `attente` ms); a PostScript output is made PDF for reading.
+    // or waiting to be, held ones aside (within `attente` ms); a PostScript output is made PDF
+    // for reading.
     std::vector<TTravail> Travaux(int attente = 20000);
     // The printable area of a queue's A4 sheet in portrait, in 0.1 mm from its top-left corner.
     static QRectF ZoneImprimableA4(const QString &queue);
