@@ -167,9 +167,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(LettreFodt());
         f.close();
-        const QString profil = QDir(Dossier.path()).filePath(u"profil-test"_s);
-        Executer(Soffice(), {u"-env:UserInstallation="_s + QUrl::fromLocalFile(profil).toString(QUrl::FullyEncoded),
-                             u"--headless"_s, u"--convert-to"_s, u"docx"_s, u"--outdir"_s, source, fodt});
+        const QString profil =
+            u"-env:UserInstallation="_s +
+            QUrl::fromLocalFile(QDir(Dossier.path()).filePath(u"profil-test"_s)).toString(QUrl::FullyEncoded);
+        // The profile's first start on its own, then the conversion: each fails with what
+        // LibreOffice said.
+        Executer(Soffice(), {profil, u"--headless"_s, u"--terminate_after_init"_s});
+        Executer(Soffice(), {profil, u"--headless"_s, u"--convert-to"_s, u"docx"_s, u"--outdir"_s, source, fodt});
         Lettre = QDir(source).filePath(u"lettre.docx"_s);
         ASSERT_TRUE(QFileInfo(Lettre).isFile());
 
