@@ -1,7 +1,8 @@
 // Time of the mail merge's own work on a ten-page letter (the scan once per run, the fill of one
 // record, the copy written out), and of runs printed to files through LibreOffice Writer, whose
 // start-ups make nearly all of it: twenty letters as the merge prints them, against a start per
-// letter in the same run, and a hundred letters.
+// letter in the same run, and a hundred letters, from the dialog to the last one printed, against
+// one start of LibreOffice printing one letter in the same run.
 
 #include "common/Remplacement.h"
 #include "common/Utilitaires.h"
@@ -19,11 +20,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -125,15 +128,20 @@ struct TPasse {
     bool Reussie = false;
 };
 
-TPasse Passe(int lettres, int copiesParDemarrage)
+QString EcrireLettre(const QDir &d)
 {
-    QTemporaryDir dossier;
-    const QDir d(dossier.path());
     const QString lettre = d.filePath(QStringLiteral("lettre.fodt"));
     QFile fichier(lettre);
     fichier.open(QIODevice::WriteOnly);
     fichier.write(LettreDixPages());
-    fichier.close();
+    return lettre;
+}
+
+TPasse Passe(int lettres, int copiesParDemarrage)
+{
+    QTemporaryDir dossier;
+    const QDir d(dossier.path());
+    const QString lettre = EcrireLettre(d);
     const QString enveloppe = d.filePath(QStringLiteral("soffice"));
     const QString journal = enveloppe + QStringLiteral(".journal");
     QFile script(enveloppe);
@@ -219,10 +227,48 @@ void BM_VingtLettresImprimeesEnFichiers(benchmark::State &state)
 }
 BENCHMARK(BM_VingtLettresImprimeesEnFichiers)->Unit(benchmark::kSecond)->Iterations(1);
 
+// Seconds of one start of LibreOffice printing the letter to a file, as each group of the merge
+// starts it: on a private profile that the run has made already (the merge's conversion makes
+// it), or on a new one, as the conversion itself starts. Negative when it failed.
+double UnDemarrage(bool profilNeuf)
+{
+    QTemporaryDir dossier;
+    const QDir d(dossier.path());
+    const QString lettre = EcrireLettre(d);
+    const QString profil = QStringLiteral("-env:UserInstallation=") +
+                           QUrl::fromLocalFile(d.filePath(QStringLiteral("profil"))).toString(QUrl::FullyEncoded);
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const auto executer = [&](const QStringList &arguments) {
+        QProcess processus;
+        processus.start(soffice, QStringList{profil, QStringLiteral("--headless")} + arguments);
+        return processus.waitForFinished(600000) && processus.exitCode() == 0;
+    };
+    if (!profilNeuf && !executer({QStringLiteral("--convert-to"), QStringLiteral("fodt"), QStringLiteral("--outdir"),
+                                  d.filePath(QStringLiteral("source")), lettre}))
+        return -1;
+    QElapsedTimer chrono;
+    chrono.start();
+    if (!executer(
+            {QStringLiteral("--print-to-file"), QStringLiteral("--outdir"), d.filePath(QStringLiteral("pdf")), lettre}))
+        return -1;
+    return chrono.nsecsElapsed() / 1e9;
+}
+
+// A hundred letters from the dialog to the last one printed, in less than ten starts of
+// LibreOffice: the ratio is the run's time over that of one start.
 void BM_CentLettresImprimeesEnFichiers(benchmark::State &state)
 {
-    for (auto _ : state)
-        Compter(state, "groupes", Passe(100, TOptionsLibreOffice().CopiesParDemarrage), 100);
+    for (auto _ : state) {
+        const TPasse passe = Passe(100, TOptionsLibreOffice().CopiesParDemarrage);
+        const double demarrage = UnDemarrage(false);
+        const double premier = UnDemarrage(true);
+        Compter(state, "groupes", passe, 100);
+        state.counters["un_demarrage_s"] = demarrage;
+        state.counters["un_demarrage_profil_neuf_s"] = premier;
+        state.counters["rapport"] = passe.Secondes / demarrage;
+        if (demarrage <= 0 || premier <= 0)
+            state.SkipWithError("one start of LibreOffice failed");
+    }
 }
 BENCHMARK(BM_CentLettresImprimeesEnFichiers)->Unit(benchmark::kSecond)->Iterations(1);
 
