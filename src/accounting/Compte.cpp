@@ -177,3 +177,10 @@ std::unique_ptr<TCompte> TCompte::Cloner(TComptabilite *comptabilite) const
     copie->SetModified(IsModified());
     return copie;
 }
+
+QString TexteCompte(const TCompte &compte)
+{
+    if (compte.Intitule().isEmpty())
+        return compte.Numero();
+    return compte.Numero() + QStringLiteral(" - ") + compte.Intitule();
+}

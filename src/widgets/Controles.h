@@ -37,8 +37,3 @@ void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::func
 
 // A message of several sentences, each on its own line as the message box shows them.
 QString Phrases(const QStringList &phrases);
-
-class TCompte;
-// How an account is named where one is chosen: its number, then " - " and its title when it
-// has one.
-QString TexteCompte(const TCompte &compte);
