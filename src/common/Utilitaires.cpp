@@ -159,6 +159,11 @@ std::optional<int> TexteVersEntier(const QString &texte)
     return ok ? std::optional<int>(valeur) : std::nullopt;
 }
 
+QString CodePostalVersTexte(int codePostal)
+{
+    return codePostal == 0 ? QString() : QString::number(codePostal);
+}
+
 QString ReelVersTexte(double valeur)
 {
     if (!std::isfinite(valeur))
