@@ -1,5 +1,7 @@
 #include "widgets/FicheModale.h"
 
+#include "shared/SelectionAuClavier.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,6 +11,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setWindowTitle(titre);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    InstallerSelectionAuClavier();
 }
 
 int TFicheModale::ShowModal()

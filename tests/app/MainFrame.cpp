@@ -648,8 +648,10 @@ TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
     Declencher(*m, u"MenuNouvelExercice"_s);
     EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
     EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2002");
-    // The field has the focus back.
+    // The field has the focus back, with the caret where the typing stopped.
     EXPECT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, u" bis"_s);
+    EXPECT_EQ(edit->text(), u"Saison 2002 bis");
 }
 
 // A season file dropped on a field opens as one dropped on the window, with the saving question

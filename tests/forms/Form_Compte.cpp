@@ -3,9 +3,11 @@
 
 #include "BancCompta.h"
 #include "components/Memo.h"
+#include "support/Frappe.h"
 #include "widgets/RadioGroup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -448,6 +450,26 @@ TEST_F(FicheCompte, LesMouvementsMontrentLesLignesNonConfirmees)
     // Cancelled afterwards: the account did not change.
     EXPECT_EQ(compte->Numero(), u"706"_s);
     EXPECT_EQ(compte->NbEcritures(), 1);
+}
+
+// The account's number, where the sheet opens and where Maj+Tab comes back to it, is replaced
+// by what is typed.
+TEST_F(FicheCompte, LeNumeroAtteintAuClavierEstRemplaceParLaFrappe)
+{
+    for (TCompte *compte : {Banc.Produit, Banc.Charge}) {
+        Ouvrir(compte, [](TFicheCompte &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *numero = Controle<QLineEdit>(f, u"EditNumero"_s);
+            ASSERT_EQ(QApplication::focusWidget(), numero);
+            Frapper(numero, u"707"_s);
+            EXPECT_EQ(numero->text(), u"707"_s);
+            QTest::keyClick(numero, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), numero);
+            Frapper(numero, u"708"_s);
+            EXPECT_EQ(numero->text(), u"708"_s);
+        });
+    }
 }
 
 TEST_F(FicheCompte, CalculetteEtConvertisseur)
