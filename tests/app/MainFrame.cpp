@@ -654,6 +654,44 @@ TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
     EXPECT_EQ(edit->text(), u"Saison 2002 bis");
 }
 
+// Comments written by another program with bare LF or CR line ends are no change of the season:
+// Ctrl+N asks nothing, and a save writes nothing; a line the user adds is one.
+TEST_F(Main, DesCommentairesAuxFinsDeLigneDUnAutreProgrammeNeModifientRien)
+{
+    TExercice exercice;
+    exercice.SetCommentaires(u"Houle\nVent\rMarée haute\r\n"_s);
+    const QString saison = Dossier.filePath(u"autre.kvl"_s);
+    ASSERT_TRUE(exercice.Enregistrer(saison));
+    for (const bool ajout : {false, true}) {
+        SCOPED_TRACE(ajout ? "une ligne ajoutée" : "rien de changé");
+        Messages.Effacer();
+        auto m = Creer({saison});
+        m->TimerSplashTimer();
+        m->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+        auto *memo = m->findChild<TMemo *>(u"EditCommentaires"_s);
+        memo->setFocus(Qt::MouseFocusReason);
+        if (ajout) {
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClicks(memo, u"Vent d'est"_s);
+        }
+        if (!ajout) {
+            // Nothing to save: the file keeps its bytes.
+            QFile fichier(saison);
+            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+            const QByteArray avant = fichier.readAll();
+            fichier.close();
+            QTest::keyClick(m.get(), Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+            EXPECT_EQ(fichier.readAll(), avant);
+        }
+        Messages.Repondre(Mb::IdNo);
+        QTest::keyClick(m.get(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(Messages.Textes(), ajout ? std::vector<QString>({Question}) : std::vector<QString>());
+        EXPECT_TRUE(EstNouveau(*m));
+    }
+}
+
 // A season file dropped on a field opens as one dropped on the window, with the saving question
 // first; the field never takes the file's address as text. A dropped text still goes into the field.
 TEST_F(Main, UnFichierDeposeSurUnChampOuvreLaSaison)
