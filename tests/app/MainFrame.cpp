@@ -15,6 +15,7 @@
 #include "forms/season/Form_ProtectionDocument.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
+#include "support/Glisser.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
 #include "support/Raccourci.h"
@@ -756,6 +757,60 @@ TEST_F(Main, UnFichierDeposePendantUneFenetreOuverteNOuvreRien)
     EXPECT_FALSE(pris);
     EXPECT_TRUE(m->NomFichier().isEmpty());
     EXPECT_TRUE(Messages.Messages().empty());
+}
+
+// While a sheet is open, a file dropped on any of its fields is refused, never taken as its address;
+// a dropped text goes in.
+TEST_F(Main, UnFichierDeposeSurUnChampDUneFicheOuverteEstRefuse)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    QMimeData fichier;
+    fichier.setUrls({QUrl::fromLocalFile(saison)});
+    fichier.setText(QUrl::fromLocalFile(saison).toString());
+    QMimeData texte;
+    texte.setText(u"Côte des Basques"_s);
+    const auto contenu = [](QWidget *champ) {
+        if (auto *edit = qobject_cast<QLineEdit *>(champ))
+            return edit->text();
+        return qobject_cast<TMemo *>(champ)->toPlainText();
+    };
+    const struct {
+        const char *Fiche;
+        QString Page;
+        QString Ajouter;
+        QStringList Champs;
+    } cas[] = {
+        {"adhérent", u"BoutonBDD"_s, u"BoutonAjouterAdherent"_s, {u"EditNom"_s, u"EditAdresse"_s}},
+        {"correspondant", u"BoutonBDD"_s, u"BoutonAjouterCorrespondant"_s, {u"EditNom"_s, u"EditAdresse"_s}},
+        {"compétition", u"BoutonCompet"_s, u"BoutonAjouter"_s, {u"EditIntitule"_s}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Fiche);
+        auto m = Creer();
+        m->TimerSplashTimer();
+        m->show();
+        m->findChild<QToolButton *>(c.Page)->click();
+        QWidget *page = m->Pages()[std::size_t(m->PageCourante())];
+        int champs = 0;
+        QuandVisible<QDialog>([&](QDialog &fiche) {
+            for (const QString &nom : c.Champs) {
+                SCOPED_TRACE(nom.toStdString());
+                auto *champ = fiche.findChild<QWidget *>(nom);
+                ASSERT_NE(champ, nullptr);
+                ++champs;
+                const QString avant = contenu(champ);
+                EXPECT_FALSE(DeposerSurControle(*champ, fichier));
+                EXPECT_EQ(contenu(champ), avant);
+                EXPECT_TRUE(DeposerSurControle(*champ, texte));
+                EXPECT_TRUE(contenu(champ).contains(u"Côte des Basques"_s)) << contenu(champ).toStdString();
+            }
+            fiche.reject();
+        });
+        page->findChild<QPushButton *>(c.Ajouter)->click();
+        EXPECT_EQ(champs, c.Champs.size());
+        EXPECT_TRUE(m->NomFichier().isEmpty());
+        EXPECT_TRUE(Messages.Messages().empty());
+    }
 }
 
 // A field whose text changed without the focus (a text dropped on it) is in the document before
