@@ -176,6 +176,8 @@ QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, co
     bouton->setToolTip(bulle);
     bouton->setCheckable(true);
     bouton->setAutoRaise(true);
+    // As the tool bar's buttons: the focus stays in the pages, and a key never switches them.
+    bouton->setFocusPolicy(Qt::NoFocus);
     bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bouton->setIconSize(QSize(40, 40));
     bouton->setGeometry(4, haut, 161, 61);

@@ -633,6 +633,31 @@ TEST_F(Main, PagesEtLeursRectangles)
     EXPECT_EQ(m->centralWidget()->size(), minimum.expandedTo(QSize(500, 320)));
 }
 
+// The page buttons take no focus: neither Tab nor the hiding of the page that had it gives it to
+// them, so Space, typed where the focus went, never switches back to another page.
+TEST_F(Main, LesBoutonsDePagesNePrennentPasLeFocus)
+{
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+    const auto boutonDePage = [&m](const QWidget *w) {
+        return w && m->findChild<QWidget *>(u"PanneauPrincipal"_s)->isAncestorOf(w);
+    };
+    m->findChild<QLineEdit *>(u"EditIntitule"_s)->setFocus(Qt::MouseFocusReason);
+    auto *bdd = m->findChild<QToolButton *>(u"BoutonBDD"_s);
+    QTest::mouseClick(bdd, Qt::LeftButton);
+    EXPECT_EQ(m->PageCourante(), 1);
+    EXPECT_FALSE(boutonDePage(QApplication::focusWidget()));
+    QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : m.get();
+    QTest::keyClick(cible, Qt::Key_Space);
+    EXPECT_EQ(m->PageCourante(), 1);
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m.get(), Qt::Key_Tab);
+        ASSERT_FALSE(boutonDePage(QApplication::focusWidget())) << i;
+    }
+}
+
 TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
 {
     auto m = Creer();
