@@ -482,12 +482,18 @@ TEST_F(FicheCompte, CalculetteEtConvertisseur)
         p.FenetresOuvertes.append(u"TValutorbexMainFrame"_s);
         Cliquer(f, u"BoutonValutorbex"_s);
         Cliquer(f, u"BoutonCalculette"_s);
+        p.FenetresOuvertes.append(u"kcalc"_s);
+        Cliquer(f, u"BoutonCalculette"_s);
+        // A calculator the user opened otherwise, another than the one the sheet would start.
+        p.FenetresOuvertes = QStringList{u"xcalc"_s};
+        Cliquer(f, u"BoutonCalculette"_s);
+        p.FenetresOuvertes.clear();
         p.Executables.clear();
         Cliquer(f, u"BoutonCalculette"_s);
     });
-    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s}));
-    // The converter is started once, from Korvanel's folder; the first calculator found once;
-    // without any calculator nothing is started and nothing is said.
+    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s, u"kcalc"_s, u"xcalc"_s}));
+    // The converter is started once, from Korvanel's folder; the first calculator found once, and
+    // brought forward at the next click; without any calculator nothing is started and nothing is said.
     EXPECT_EQ(p.Demarres, (QStringList{u"/opt/korvanel/bin/Valutorbex "_s, u"/usr/bin/kcalc "_s}));
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
