@@ -334,7 +334,7 @@ TEST_F(Main, FermetureDemandeUneFoisEtGardeLaPosition)
     {
         auto m = Creer({saison});
         m->show();
-        m->setGeometry(50, 60, 800, 500);
+        m->setGeometry(30, 40, 740, 480);
         Modifier(*m);
         Messages.Repondre(Mb::IdCancel);
         EXPECT_FALSE(m->close());
@@ -349,15 +349,15 @@ TEST_F(Main, FermetureDemandeUneFoisEtGardeLaPosition)
         EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
         EXPECT_EQ(Commande(*m, u"MenuQuitter"_s)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     }
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Left"_s, -1), 50);
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Top"_s, -1), 60);
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Width"_s, -1), 800);
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Height"_s, -1), 500);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Left"_s, -1), 30);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Top"_s, -1), 40);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Width"_s, -1), 740);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Height"_s, -1), 480);
     EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"WindowState"_s, -1), 0);
     // The recent files are kept for the next start, which puts the window back.
     EXPECT_EQ(LireRegistreChaine(u"MRU"_s, u"MRU"_s, {}), saison + u'|');
     auto m = Creer();
-    EXPECT_EQ(m->geometry(), QRect(50, 60, 800, 500));
+    EXPECT_EQ(m->geometry(), QRect(30, 40, 740, 480));
     EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
 }
 
