@@ -80,7 +80,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent)
     CreerControles();
     FormCreate(arguments);
     // The application sees a drag before the control under the cursor does: a season file dropped on
-    // any part of the window, its fields included, is opened.
+    // any part of the window, its fields included, is opened, and one dropped on another window refused.
     qApp->installEventFilter(this);
 }
 
@@ -176,6 +176,8 @@ QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, co
     bouton->setToolTip(bulle);
     bouton->setCheckable(true);
     bouton->setAutoRaise(true);
+    // As the tool bar's buttons: the focus stays in the pages, and a key never switches them.
+    bouton->setFocusPolicy(Qt::NoFocus);
     bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bouton->setIconSize(QSize(40, 40));
     bouton->setGeometry(4, haut, 161, 61);
@@ -535,16 +537,16 @@ bool TMain::DepotDeFichiers(QObject *cible, QEvent *evenement)
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto *controle = qobject_cast<QWidget *>(cible);
-    if (!controle || (controle != this && !isAncestorOf(controle)))
+    if (!controle)
         return false;
     // The drag events derive from the drop's.
     auto *depot = static_cast<QDropEvent *>(evenement);
     const QStringList fichiers = FichiersDeposes(depot->mimeData());
     if (fichiers.isEmpty())
         return false;
-    // While a window is open on the document, none of it is replaced; and no field takes the file's
-    // address as text.
-    if (QApplication::activeModalWidget()) {
+    // A file is a season for this window to open. While a window is open on the document, none of it
+    // is replaced; and no field of any window takes the file's address as text.
+    if ((controle != this && !isAncestorOf(controle)) || QApplication::activeModalWidget()) {
         depot->ignore();
         return true;
     }

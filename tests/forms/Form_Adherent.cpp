@@ -7,7 +7,9 @@
 #include "document/Adherents.h"
 #include "forms/accounting/Form_ListeComptes.h"
 #include "forms/members/Form_ImpressionAdherent.h"
+#include "support/Frappe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -458,6 +460,34 @@ TEST_F(FicheAdherent, RefusDUnDoublonEtDeNombresIncorrects)
     Banc.Messages.Effacer();
     EXPECT_EQ(Ouvrir(Durand, false, [](TFicheAdherent &f) { Cliquer(f, u"BoutonOk"_s); }), 1);
     EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
+// Ctrl+Tab from page to page, as the officer goes through the sheet: each amount reached is
+// selected, and what is typed replaces it.
+TEST_F(FicheAdherent, UnMontantAtteintParCtrlTabEstRemplaceParLaFrappe)
+{
+    Ouvrir(Durand, false, [](TFicheAdherent &f) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const auto touche = [](Qt::Key cle, Qt::KeyboardModifiers modificateurs) {
+            QTest::keyClick(QApplication::focusWidget(), cle, modificateurs);
+        };
+        touche(Qt::Key_Tab, Qt::ControlModifier);
+        touche(Qt::Key_Tab, Qt::ControlModifier);
+        auto *caution = Controle<QLineEdit>(f, u"EditCautionCombinaison"_s);
+        ASSERT_EQ(QApplication::focusWidget(), caution);
+        EXPECT_EQ(caution->text(), u"0.00"_s);
+        Frapper(caution, u"150"_s);
+        EXPECT_EQ(caution->text(), u"150"_s);
+        // Back to the licence's page, and its amount.
+        touche(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *licence = Controle<QLineEdit>(f, u"EditMontantLicence"_s);
+        licence->setFocus(Qt::MouseFocusReason);
+        touche(Qt::Key_Tab, Qt::ControlModifier);
+        touche(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), licence);
+        Frapper(licence, u"40"_s);
+        EXPECT_EQ(licence->text(), u"40"_s);
+    });
 }
 
 TEST_F(FicheAdherent, ChampsMontresEtEnregistres)

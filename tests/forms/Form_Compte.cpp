@@ -3,9 +3,11 @@
 
 #include "BancCompta.h"
 #include "components/Memo.h"
+#include "support/Frappe.h"
 #include "widgets/RadioGroup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -450,6 +452,26 @@ TEST_F(FicheCompte, LesMouvementsMontrentLesLignesNonConfirmees)
     EXPECT_EQ(compte->NbEcritures(), 1);
 }
 
+// The account's number, where the sheet opens and where Maj+Tab comes back to it, is replaced
+// by what is typed.
+TEST_F(FicheCompte, LeNumeroAtteintAuClavierEstRemplaceParLaFrappe)
+{
+    for (TCompte *compte : {Banc.Produit, Banc.Charge}) {
+        Ouvrir(compte, [](TFicheCompte &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *numero = Controle<QLineEdit>(f, u"EditNumero"_s);
+            ASSERT_EQ(QApplication::focusWidget(), numero);
+            Frapper(numero, u"707"_s);
+            EXPECT_EQ(numero->text(), u"707"_s);
+            QTest::keyClick(numero, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), numero);
+            Frapper(numero, u"708"_s);
+            EXPECT_EQ(numero->text(), u"708"_s);
+        });
+    }
+}
+
 TEST_F(FicheCompte, CalculetteEtConvertisseur)
 {
     TProgrammesEnregistres &p = Banc.Programmes;
@@ -460,12 +482,18 @@ TEST_F(FicheCompte, CalculetteEtConvertisseur)
         p.FenetresOuvertes.append(u"TValutorbexMainFrame"_s);
         Cliquer(f, u"BoutonValutorbex"_s);
         Cliquer(f, u"BoutonCalculette"_s);
+        p.FenetresOuvertes.append(u"kcalc"_s);
+        Cliquer(f, u"BoutonCalculette"_s);
+        // A calculator the user opened otherwise, another than the one the sheet would start.
+        p.FenetresOuvertes = QStringList{u"xcalc"_s};
+        Cliquer(f, u"BoutonCalculette"_s);
+        p.FenetresOuvertes.clear();
         p.Executables.clear();
         Cliquer(f, u"BoutonCalculette"_s);
     });
-    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s}));
-    // The converter is started once, from Korvanel's folder; the first calculator found once;
-    // without any calculator nothing is started and nothing is said.
+    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s, u"kcalc"_s, u"xcalc"_s}));
+    // The converter is started once, from Korvanel's folder; the first calculator found once, and
+    // brought forward at the next click; without any calculator nothing is started and nothing is said.
     EXPECT_EQ(p.Demarres, (QStringList{u"/opt/korvanel/bin/Valutorbex "_s, u"/usr/bin/kcalc "_s}));
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
