@@ -221,19 +221,25 @@ TEST(Adherent, TypeDeLicenceEtCriteres)
         int type, relance;
         const char *categorie, *licence;
         bool attendu;
+        // The wetsuit's deposit and rental the member has paid: each has its own reminder.
+        double caution = 0, location = 0;
     } cas[] = {
         {0, 0, "", "", true},        {1, 0, "", "", false},           {1, 1, "", "", true},
         {1, 3, "", "", true},        {1, 4, "", "", false},           {2, 0, "CADET", "", true},
         {2, 0, "Junior", "", false}, {3, 0, "", "COMPéTITION", true}, {3, 0, "", "COMPÉTITION", false},
-        {4, 0, "", "", false},
+        {4, 0, "", "", false},       {1, 1, "", "", false, 50, 0},    {1, 2, "", "", true, 50, 0},
+        {1, 1, "", "", true, 0, 30}, {1, 2, "", "", false, 0, 30},
     };
     for (const auto &c : cas) {
+        a.SetCautionCombinaison(c.caution);
+        a.SetLocationCombinaison(c.location);
         TCriteresRequete criteres;
         criteres.TypeCritere = c.type;
         criteres.Relance = c.relance;
         criteres.Categorie = QString::fromUtf8(c.categorie);
         criteres.Licence = QString::fromUtf8(c.licence);
-        EXPECT_EQ(a.CorrespondA(criteres), c.attendu) << c.type << " " << c.relance << " " << c.categorie << c.licence;
+        EXPECT_EQ(a.CorrespondA(criteres), c.attendu)
+            << c.type << " " << c.relance << " " << c.categorie << c.licence << " " << c.caution << " " << c.location;
     }
 }
 

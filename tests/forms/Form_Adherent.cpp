@@ -158,6 +158,31 @@ TEST_F(FicheAdherent, AnnulerUnNouveauMembreRetireSesEnregistrements)
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
 
+// Cancelled with nothing done to the postings, an existing member keeps them as they were.
+TEST_F(FicheAdherent, AnnulerLaisseLesEnregistrementsDUnMembreExistant)
+{
+    for (const bool echap : {false, true}) {
+        SCOPED_TRACE(echap ? "Escape" : "Annuler");
+        Licences->LibererEcritures();
+        const TLigneEcriture *ligne = PosterDurand(40);
+        EXPECT_EQ(Ouvrir(Durand, false,
+                         [echap](TFicheAdherent &f) {
+                             Saisir(f, u"EditVille"_s, u"Brest"_s);
+                             if (echap)
+                                 QTest::keyClick(&f, Qt::Key_Escape);
+                             else
+                                 Cliquer(f, u"BoutonAnnuler"_s);
+                         }),
+                  2);
+        EXPECT_EQ(Licences->NbEcritures(), 1);
+        EXPECT_EQ(Licences->GetEcriture(0), ligne);
+        EXPECT_TRUE(Durand->LicenceEnregistree());
+        EXPECT_EQ(Durand->LignePostee(TPoste::Licence), ligne);
+        EXPECT_TRUE(Durand->Ville().isEmpty());
+    }
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
 TEST_F(FicheAdherent, UnMembreExistantGardeSesEnregistrementsAprèsAnnuler)
 {
     PosterDurand(40);
