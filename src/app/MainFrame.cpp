@@ -714,7 +714,7 @@ void TMain::MenuQuitterClick()
 void TMain::MenuProtectionClick()
 {
     FFenetres->FicheProtectionDocument->SetMotDePasseActuel(TExercice::DecoderMotDePasse(FExercice->MotDePasse()));
-    if (FFenetres->FicheProtectionDocument->ShowModal() != Mb::IdOk)
+    if (FFenetres->FicheProtectionDocument->ShowModal() != TFicheModale::ResultatOk)
         return;
     FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FFenetres->FicheProtectionDocument->GetNouveauMotDePasse()));
     AfficherMessage(
@@ -726,7 +726,7 @@ void TMain::MenuImporterFichierKorvanelClick()
 {
     // The document is merged into in place: no saving question, and the file name stays.
     FFenetres->FicheImports->SetExercice(FExercice.get());
-    if (FFenetres->FicheImports->ShowModal() == Mb::IdOk)
+    if (FFenetres->FicheImports->ShowModal() == TFicheModale::ResultatOk)
         RafraichirPages();
 }
 

@@ -21,7 +21,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
 
 int TFicheModale::ShowModal()
 {
-    return exec() == 1 ? 1 : 2;
+    return exec() == ResultatOk ? ResultatOk : ResultatAnnuler;
 }
 
 void TFicheModale::showEvent(QShowEvent *evenement)

@@ -1,6 +1,6 @@
 #pragma once
 // A dialog of the program: fixed dialog border, centred on its owner, shown modally and
-// answering 1 (OK) or 2 (Cancel). Escape and the close box answer 2.
+// answering ResultatOk or ResultatAnnuler. Escape and the close box answer ResultatAnnuler.
 
 #include <QDialog>
 #include <initializer_list>
@@ -9,6 +9,10 @@ class TFicheModale : public QDialog {
     Q_OBJECT
 public:
     TFicheModale(QWidget *parent, const QString &nom, const QString &titre);
+
+    // What ShowModal answers, and what done() is given to end the dialog.
+    static constexpr int ResultatOk = 1;
+    static constexpr int ResultatAnnuler = 2;
 
     int ShowModal();
 

@@ -46,7 +46,7 @@ protected:
         QuandVisible<TFicheAdherent>([agir](TFicheAdherent &f) {
             agir(f);
             if (f.isVisible())
-                f.done(2);
+                f.done(TFicheModale::ResultatAnnuler);
         });
         return Fiche.ShowModal();
     }
@@ -71,7 +71,7 @@ protected:
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
             agir(e);
             if (e.isVisible())
-                e.done(2);
+                e.done(TFicheModale::ResultatAnnuler);
         });
         Cliquer(f, bouton);
     }
@@ -122,7 +122,7 @@ TEST_F(FicheAdherent, UnNouveauMembrePosteSaLicenceEtOkFixeLeMontant)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), RetirerLicence);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(Licences->GetEcriture(0)->Montant(), 150);
     EXPECT_TRUE(martin->LicenceEnregistree());
     // The default account's number, as the Principal page names it.
@@ -149,7 +149,7 @@ TEST_F(FicheAdherent, AnnulerUnNouveauMembreRetireSesEnregistrements)
             else
                 Cliquer(f, u"BoutonAnnuler"_s);
         });
-        EXPECT_EQ(resultat, 2);
+        EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
         EXPECT_EQ(Licences->NbEcritures(), 0);
         EXPECT_EQ(Banc.Produit->NbEcritures(), 1);
         EXPECT_FALSE(martin->LicenceEnregistree());
@@ -173,7 +173,7 @@ TEST_F(FicheAdherent, AnnulerLaisseLesEnregistrementsDUnMembreExistant)
                              else
                                  Cliquer(f, u"BoutonAnnuler"_s);
                          }),
-                  2);
+                  TFicheModale::ResultatAnnuler);
         EXPECT_EQ(Licences->NbEcritures(), 1);
         EXPECT_EQ(Licences->GetEcriture(0), ligne);
         EXPECT_TRUE(Durand->LicenceEnregistree());
@@ -193,7 +193,7 @@ TEST_F(FicheAdherent, UnMembreExistantGardeSesEnregistrementsAprèsAnnuler)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_EQ(Licences->NbEcritures(), 0);
     EXPECT_FALSE(Durand->LicenceEnregistree());
     EXPECT_TRUE(Durand->Ville().isEmpty());
@@ -232,7 +232,7 @@ TEST_F(FicheAdherent, OkSuitLesChangementsDeNomEtDeMontant)
                              Saisir(f, u"EditMontantLicence"_s, c.montant);
                              Cliquer(f, u"BoutonOk"_s);
                          }),
-                  1);
+                  TFicheModale::ResultatOk);
         EXPECT_EQ(ligne->Libelle(), c.libelle);
         EXPECT_EQ(ligne->Montant(), c.montantLigne);
         EXPECT_EQ(Durand->Nom(), c.nom);
@@ -259,7 +259,7 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
         TBancCompta::AjouterLigne(*Banc.Produit, u"Licence de Durand Jean"_s, 12, 0);
         QuandVisible<TFicheListeComptes>([](TFicheListeComptes &l) {
             Controle<QComboBox>(l, u"ComboBoxCompte"_s)->setCurrentIndex(0);
-            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(1); });
+            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(TFicheModale::ResultatOk); });
             Cliquer(l, u"BoutonOk"_s);
         });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
@@ -287,7 +287,7 @@ TEST_F(FicheAdherent, LeChoixDuCompteDansLeDocumentDuMembre)
                 return;
             }
             combo->setCurrentIndex(choix);
-            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(1); });
+            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(TFicheModale::ResultatOk); });
             Cliquer(l, u"BoutonOk"_s);
         });
     };
@@ -345,7 +345,7 @@ TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
                 Cliquer(f, u"BoutonAnnuler"_s);
             }
         });
-        EXPECT_EQ(resultat, renommer ? 1 : 2);
+        EXPECT_EQ(resultat, renommer ? TFicheModale::ResultatOk : TFicheModale::ResultatAnnuler);
         EXPECT_FALSE(homonyme->LicenceEnregistree());
         ASSERT_EQ(Licences->NbEcritures(), 1);
         EXPECT_EQ(Licences->GetEcriture(0), ligneDurand);
@@ -374,7 +374,7 @@ TEST_F(FicheAdherent, UnNouveauMembreNePrendPasUneLigneImportee)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_FALSE(martin->LicenceEnregistree());
     ASSERT_EQ(Licences->NbEcritures(), 1);
     EXPECT_EQ(Licences->GetEcriture(0), importee);
@@ -398,7 +398,7 @@ TEST_F(FicheAdherent, UnRenommageVersLeLibelleDUneAutreLigneEstRefuse)
                       u"La ligne d'écriture \"Licence de Zorro Diego\" existe déjà dans le compte \"lic\" !"_s});
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_EQ(Durand->Nom(), u"Durand"_s);
     EXPECT_TRUE(Durand->Ville().isEmpty());
     EXPECT_EQ(saisieAMain->Libelle(), u"Licence de ZORRO Diego"_s);
@@ -420,7 +420,7 @@ TEST_F(FicheAdherent, SansCompteProduitRienNePeutEtreChoisi)
     Ouvrir(Durand, false, [](TFicheAdherent &f) {
         QuandVisible<TFicheListeComptes>([](TFicheListeComptes &l) {
             EXPECT_FALSE(Controle<QPushButton>(l, u"BoutonOk"_s)->isEnabled());
-            l.done(2);
+            l.done(TFicheModale::ResultatAnnuler);
         });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
     });
@@ -436,7 +436,7 @@ TEST_F(FicheAdherent, UnMontantRefuseLaissePasserLEnregistrement)
         QTimer::singleShot(0, [] {
             if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
                 ADD_FAILURE() << "no entry sheet for an amount refused";
-                e->done(2);
+                e->done(TFicheModale::ResultatAnnuler);
             }
         });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
@@ -475,7 +475,7 @@ TEST_F(FicheAdherent, RefusDUnDoublonEtDeNombresIncorrects)
             Cliquer(f, u"BoutonOk"_s);
             EXPECT_TRUE(f.isVisible());
         });
-        EXPECT_EQ(resultat, 2);
+        EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
         EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{c.message});
         // Nothing was written (but the names, at the first exit of their fields).
         EXPECT_TRUE(autre->Ville().isEmpty());
@@ -483,7 +483,7 @@ TEST_F(FicheAdherent, RefusDUnDoublonEtDeNombresIncorrects)
     }
     // The same member keeps its own names.
     Banc.Messages.Effacer();
-    EXPECT_EQ(Ouvrir(Durand, false, [](TFicheAdherent &f) { Cliquer(f, u"BoutonOk"_s); }), 1);
+    EXPECT_EQ(Ouvrir(Durand, false, [](TFicheAdherent &f) { Cliquer(f, u"BoutonOk"_s); }), TFicheModale::ResultatOk);
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
 
@@ -565,7 +565,7 @@ TEST_F(FicheAdherent, ChampsMontresEtEnregistres)
         Controle<QLineEdit>(f, u"EditTel2"_s)->setText(u"0612"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(Durand->Sexe(), u"F"_s);
     EXPECT_EQ(Durand->DateNaissance(), EncoderDate(2015, 3, 1));
     EXPECT_FALSE(Durand->LicenceCompet());

@@ -492,7 +492,7 @@ TEST_F(FicheCompet, LesResultatsDuTableauReviennentParOk)
     EXPECT_EQ(Compet->DateFin(), EncoderDate(2024, 6, 2));
 
     Cliquer("BoutonOk");
-    EXPECT_EQ(Fiche.result(), 1);
+    EXPECT_EQ(Fiche.result(), TFicheModale::ResultatOk);
     EXPECT_EQ(Ligne(*Compet->GetCategorie(0)->Tableau(), 1, 1).Classement(), 3);
     EXPECT_EQ(Compet->GetCategorie(0)->GetParticipant(0)->Nom(), QStringLiteral("Nom2"));
     EXPECT_EQ(Compet->DateFin(), 0);
@@ -511,7 +511,7 @@ TEST_F(FicheCompet, UnTitreEnDoubleEstRefuse)
     Montrer();
     // Its own title is no duplicate.
     Cliquer("BoutonOk");
-    EXPECT_EQ(Fiche.result(), 1);
+    EXPECT_EQ(Fiche.result(), TFicheModale::ResultatOk);
     EXPECT_TRUE(Messages.Messages().empty());
 
     Fiche.SetCompet(Compet);

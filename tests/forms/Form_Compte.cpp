@@ -41,7 +41,7 @@ protected:
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &fiche) {
             agir(fiche);
             if (fiche.isVisible())
-                fiche.done(2);
+                fiche.done(TFicheModale::ResultatAnnuler);
         });
         return Banc.FicheEcriture.ShowModal();
     }
@@ -72,7 +72,7 @@ TEST_F(FicheEcriture, MontreLaLigneEtEcritSesValeursALOk)
         Saisir(f, u"EditMontant"_s, u" 95.5"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(ligne->Libelle(), u"Cotisation Durand Paul"_s);
     EXPECT_EQ(ligne->Date(), EncoderDate(2026, 10, 3));
     EXPECT_EQ(ligne->TypePaiement(), TypePaiement::Especes);
@@ -98,7 +98,7 @@ TEST_F(FicheEcriture, UneLigneAutomatiqueGardeSonLibelleEtSonMontant)
             Cliquer(f, u"BoutonOk"_s);
         },
         true, 150);
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(ligne->Libelle(), u"Licence de Martin Paul"_s);
     EXPECT_EQ(ligne->Montant(), 0);
     EXPECT_EQ(ligne->Date(), EncoderDate(2026, 9, 5));
@@ -122,7 +122,7 @@ TEST_F(FicheEcriture, RefuseUnLibelleDejaPrisEtUnMontantQuiNEstPasUnNombre)
             EXPECT_TRUE(f.isVisible());
         }
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     ASSERT_EQ(Banc.Messages.Messages().size(), 4u);
     EXPECT_EQ(Banc.Messages.Messages()[0].Texte, u"La ligne d'écriture \"SUBVENTION\" existe déjà !"_s);
     EXPECT_EQ(Banc.Messages.Messages()[0].Titre, u"Erreur"_s);
@@ -142,7 +142,7 @@ TEST_F(FicheEcriture, LaLigneGardeSonLibelleQuandCEstLeSien)
                          Saisir(f, u"EditLibelle"_s, u"COTISATION durand"_s);
                          Cliquer(f, u"BoutonOk"_s);
                      }),
-              1);
+              TFicheModale::ResultatOk);
     EXPECT_EQ(ligne->Libelle(), u"COTISATION durand"_s);
 }
 
@@ -154,7 +154,7 @@ protected:
         QuandVisible<TFicheCompte>([agir](TFicheCompte &fiche) {
             agir(fiche);
             if (fiche.isVisible())
-                fiche.done(2);
+                fiche.done(TFicheModale::ResultatAnnuler);
         });
         return Banc.FicheCompte.ShowModal();
     }
@@ -166,7 +166,7 @@ protected:
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
             agir(e);
             if (e.isVisible())
-                e.done(2);
+                e.done(TFicheModale::ResultatAnnuler);
         });
         Cliquer(fiche, bouton);
     }
@@ -204,7 +204,7 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
         EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"31.00"_s);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_EQ(compte->Numero(), u"706"_s);
     EXPECT_EQ(compte->Intitule(), u"Cotisations"_s);
     EXPECT_EQ(compte->Infos(), u"Compte courant"_s);
@@ -240,7 +240,7 @@ TEST_F(FicheCompte, OkEcritLeCompteEtSesLignes)
         AjouterLigne(f, u"Don"_s, u"30"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(compte->Numero(), u"7061"_s);
     EXPECT_EQ(compte->Intitule(), u"Cotisations adultes"_s);
     EXPECT_EQ(compte->Infos(), u"Saison\r\n2026"_s);
@@ -261,7 +261,7 @@ TEST_F(FicheCompte, ToucheEntreeEtMenuSurLaLigneChoisie)
         QTimer::singleShot(0, [&] {
             if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
                 ouverte = true;
-                e->done(2);
+                e->done(TFicheModale::ResultatAnnuler);
             }
         });
         QTest::keyClick(liste, Qt::Key_Return);
@@ -384,7 +384,7 @@ TEST_F(FicheCompte, UnNumeroDejaPrisEstRefuseDansLesDeuxListes)
             ouvert = f.isVisible();
         });
         EXPECT_EQ(ouvert, c.refuse);
-        EXPECT_EQ(resultat, c.refuse ? 2 : 1);
+        EXPECT_EQ(resultat, c.refuse ? TFicheModale::ResultatAnnuler : TFicheModale::ResultatOk);
         if (c.refuse) {
             ASSERT_EQ(Banc.Messages.Messages().size(), 1u);
             EXPECT_EQ(Banc.Messages.Messages()[0].Texte, u"Le compte \"%1\" existe déjà !"_s.arg(c.numero));
@@ -408,7 +408,7 @@ TEST_F(FicheCompte, RenommerUnCompteAutomatiqueDemandeConfirmation)
                          Cliquer(f, u"BoutonOk"_s);
                          EXPECT_TRUE(f.isVisible());
                      }),
-              2);
+              TFicheModale::ResultatAnnuler);
     EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{AvertirRenommer});
     EXPECT_EQ(compte->Numero(), u"lic"_s);
 
@@ -418,13 +418,13 @@ TEST_F(FicheCompte, RenommerUnCompteAutomatiqueDemandeConfirmation)
                          Saisir(f, u"EditNumero"_s, u"LIC"_s);
                          Cliquer(f, u"BoutonOk"_s);
                      }),
-              1);
+              TFicheModale::ResultatOk);
     EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{AvertirRenommer});
     EXPECT_EQ(compte->Numero(), u"LIC"_s);
 
     // Keeping the number asks nothing.
     Banc.Messages.Effacer();
-    EXPECT_EQ(Ouvrir(compte, [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); }), 1);
+    EXPECT_EQ(Ouvrir(compte, [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); }), TFicheModale::ResultatOk);
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
 

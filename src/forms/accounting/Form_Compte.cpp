@@ -293,7 +293,7 @@ void TFicheCompte::BoutonAjouterClick()
     auto ligne = std::make_unique<TLigneEcriture>(CopieCompte.get());
     FicheEcriture->SetLigne(ligne.get());
     FicheEcriture->SetMontantImpose(false);
-    if (FicheEcriture->ShowModal() != 1)
+    if (FicheEcriture->ShowModal() != TFicheModale::ResultatOk)
         return;
     TLigneEcriture *ajoutee = ligne.get();
     CopieCompte->AjouterEcriture(std::move(ligne));
@@ -307,7 +307,7 @@ void TFicheCompte::BoutonEditerClick()
         return;
     FicheEcriture->SetLigne(ligne);
     FicheEcriture->SetMontantImpose(false);
-    if (FicheEcriture->ShowModal() == 1)
+    if (FicheEcriture->ShowModal() == TFicheModale::ResultatOk)
         MettreAJourItemEcriture(ListViewEcritures->topLevelItem(LigneSelectionnee(ListViewEcritures)));
 }
 
@@ -396,5 +396,5 @@ void TFicheCompte::BoutonOkClick()
         !Confirmer(AvertissementCompteAutomatique(QStringLiteral("En le renommant"))))
         return;
     EnregistrerCompte();
-    done(1);
+    done(ResultatOk);
 }

@@ -621,7 +621,7 @@ void TFicheCompet::BoutonAjouterParticipantClick()
     FFicheParticipant->SetParticipant(participant.get());
     const int resultat = FFicheParticipant->ShowModal();
     FFicheParticipant->SetParticipant(nullptr);
-    if (resultat != 1)
+    if (resultat != TFicheModale::ResultatOk)
         return;
     TParticipantCompet *ajoute = participant.get();
     categorie->AjouterParticipant(std::move(participant));
@@ -660,7 +660,7 @@ void TFicheCompet::BoutonEditerParticipantClick()
     FFicheParticipant->SetParticipant(participant);
     const int resultat = FFicheParticipant->ShowModal();
     FFicheParticipant->SetParticipant(nullptr);
-    if (resultat == 1)
+    if (resultat == TFicheModale::ResultatOk)
         ModifierItemParticipant(ligne, participant);
 }
 
@@ -690,7 +690,7 @@ void TFicheCompet::BoutonPlacerParticipantClick()
         return;
     FFichePlace->NbParticipants = categorie->NbParticipants();
     FFichePlace->Place = ligne + 1;
-    if (FFichePlace->ShowModal() != 1)
+    if (FFichePlace->ShowModal() != TFicheModale::ResultatOk)
         return;
     DeplacerParticipant(ligne, FFichePlace->Place - 1);
     MettreAJourBoutons();
@@ -771,7 +771,7 @@ void TFicheCompet::BoutonOkClick()
     EnregistrerCompet(*FCompet);
     for (int i = 0; i < TCompet::NbCategories; ++i)
         FCompet->GetCategorie(i)->Copier(*FCopie->GetCategorie(i), FCompet);
-    done(1);
+    done(ResultatOk);
 }
 
 void TFicheCompet::BoutonImprimerClick()

@@ -205,7 +205,7 @@ TFichePublipostage::TFichePublipostage(TFenetre<TFichePrintProgress> progression
     connect(BoutonCriteres, &QPushButton::clicked, this, &TFichePublipostage::BoutonCriteresClick);
     ConnecterGestionnaire(BoutonLancerPublipostage, &QPushButton::clicked, this,
                           &TFichePublipostage::BoutonLancerPublipostageClick);
-    connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });
     OrdreTabulation({ListViewAdherents, ListViewCorrespondants, EditFichierWord, BoutonParcourir, BoutonWord,
                      BoutonCriteres, BoutonLancerPublipostage, BoutonFermer});
 
@@ -339,7 +339,7 @@ void TFichePublipostage::BoutonParcourirClick()
 
 void TFichePublipostage::BoutonCriteresClick()
 {
-    if (FCriteres->ShowModal() == Mb::IdOk)
+    if (FCriteres->ShowModal() == TFicheModale::ResultatOk)
         AfficherCriteres();
 }
 

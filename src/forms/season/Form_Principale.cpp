@@ -498,7 +498,7 @@ void TFichePrincipale::BoutonAjouterSpecialiteClick()
     if (!exercice)
         return;
     FicheSpecialite->SetSpecialite(QString());
-    if (FicheSpecialite->ShowModal() != 1)
+    if (FicheSpecialite->ShowModal() != TFicheModale::ResultatOk)
         return;
     const QString nom = FicheSpecialite->GetSpecialite();
     if (exercice->SpecialiteExiste(nom)) {
@@ -533,7 +533,7 @@ void TFichePrincipale::BoutonRenommerSpecialiteClick()
     if (!exercice || indice < 0)
         return;
     FicheSpecialite->SetSpecialite(exercice->GetSpecialite(indice));
-    if (FicheSpecialite->ShowModal() != 1)
+    if (FicheSpecialite->ShowModal() != TFicheModale::ResultatOk)
         return;
     // No test of an existing name, and the contacts keep the old one.
     const QString nom = FicheSpecialite->GetSpecialite();
