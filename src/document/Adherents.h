@@ -131,7 +131,7 @@ private:
     static const TChampsPoste &Champs(TPoste poste);
     TCompte *CompteProduit(const QString &numero) const;
 
-    TAdherents *FAdherents;
+    TAdherents *FAdherents = nullptr;
     QString FNom;
     QString FPrenom;
     QString FSexe = QStringLiteral("M");
@@ -190,5 +190,5 @@ public:
     int ImprimerRequete(TCanevas &canevas, QStringList &lignes, bool impression) const;
 
 private:
-    TExercice *FExercice;
+    TExercice *FExercice = nullptr;
 };

@@ -221,7 +221,7 @@ private:
     // Skips the value whose tag was just read, lists included, without recursion.
     void SauterValeur(std::uint8_t tag);
 
-    const char *FDebut;
+    const char *FDebut = nullptr;
     qsizetype FTaille;
     qsizetype FPosition = 0;
 };

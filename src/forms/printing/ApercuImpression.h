@@ -79,9 +79,9 @@ protected:
 private:
     TFenetre<TFichePrintProgress> FProgression;
     const TGenrePages FGenrePages;
-    QToolBar *Toolbar;
-    QScrollArea *ScrollBox;
-    QWidget *PaintBox;
+    QToolBar *Toolbar = nullptr;
+    QScrollArea *ScrollBox = nullptr;
+    QWidget *PaintBox = nullptr;
     TImprimante FImprimante;
     bool FImprimanteChoisie = false;
     int FNbPages = 1;

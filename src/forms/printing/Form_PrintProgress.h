@@ -36,9 +36,9 @@ private:
     void FormShow();
     void Redessiner();
 
-    QLabel *LabelStatus;
-    QProgressBar *ProgressBar;
-    QPushButton *BoutonAnnuler;
+    QLabel *LabelStatus = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
     bool FAnnule = false;
 };
 

@@ -33,8 +33,8 @@ private:
     void Servir();
 
     QString FNom;
-    QWidget *FFenetre;
-    QLocalServer *FServeur;
+    QWidget *FFenetre = nullptr;
+    QLocalServer *FServeur = nullptr;
     QLocalSocket *FVeille = nullptr;
 };
 
