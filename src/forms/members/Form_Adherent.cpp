@@ -450,7 +450,7 @@ void TFicheAdherent::BoutonEnrComptaClick(int index)
     const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
     const TBoutonPoste &poste = postes[std::size_t(index)];
     if (!Adherent->PosteEnregistre(poste.Poste))
-        Enregistrer(poste);
+        PosterEnCompta(poste);
     else
         Desenregistrer(poste);
 }
@@ -475,7 +475,7 @@ void TFicheAdherent::BoutonEnrComptaForfaitLeconClick()
     BoutonEnrComptaClick(3);
 }
 
-void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
+void TFicheAdherent::PosterEnCompta(const TBoutonPoste &poste)
 {
     TExercice *exercice = Adherent->Adherents() ? Adherent->Adherents()->Exercice() : nullptr;
     if (!exercice)

@@ -86,7 +86,7 @@ private:
     void ActiverClassement();
     void MettreAJourBoutonsCompta();
     void AfficherBouton(const TBoutonPoste &poste);
-    void Enregistrer(const TBoutonPoste &poste);
+    void PosterEnCompta(const TBoutonPoste &poste);
     void Desenregistrer(const TBoutonPoste &poste);
     void BoutonEnrComptaClick(int poste);
     // Whether the names typed differ from the stored ones (letter case aside).
