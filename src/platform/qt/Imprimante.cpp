@@ -1,6 +1,6 @@
 #include "platform/qt/Imprimante.h"
 
-#include "common/CanevasQt.h"
+#include "common/CanevasCadre.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -169,8 +169,9 @@ TCanevas &TImprimante::Commencer()
         SystemeImpression().FinTravail(FImprimante, false);
         throw std::runtime_error("L'impression n'a pas pu commencer sur l'imprimante choisie.");
     }
-    FCanevas = std::make_unique<TCanevasQt>(*FPeintre);
-    FCanevas->SetZoneImprimable(ZoneImprimable(FImprimante));
+    // A printer that prints the whole sheet, a PDF file, gets every page as laid out.
+    const bool bord = !FImprimante.pageLayout().minimumMargins().isNull();
+    FCanevas = std::make_unique<TCanevasCadre>(*FPeintre, bord ? ZoneImprimable(FImprimante) : QRectF());
     return *FCanevas;
 }
 
@@ -190,6 +191,8 @@ void TImprimante::Fermer(bool imprime)
 {
     if (!TravailEnCours())
         return;
+    if (imprime)
+        FCanevas->TerminerPage();
     FCanevas.reset();
     FPeintre->end();
     FPeintre.reset();

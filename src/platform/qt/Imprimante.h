@@ -17,7 +17,7 @@
 class QPainter;
 class QWidget;
 class TCanevas;
-class TCanevasQt;
+class TCanevasCadre;
 
 class TSystemeImpression {
 public:
@@ -78,7 +78,9 @@ public:
     // The A4 page of the jobs to come (MettreEnPageA4) on the printer in use: a print run asks
     // for it before it starts, so that a printer without A4 is reported before anything else.
     void MettreEnPage();
-    // A new job on that page; its canvas lasts until the job is ended or aborted.
+    // A new job on that page; its canvas lasts until the job is ended or aborted. On a printer
+    // that does not print up to the paper's edges, each page is moved, and reduced if it must
+    // be, as a whole into what the printer prints (TCanevasCadre).
     TCanevas &Commencer();
     // The job goes to the printer.
     void Terminer();
@@ -93,5 +95,5 @@ private:
     QPageLayout::Orientation FOrientation = QPageLayout::Portrait;
     int FCopies = 1;
     std::unique_ptr<QPainter> FPeintre;
-    std::unique_ptr<TCanevasQt> FCanevas;
+    std::unique_ptr<TCanevasCadre> FCanevas;
 };
