@@ -1,7 +1,8 @@
 // The print-outs on a real print server, whose queues come with Letter paper and the margins of
 // their hardware: every job on A4 in its orientation, each page the laid-out page moved, and
 // reduced when it must be, as a whole into what the queue prints, its bold still bold, its title
-// in the server's list; a printer without A4 refused.
+// in the server's list; a printer without A4, a queue that refuses jobs and a server gone are
+// refused with a message, and nothing of theirs goes to the history.
 
 #include "Apercus.h"
 #include "common/Remplacement.h"
@@ -562,4 +563,103 @@ TEST(ImpressionCups, SansDestinationParDefautLeMessage)
     EXPECT_EQ(banc.Messages.Messages()[0].Texte, QStringLiteral("Aucune imprimante par défaut n'est installée."));
     EXPECT_TRUE(serveur.Travaux().empty());
     EXPECT_TRUE(banc.Historique().isEmpty());
+}
+
+namespace {
+
+// The queue chosen in the window's print dialog, as the user does.
+void ChoisirQueue(QWidget &fenetre, const QString &queue)
+{
+    bool vu = false;
+    QuandVisible<QPrintDialog>([&vu, queue](QPrintDialog &dialogue) {
+        vu = true;
+        auto *imprimantes = dialogue.findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(imprimantes, nullptr);
+        imprimantes->setCurrentIndex(imprimantes->findText(queue));
+        dialogue.accept();
+    });
+    Bouton(fenetre, QStringLiteral("BoutonPrintSetup"))->trigger();
+    EXPECT_TRUE(vu);
+}
+
+// A preview and the bracket window, each printing from its print command.
+struct TFenetreImprimante {
+    const char *Nom;
+    std::function<QWidget &(TBancCups &)> Fenetre;
+    std::function<void(TBancCups &)> Imprimer;
+};
+
+const std::vector<TFenetreImprimante> &FenetresImprimantes()
+{
+    static const std::vector<TFenetreImprimante> fenetres = {
+        {"aperçu du compte d'exploitation", [](TBancCups &b) -> QWidget & { return b.Compta; },
+         [](TBancCups &b) { Impressions()[0].Imprimer(b); }},
+        {"fenêtre du tableau", [](TBancCups &b) -> QWidget & { return b.Tableau; },
+         [](TBancCups &b) { Impressions()[4].Imprimer(b); }},
+    };
+    return fenetres;
+}
+
+} // namespace
+
+TEST(ImpressionCups, QueueQuiRefuseLesTravauxRienNiDansLHistorique)
+{
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Administrer(QStringLiteral("cupsreject"), {TServeurCups::QueueMarges20});
+    for (const TFenetreImprimante &f : FenetresImprimantes()) {
+        SCOPED_TRACE(f.Nom);
+        TBancCups banc;
+        ChoisirQueue(f.Fenetre(banc), TServeurCups::QueueMarges20);
+        f.Imprimer(banc);
+        ASSERT_EQ(banc.Messages.Messages().size(), 1u);
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte,
+                  QStringLiteral("L'imprimante « Korvanel_20mm » n'accepte pas de travaux : rien n'a été imprimé."));
+        EXPECT_TRUE(banc.Historique().isEmpty());
+    }
+    EXPECT_TRUE(serveur.Travaux().empty());
+}
+
+// The server stopped once the printer is chosen, before the print command or while the job is
+// drawn: a message, and nothing in the history.
+TEST(ImpressionCups, ServeurArreteLeMessageEtRienDansLHistorique)
+{
+    struct TCas {
+        const char *Nom;
+        bool PendantLeTravail;
+    };
+    for (const TCas c : {TCas{"avant l'impression", false}, TCas{"pendant le travail", true}}) {
+        SCOPED_TRACE(c.Nom);
+        TServeurCups serveur;
+        ASSERT_TRUE(serveur.Demarre());
+        TBancCups banc;
+        ChoisirQueue(banc.Compta, TServeurCups::QueuePdf);
+        if (c.PendantLeTravail)
+            QuandVisible<TFichePrintProgress>([&serveur](TFichePrintProgress &) { serveur.Arreter(); });
+        else
+            serveur.Arreter();
+        Impressions()[0].Imprimer(banc);
+        ASSERT_EQ(banc.Messages.Messages().size(), 1u);
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte,
+                  QStringLiteral("L'imprimante « Korvanel_PDF » ne répond pas : rien n'a été imprimé."));
+        EXPECT_TRUE(banc.Historique().isEmpty());
+    }
+}
+
+// A stopped queue keeps the job, as the print system does, and prints it once started again.
+TEST(ImpressionCups, QueueArreteeImprimeUneFoisRemiseEnRoute)
+{
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Administrer(QStringLiteral("cupsdisable"), {TServeurCups::QueuePdf});
+    TBancCups banc;
+    Impressions()[0].Imprimer(banc);
+    EXPECT_TRUE(banc.Messages.Messages().empty());
+    EXPECT_EQ(banc.Historique().size(), 1);
+    serveur.Administrer(QStringLiteral("cupsenable"), {TServeurCups::QueuePdf});
+    const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux();
+    ASSERT_EQ(travaux.size(), 1u);
+    EXPECT_EQ(travaux[0].Etat, QStringLiteral("completed"));
+    EXPECT_EQ(TImpressionPdf::NbPages(travaux[0].Fichier), 1);
+    EXPECT_TRUE(TImpressionPdf::TextePage(travaux[0].Fichier, 1).contains(QStringLiteral("CHARGES")));
 }

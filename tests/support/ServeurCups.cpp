@@ -269,13 +269,7 @@ Printcap %1/printcap
 
 TServeurCups::~TServeurCups()
 {
-    if (FCupsd.state() == QProcess::NotRunning)
-        return;
-    FCupsd.terminate();
-    if (!FCupsd.waitForFinished(5000)) {
-        FCupsd.kill();
-        FCupsd.waitForFinished(2000);
-    }
+    Arreter();
 }
 
 bool TServeurCups::Lancer(const QString &programme, const QStringList &arguments, QString *sortie, int attente)
@@ -404,4 +398,16 @@ void TServeurCups::Administrer(const QString &commande, const QStringList &argum
     QString sortie;
     if (!Lancer(commande, arguments, &sortie))
         ADD_FAILURE() << commande.toStdString() << " : " << sortie.toStdString();
+}
+
+void TServeurCups::Arreter()
+{
+    FDemarre = false;
+    if (FCupsd.state() == QProcess::NotRunning)
+        return;
+    FCupsd.terminate();
+    if (!FCupsd.waitForFinished(5000)) {
+        FCupsd.kill();
+        FCupsd.waitForFinished(2000);
+    }
 }

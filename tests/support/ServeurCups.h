@@ -65,6 +65,8 @@ public:
     // Runs one of the server's administration commands on it (cupsreject, cupsdisable,
     // cupsenable, lpadmin...); a failure is a failure of the test.
     void Administrer(const QString &commande, const QStringList &arguments);
+    // Stops the server, as when it goes down while the program runs.
+    void Arreter();
 
 private:
     bool Lancer(const QString &programme, const QStringList &arguments, QString *sortie = nullptr, int attente = 20000);
