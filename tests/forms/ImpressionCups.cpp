@@ -385,9 +385,11 @@ std::pair<TCadrage, QSizeF> ComparerPage(const QString &queue, const QString &fi
         // The sheet turned back a quarter clockwise, as the page was drawn.
         if (paysage)
             encre = encre.transformed(QTransform().rotate(90));
+        // The words that the stand-in's rendered part holds whole.
+        const QRectF rendue(0, 0, reference.Encre.width() * 254 / 150.0, reference.Encre.height() * 254 / 150.0);
         for (size_t i = 0; i < prevues.size() && prevues[i].Nom != u"trait"; ++i) {
             const int avant = Encre(reference.Encre, prevues[i].Boite);
-            if (avant > 100) {
+            if (rendue.contains(prevues[i].Boite) && avant > 100) {
                 EXPECT_NEAR(Encre(encre, imprimees[i].Boite) / (avant * cadrage.Echelle * cadrage.Echelle), 1.0, 0.25)
                     << prevues[i].Nom.toStdString();
             }
@@ -472,7 +474,10 @@ TEST(ImpressionCups, ChaquePageRentreEnBlocDansCeQueChaqueQueueImprime)
             if (attendue.Page.Mots.empty()) {
                 attendue.Page = TImpressionPdf::LirePage(references[n], page);
                 attendue.Page.Traits = TImpressionPdf::LireTraits(references[n], page);
-                attendue.Encre = TImpressionPdf::ImagePage(references[n], page, 150);
+                // Its A4 page, where the ink of the words is compared.
+                const QSizeF a4 = c.Orientation == QPageLayout::Portrait ? QSizeF(LargeurPageA4, HauteurPageA4)
+                                                                         : QSizeF(HauteurPageA4, LargeurPageA4);
+                attendue.Encre = TImpressionPdf::ImagePage(references[n], page, 150, a4);
             }
             const auto [cadrage, feuille] = ComparerPage(queue, travaux[i].Fichier, attendue, page, c.Orientation);
             std::printf("%s, %s, page %d : feuille %.0f x %.0f mm, échelle %.4f, décalage %.2f, %.2f mm\n",

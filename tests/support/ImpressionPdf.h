@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTransform>
 #include <QXmlStreamReader>
+#include <QtMath>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -213,14 +214,21 @@ public:
         return traits;
     }
 
-    // One page (from 1) as poppler renders it on paper, in grey at that resolution.
-    static QImage ImagePage(const QString &fichier, int page, int dpi)
+    // One page (from 1) as poppler renders it on paper, in grey at that resolution; only its
+    // top-left part of that size in 0.1 mm, when one is given.
+    static QImage ImagePage(const QString &fichier, int page, int dpi, const QSizeF &partie = {})
     {
         const QString n = QString::number(page);
         const QString racine = fichier + QStringLiteral("-page");
-        Lancer(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-r"), QString::number(dpi),
-                QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), fichier, racine});
+        QStringList arguments{QStringLiteral("-f"),         n,
+                              QStringLiteral("-l"),         n,
+                              QStringLiteral("-r"),         QString::number(dpi),
+                              QStringLiteral("-gray"),      QStringLiteral("-png"),
+                              QStringLiteral("-singlefile")};
+        if (!partie.isEmpty())
+            arguments << QStringLiteral("-W") << QString::number(qCeil(partie.width() * dpi / 254))
+                      << QStringLiteral("-H") << QString::number(qCeil(partie.height() * dpi / 254));
+        Lancer(QStringLiteral("pdftoppm"), arguments << fichier << racine);
         return QImage(racine + QStringLiteral(".png"));
     }
 
