@@ -290,7 +290,11 @@ TLigneEcriture *TAdherent::Enregistrer(TPoste poste, const QString &numero, bool
         return nullptr;
     const QString libelle = LibellePoste(poste, FNom, FPrenom);
     TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(libelle));
-    if (ligne && (nouveau || FAdherents->LigneDUnAutre(ligne, this))) {
+    if (ligne && (nouveau || FAdherents->LigneDUnAutre(ligne, this)))
+        ligne = nullptr;
+    // Labels are unique within an account: a line typed by hand, or one that is not the member's
+    // to take, keeps its label, and nothing is posted beside it.
+    if (compte->LibellePris(libelle, ligne)) {
         MessageLibelleExistant(libelle, *compte);
         return nullptr;
     }
