@@ -220,8 +220,9 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
     });
 }
 
-// The account's fields never take what the file cannot hold, typed or pasted from their menu; a
-// paste longer than a field takes is refused whole, never cut.
+// The account's fields never take what the file cannot hold, typed or pasted from their menu (the
+// narrow no-break space of French number formatting among it); a paste longer than a field takes
+// is refused whole, never cut.
 TEST_F(FicheCompte, LesChampsRefusentCeQueLeFichierNePeutTenir)
 {
     const QString tropLong(LongueurMaxChamp + 1, u'7');
@@ -232,8 +233,11 @@ TEST_F(FicheCompte, LesChampsRefusentCeQueLeFichierNePeutTenir)
         bool Frappe; // typed, else pasted
         QString Attendu;
     } cas[] = {
+        {"pasted emoji", "EditNumero", u"60😀6"_s, false, QString()},
+        {"pasted narrow no-break space", "EditNumero", u"60\u202F6"_s, false, QString()},
         {"typed narrow no-break space", "EditNumero", u"60\u202F6"_s, true, u"606"_s},
         {"pasted number", "EditNumero", u"6061"_s, false, u"6061"_s},
+        {"number pasted too long", "EditNumero", tropLong, false, QString()},
         {"pasted title with a narrow no-break space", "EditIntitule", u"Licences\u202F2026"_s, false, QString()},
         {"title pasted too long", "EditIntitule", tropLong, false, QString()},
         {"title pasted at the longest", "EditIntitule", tropLong.left(LongueurMaxChamp), false,
