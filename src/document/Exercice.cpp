@@ -109,10 +109,13 @@ bool TExercice::Enregistrer(const QString &fileName)
         if (!fichier.commit())
             throw EWriteError("enregistrement impossible");
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         writer.Abandonner();
         fichier.cancelWriting();
-        AfficherMessage(QStringLiteral("Impossible d'écrire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
+        const auto *refus = dynamic_cast<const ETexteRefuse *>(&e);
+        AfficherMessage(refus ? QStringLiteral("Impossible d'écrire l'exercice : ") + refus->Message() + u'.'
+                              : QStringLiteral("Impossible d'écrire l'exercice !"),
+                        QStringLiteral("Erreur"), Mb::Erreur);
         return false;
     }
 }
@@ -143,14 +146,15 @@ void TExercice::Lire(TReader &reader)
 
 void TExercice::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, []() -> QString { return QStringLiteral("l'exercice"); });
     writer.WriteInteger(VersionExercice);
     writer.WriteString(Signature);
     writer.WriteStringBytes(FMotDePasse);
-    writer.WriteString(FIntitule);
-    writer.WriteString(FCommentaires);
+    writer.WriteString(FIntitule, "Exercice");
+    writer.WriteString(FCommentaires, "Commentaires");
     writer.WriteListBegin();
     for (const QString &s : std::as_const(FSpecialites))
-        writer.WriteString(s);
+        writer.WriteString(s, "Spécialités");
     writer.WriteListEnd();
     FAdherents.Ecrire(writer);
     FComptabilite.Ecrire(writer);

@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -296,7 +299,9 @@ TEST_F(ExerciceFichier, EcritureRateeLaisseLeFichierEtLeDocumentModifie)
     e.Adherents().GetAdherent(0)->SetVille(QStringLiteral("Biarritz"));
     e.Correspondants().GetCorrespondant(0)->SetVille(QStringLiteral("Ωmega"));
     EXPECT_FALSE(e.Enregistrer(Chemin("saison.kvl")));
-    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible d'écrire l'exercice !")});
+    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral(
+                                     "Impossible d'écrire l'exercice : le correspondant Surf Shop, champ "
+                                     "Ville, contient un caractère que le fichier ne peut pas enregistrer.")});
     EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
     EXPECT_TRUE(e.IsModified());
     EXPECT_TRUE(e.Adherents().GetAdherent(0)->IsModified());
@@ -310,6 +315,59 @@ TEST_F(ExerciceFichier, EcritureRateeLaisseLeFichierEtLeDocumentModifie)
     EXPECT_TRUE(e.IsModified());
     EXPECT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
     EXPECT_FALSE(e.IsModified());
+}
+
+// Should a text that the file cannot hold reach the save, wherever it stands, the message names
+// its record and its field, each such character shown as "?"; the file stays as it was.
+TEST_F(ExerciceFichier, UnTexteQueLeFichierNePeutTenirEstNommeParLeMessage)
+{
+    const auto participant = [](TExercice &e) {
+        auto compet = std::make_unique<TCompet>(&e.Compets());
+        compet->SetIntitule(QStringLiteral("Coupe d'automne"));
+        TCategorieCompet *open = compet->GetCategorie(4);
+        auto p = std::make_unique<TParticipantCompet>(open);
+        p->SetNom(QStringLiteral("Ibarra"));
+        p->SetPrenom(QStringLiteral("Eneko"));
+        p->SetClub(QStringLiteral("Surf\u202FClub"));
+        open->AjouterParticipant(std::move(p));
+        e.Compets().AjouterCompet(std::move(compet));
+    };
+    const struct {
+        const char *Cas;
+        std::function<void(TExercice &)> Mettre;
+        const char *Designation;
+    } cas[] = {
+        {"numéro de compte", [](TExercice &e) { e.Comptabilite().GetCompteProduit(0)->SetNumero(u"60😀6"_s); },
+         "le compte 60?6, champ Numéro"},
+        {"libellé d'une ligne",
+         [](TExercice &e) { e.Comptabilite().GetCompteProduit(0)->GetEcriture(0)->SetLibelle(u"Licence\u202F2026"_s); },
+         "la ligne d'écriture \"Licence?2026\" du compte 706, champ Libellé"},
+        {"prénom d'un adhérent", [](TExercice &e) { e.Adherents().GetAdherent(0)->SetPrenom(u"Maïa 😀"_s); },
+         "l'adhérent Etcheverry Maïa ?, champ Prénom"},
+        {"spécialité", [](TExercice &e) { e.RenommerSpecialite(1, u"Shaper Ω"_s); }, "l'exercice, champ Spécialités"},
+        {"banque", [](TExercice &e) { e.Comptabilite().SetNomBanque(u"Banque Ω"_s); },
+         "la comptabilité, champ Nom banque"},
+        {"club d'un participant", participant,
+         "le participant Ibarra Eneko de la compétition \"Coupe d'automne\", champ Club"},
+        {"utilisateur de l'historique", [](TExercice &e) { e.Agenda().GetLigne(0)->SetUtilisateur(u"李"_s); },
+         "la ligne d'historique \"Création\", champ Utilisateur"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TEnregistreurMessages messages;
+        TExercice e;
+        RemplirSaisonExemple(e);
+        ASSERT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
+        const QByteArray avant = LireFichier(Chemin("saison.kvl"));
+        c.Mettre(e);
+        EXPECT_FALSE(e.Enregistrer(Chemin("saison.kvl")));
+        EXPECT_EQ(messages.Textes(),
+                  std::vector<QString>{u"Impossible d'écrire l'exercice : "_s + QString::fromUtf8(c.Designation) +
+                                       u", contient un caractère que le fichier ne peut pas "
+                                       u"enregistrer."_s});
+        EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
+        EXPECT_TRUE(e.IsModified());
+    }
 }
 
 // Saves with the process allowed to write files of at most `limite` bytes, as on a disk that
