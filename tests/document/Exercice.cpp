@@ -4,8 +4,10 @@
 #include "support/Octets.h"
 #include "support/Saisons.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -367,6 +369,85 @@ TEST_F(ExerciceFichier, UnTexteQueLeFichierNePeutTenirEstNommeParLeMessage)
                                        u"enregistrer."_s});
         EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
         EXPECT_TRUE(e.IsModified());
+    }
+}
+
+// A save asks before it replaces a file that another program wrote since this document read or
+// wrote it, whether that changed its size, its time or, within the same millisecond and size, only
+// its content. No leaves the file and the document as they are; Yes replaces it.
+TEST_F(ExerciceFichier, UnFichierChangeDepuisSaLectureNEstPasRemplaceSansDemander)
+{
+    const QString question = u"Le fichier \"%1\" a été modifié par un autre programme depuis que Korvanel l'a lu ou "
+                             u"enregistré.\n\rVoulez-vous le remplacer par l'exercice en cours ?"_s;
+    const QString chemin = Chemin("saison.kvl");
+    // Another program's save of the same season, its title changed.
+    const auto autre = [&](const QString &intitule) {
+        TExercice e;
+        EXPECT_TRUE(e.Charger(chemin));
+        e.SetIntitule(intitule);
+        EXPECT_TRUE(e.Enregistrer(chemin));
+    };
+    const struct {
+        const char *Cas;
+        bool Lu; // the document was read from the file, else written to it
+        std::function<void()> Changer;
+        bool Question;
+    } cas[] = {
+        {"nothing changed", false, [] {}, false},
+        {"read, nothing changed", true, [] {}, false},
+        {"another size", false, [&] { autre(u"Saison 2026 bis"_s); }, true},
+        {"read, another size", true, [&] { autre(u"Saison 2026 bis"_s); }, true},
+        {"same size, same time, other content", false,
+         [&] {
+             const QDateTime heure = QFileInfo(chemin).fileTime(QFileDevice::FileModificationTime);
+             autre(u"Saison 2027"_s);
+             QFile f(chemin);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(heure, QFileDevice::FileModificationTime));
+         },
+         true},
+        {"removed", false, [&] { QFile::remove(chemin); }, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        QFile::remove(chemin);
+        TExercice e;
+        RemplirSaisonExemple(e);
+        ASSERT_TRUE(e.Enregistrer(chemin));
+        if (c.Lu) {
+            ASSERT_TRUE(e.Charger(chemin));
+        }
+        c.Changer();
+        const QByteArray avant = QFile::exists(chemin) ? LireFichier(chemin) : QByteArray();
+        e.SetCommentaires(u"Écrit ici"_s);
+        for (const int reponse : {Mb::IdNo, Mb::IdYes}) {
+            TEnregistreurMessages messages;
+            messages.Repondre(reponse);
+            const bool ecrit = e.Enregistrer(chemin);
+            if (!c.Question) {
+                EXPECT_TRUE(ecrit);
+                EXPECT_TRUE(messages.Messages().empty());
+                break;
+            }
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].Texte, question.arg(chemin));
+            EXPECT_EQ(messages.Messages()[0].Titre, u"Confirmation"_s);
+            EXPECT_EQ(messages.Messages()[0].Options, 36);
+            EXPECT_EQ(ecrit, reponse == Mb::IdYes);
+            EXPECT_NE(e.IsModified(), ecrit);
+            if (!ecrit) {
+                EXPECT_EQ(LireFichier(chemin), avant);
+                EXPECT_EQ(e.Commentaires(), u"Écrit ici"_s);
+            }
+        }
+        TExercice relu;
+        ASSERT_TRUE(relu.Charger(chemin));
+        EXPECT_EQ(relu.Commentaires(), u"Écrit ici"_s);
+        // Once written, the file is this document's again: the next save asks nothing.
+        TEnregistreurMessages messages;
+        e.SetIntitule(u"Saison 2028"_s);
+        EXPECT_TRUE(e.Enregistrer(chemin));
+        EXPECT_TRUE(messages.Messages().empty());
     }
 }
 
