@@ -103,3 +103,7 @@ private:
     QString FInfos;
     TListeItems<TLigneEcriture> FEcritures;
 };
+
+// How an account is named where one is chosen: its number, then " - " and its title when it
+// has one.
+QString TexteCompte(const TCompte &compte);

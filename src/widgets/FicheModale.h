@@ -13,8 +13,18 @@ public:
     int ShowModal();
 
 protected:
+    // A dialog higher or wider than the screen's free area opens at its top, inside it: its content
+    // shrinks, or scrolls where it cannot shrink enough, so that the buttons that end it show.
+    void showEvent(QShowEvent *evenement) override;
     // For the dialogs placed in the middle of the screen rather than over their owner.
     void CentrerSurEcran();
     // Tab goes through the controls in this order.
     static void OrdreTabulation(std::initializer_list<QWidget *> controles);
+
+private:
+    void TenirDansEcran();
+    void FaireDefiler();
+
+    bool FDefilant = false;
+    QSize FLargeurDefilee;
 };

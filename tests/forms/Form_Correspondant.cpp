@@ -204,6 +204,7 @@ TEST_F(FicheCorrespondant, NomDejaPrisRefuse)
     };
     const TCas cas[] = {
         {"nouveau, nom d'un autre en capitales", true, u"MAIRIE"_s, true},
+        {"nouveau, nom du premier de la liste dans une autre casse", true, u"océan SHOP"_s, true},
         {"existant, nom d'un autre", false, u"mairie"_s, true},
         {"existant, son propre nom dans une autre casse", false, u"OCéAN SHOP"_s, false},
         // Only the letters a to z are folded: this is another name.

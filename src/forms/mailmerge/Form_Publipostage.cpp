@@ -87,12 +87,6 @@ bool CodeCorrespondant(TMapPtrToPtr::TValeur code)
     return code >= 101 && code <= 110;
 }
 
-// A postcode of 0 is no postcode.
-QString CodePostalVersTexte(int codePostal)
-{
-    return codePostal == 0 ? QString() : QString::number(codePostal);
-}
-
 // Walks the map from the last word to the first, so that a rewritten word never moves one
 // still to be rewritten.
 template <class Valeur>

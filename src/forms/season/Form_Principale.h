@@ -82,7 +82,8 @@ private:
     int SpecialiteSelectionnee() const;
     void ValiderEntier(const TEditMonetaire *edit, void (TComptabilite::*setter)(int));
     std::array<TCompteParDefaut, 4> ComptesParDefaut() const;
-    void ValiderCompteParDefaut(const TCompteParDefaut &compte);
+    // Writes the choice of the default account of that rank when it changed since it was shown or written.
+    void ValiderCompteParDefaut(std::size_t rang);
     void RemplirComptesParDefaut();
     void SelectionnerComptesParDefaut();
     void RemplirHistorique();
@@ -119,7 +120,8 @@ private:
     QWidget *PageAgenda;
     TListViewTriable *ListViewAgenda;
     QList<QIcon> ImageList;
-    // The item each default-account combo box showed when it was last filled from the document.
+    // The item each default-account combo box showed when it was last filled from the document, or
+    // chose when its choice was last written.
     std::array<int, 4> FChoixAffiches{-1, -1, -1, -1};
 
     TFenetre<TFicheSpecialite> FicheSpecialite;

@@ -11,6 +11,21 @@
 
 namespace {
 
+// Qt's print dialog gives back, each time it shows, the print system's own page ranges and its
+// odd or even pages, which setOption does not withdraw: every copy holds every page, so they go
+// once it is shown, with the choice of all pages that is then the only one.
+class TDialogueImpression : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (auto *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")); visible && pages)
+            pages->hide();
+    }
+};
+
 class TSystemeQt : public TSystemeImpression {
 public:
     bool ChoisirImprimanteParDefaut(QPrinter &imprimante) override
@@ -25,7 +40,7 @@ public:
 
     bool ExecuterDialogue(QPrinter &imprimante, QWidget *parent) override
     {
-        QPrintDialog dialogue(&imprimante, parent);
+        TDialogueImpression dialogue(&imprimante, parent);
         dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
