@@ -13,6 +13,7 @@ fi
 PAQUETS=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  libcups2-dev
   fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
   libfile-mimeinfo-perl

@@ -22,6 +22,7 @@
 #include "forms/season/Form_Principale.h"
 #include "forms/season/Form_ProtectionDocument.h"
 #include "platform/Sons.h"
+#include "platform/VerrouSaison.h"
 #include "platform/XelAssociate.h"
 #include "records/ComparaisonNoms.h"
 #include "widgets/Palette.h"
@@ -576,6 +577,7 @@ int TMain::DemanderSauvegarde()
 
 void TMain::NouvelExercice()
 {
+    FVerrou.reset();
     FExercice->Vider();
     RafraichirPages();
     AfficherPagePrincipale();
@@ -613,15 +615,46 @@ static QString NomAbsolu(const QString &nom)
     return nom.isEmpty() ? nom : QDir::cleanPath(QFileInfo(nom).absoluteFilePath());
 }
 
+bool TMain::VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou)
+{
+    // The season already open here keeps its lock; the caller puts it back.
+    if (FVerrou && FVerrou->Saison() == nom) {
+        verrou = std::move(FVerrou);
+        return true;
+    }
+    auto nouveau = std::make_unique<TVerrouSaison>(nom);
+    switch (nouveau->Prendre()) {
+    case TVerrouSaison::TResultat::Pris:
+        verrou = std::move(nouveau);
+        return true;
+    case TVerrouSaison::TResultat::Impossible:
+        return true;
+    case TVerrouSaison::TResultat::TenuParUnAutre:
+        break;
+    }
+    return AfficherMessage(QStringLiteral("L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.\n\r")
+                                   .arg(nom, nouveau->Utilisateur(), nouveau->Machine()) +
+                               question,
+                           QStringLiteral("Confirmation"), Mb::Confirmation) == Mb::IdYes;
+}
+
 void TMain::OuvrirExercice(const QString &nom)
 {
     if (DemanderSauvegarde() == Mb::IdCancel)
         return;
-    FNomFichier = NomAbsolu(nom);
-    if (EstRaccourci(FNomFichier))
+    QString fichier = NomAbsolu(nom);
+    if (EstRaccourci(fichier))
         // A shortcut that cannot be read leads nowhere, never to the target of an earlier one.
-        FNomFichier = ShellLink.Resolve(FNomFichier) ? NomAbsolu(ShellLink.Target()) : QString();
+        fichier = ShellLink.Resolve(fichier) ? NomAbsolu(ShellLink.Target()) : QString();
+    // A season that another Korvanel has open is opened only if the user wants it; No leaves
+    // everything as a cancelled opening does.
+    std::unique_ptr<TVerrouSaison> verrou;
+    if (QFileInfo::exists(fichier) && !VerrouDe(fichier, QStringLiteral("Voulez-vous l'ouvrir quand même ?"), verrou))
+        return;
+    FNomFichier = fichier;
+    FVerrou = std::move(verrou);
     if (!FExercice->Charger(FNomFichier)) {
+        FVerrou.reset();
         RecentFileList->RemoveFile(FNomFichier);
         FNomFichier.clear();
         RafraichirPages();
@@ -673,6 +706,12 @@ bool TMain::MenuSauverExerciceSousClick()
     const QString nom = FDialogues.Sauver(this, FNomFichier);
     if (nom.isEmpty())
         return false;
+    // The lock goes with the name, to a season that no other Korvanel has open, or that the
+    // user wants to replace anyway.
+    std::unique_ptr<TVerrouSaison> verrou;
+    if (!VerrouDe(NomAbsolu(nom), QStringLiteral("Voulez-vous le remplacer quand même ?"), verrou))
+        return false;
+    FVerrou = std::move(verrou);
     FNomFichier = NomAbsolu(nom);
     MettreAJourTitre();
     const bool ecrit = FExercice->Enregistrer(FNomFichier);

@@ -16,7 +16,8 @@ class QWidget;
 QLabel *CreerLibelle(const QString &nom, const QString &texte, QWidget *parent);
 QPushButton *CreerBouton(const QString &nom, const QString &texte, const QString &bulle, QWidget *parent);
 QGroupBox *CreerGroupe(const QString &nom, const QString &titre, QWidget *parent);
-// A one-line edit that refuses what the season file cannot hold.
+// A one-line edit that refuses what the season file cannot hold, and a text longer than
+// LongueurMaxChamp whole, never cut.
 QLineEdit *CreerEdit(const QString &nom, QWidget *parent);
 // A value shown in bold on the button face (a total, a category, a file name): read-only,
 // borderless, never reached by Tab.

@@ -382,7 +382,8 @@ TEST_F(AdherentsDuDocument, SuppressionDansLesComptesDuDocumentDuMembre)
 
 // Posting a fee takes the automatic line of its label or makes one, and never the line of
 // someone else: neither another member's posting nor, for a member being created, a line that
-// was there before (brought in by an import of accounts), which Annuler would then delete.
+// was there before (brought in by an import of accounts), which Annuler would then delete; nor
+// does it make a second line of a label typed by hand.
 TEST_F(AdherentsDuDocument, EnregistrementDUnPoste)
 {
     enum TLigneExistante { Aucune, SaisieAMain, Importee, DUnAutre };
@@ -394,11 +395,11 @@ TEST_F(AdherentsDuDocument, EnregistrementDUnPoste)
         bool reprise; // the line already there is the one posted
     } cas[] = {
         {"empty account", Aucune, false, true, false},
-        {"line typed by hand", SaisieAMain, false, true, false},
+        {"line typed by hand", SaisieAMain, false, false, false},
         {"imported automatic line", Importee, false, true, true},
         {"another member's line", DUnAutre, false, false, false},
         {"new member, empty account", Aucune, true, true, false},
-        {"new member, line typed by hand", SaisieAMain, true, true, false},
+        {"new member, line typed by hand", SaisieAMain, true, false, false},
         {"new member, imported automatic line", Importee, true, false, false},
         {"new member, another member's line", DUnAutre, true, false, false},
     };

@@ -255,8 +255,6 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
         EXPECT_FALSE(Durand->LicenceEnregistree());
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
 
-        // A line of that label typed by hand is no posting: a line of the posting's own is made.
-        TBancCompta::AjouterLigne(*Banc.Produit, u"Licence de Durand Jean"_s, 12, 0);
         QuandVisible<TFicheListeComptes>([](TFicheListeComptes &l) {
             Controle<QComboBox>(l, u"ComboBoxCompte"_s)->setCurrentIndex(0);
             QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(TFicheModale::ResultatOk); });
@@ -266,11 +264,10 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
     });
     EXPECT_TRUE(Durand->LicenceEnregistree());
     EXPECT_EQ(Durand->CompteLicence(), u"706"_s);
-    ASSERT_EQ(Banc.Produit->NbEcritures(), 3);
-    EXPECT_FALSE(Banc.Produit->GetEcriture(1)->Automatique());
-    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Montant(), 12);
-    EXPECT_TRUE(Banc.Produit->GetEcriture(2)->Automatique());
-    EXPECT_EQ(Banc.Produit->GetEcriture(2)->Montant(), 0);
+    ASSERT_EQ(Banc.Produit->NbEcritures(), 2);
+    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Libelle(), u"Licence de Durand Jean"_s);
+    EXPECT_TRUE(Banc.Produit->GetEcriture(1)->Automatique());
+    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Montant(), 0);
 }
 
 // The account chooser offers the product accounts of the member's own document, whichever
@@ -379,6 +376,33 @@ TEST_F(FicheAdherent, UnNouveauMembreNePrendPasUneLigneImportee)
     ASSERT_EQ(Licences->NbEcritures(), 1);
     EXPECT_EQ(Licences->GetEcriture(0), importee);
     EXPECT_EQ(importee->Montant(), 25);
+}
+
+// A fee is never posted beside a line typed by hand with its label: the account would count the
+// licence twice, and the entry sheet would refuse its own Ok. The line typed by hand stays as it is.
+TEST_F(FicheAdherent, UnPosteNeDoublePasUneLigneSaisieAMain)
+{
+    TLigneEcriture *saisieAMain = TBancCompta::AjouterLigne(*Licences, u"Licence de Durand Jean"_s, 50, 0);
+    bool ecritureOuverte = false;
+    const int resultat = Ouvrir(Durand, false, [&](TFicheAdherent &f) {
+        Saisir(f, u"EditMontantLicence"_s, u"40"_s);
+        Poster(f, u"BoutonEnrComptaLicence"_s, [&](TFicheEcriture &e) {
+            ecritureOuverte = true;
+            Cliquer(e, u"BoutonOk"_s);
+        });
+        EXPECT_EQ(Banc.Messages.Textes(),
+                  std::vector<QString>{
+                      u"La ligne d'écriture \"Licence de Durand Jean\" existe déjà dans le compte \"lic\" !"_s});
+        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(resultat, 1);
+    EXPECT_FALSE(ecritureOuverte);
+    EXPECT_FALSE(Durand->LicenceEnregistree());
+    ASSERT_EQ(Licences->NbEcritures(), 1);
+    EXPECT_EQ(Licences->GetEcriture(0), saisieAMain);
+    EXPECT_FALSE(saisieAMain->Automatique());
+    EXPECT_EQ(Licences->Total(), 50);
 }
 
 // A rename that would give a posted line the label of another line of its account is refused

@@ -5,6 +5,7 @@
 #include "components/Memo.h"
 #include "support/Frappe.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/Saisie1252.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,6 +219,50 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
                   (QStringList{u"Cotisation Durand|02/09/2026||120.00"_s, u"Subvention|03/09/2026||500.00"_s}));
         EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"620.00"_s);
     });
+}
+
+// The account's fields never take what the file cannot hold, typed or pasted from their menu (the
+// narrow no-break space of French number formatting among it); a paste longer than a field takes
+// is refused whole, never cut.
+TEST_F(FicheCompte, LesChampsRefusentCeQueLeFichierNePeutTenir)
+{
+    const QString tropLong(LongueurMaxChamp + 1, u'7');
+    const struct {
+        const char *Cas;
+        const char *Champ;
+        QString Texte;
+        bool Frappe; // typed, else pasted
+        QString Attendu;
+    } cas[] = {
+        {"pasted emoji", "EditNumero", u"60😀6"_s, false, QString()},
+        {"pasted narrow no-break space", "EditNumero", u"60\u202F6"_s, false, QString()},
+        {"typed narrow no-break space", "EditNumero", u"60\u202F6"_s, true, u"606"_s},
+        {"pasted number", "EditNumero", u"6061"_s, false, u"6061"_s},
+        {"number pasted too long", "EditNumero", tropLong, false, QString()},
+        {"pasted title with a narrow no-break space", "EditIntitule", u"Licences\u202F2026"_s, false, QString()},
+        {"title pasted too long", "EditIntitule", tropLong, false, QString()},
+        {"title pasted at the longest", "EditIntitule", tropLong.left(LongueurMaxChamp), false,
+         tropLong.left(LongueurMaxChamp)},
+    };
+    Ouvrir(Banc.Produit, [&](TFicheCompte &f) {
+        for (const auto &c : cas) {
+            SCOPED_TRACE(c.Cas);
+            auto *champ = Controle<QLineEdit>(f, QString::fromLatin1(c.Champ));
+            champ->clear();
+            champ->setFocus();
+            if (c.Frappe)
+                Frapper(champ, c.Texte);
+            else
+                CollerParLeMenu(champ, c.Texte);
+            EXPECT_EQ(champ->text().size(), c.Attendu.size());
+            EXPECT_TRUE(champ->text() == c.Attendu);
+        }
+        CollerParLeMenu(Controle<QLineEdit>(f, u"EditNumero"_s), u"7062"_s);
+        Saisir(f, u"EditIntitule"_s, u"Licences"_s);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(Banc.Produit->Numero(), u"7062"_s);
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
 
 TEST_F(FicheCompte, OkEcritLeCompteEtSesLignes)

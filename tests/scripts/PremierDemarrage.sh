@@ -48,7 +48,7 @@ tests_seuls=("${PAQUETS_TESTS[@]}")
 
 "$clone/scripts/run.sh" saison.kvl
 [ "$(cat "$travail/lance")" = "saison.kvl" ] || defaut "run.sh n'a pas lancé Korvanel sur saison.kvl"
-for p in qt6-base-dev libreoffice-writer; do
+for p in qt6-base-dev libcups2-dev libreoffice-writer; do
   grep -qx "$p" "$travail/paquets" || defaut "run.sh ne demande pas $p"
 done
 for p in "${tests_seuls[@]}"; do
