@@ -37,7 +37,7 @@ protected:
         QuandVisible<TFicheCompte>([agir](TFicheCompte &f) {
             agir(f);
             if (f.isVisible())
-                f.done(2);
+                f.done(TFicheModale::ResultatAnnuler);
         });
         commande();
     }
