@@ -12,8 +12,8 @@ fi
 
 PAQUETS=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  # libcups: the mail merge follows and cancels its jobs in the print system.
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  # libcups: the printer's checks, and the mail merge following and cancelling its jobs.
   libcups2-dev
   fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info

@@ -66,23 +66,24 @@ void TComptabilite::Lire(TReader &reader)
 
 void TComptabilite::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, []() -> QString { return QStringLiteral("la comptabilité"); });
     writer.WriteInteger(VersionComptabilite);
     FCharges.EcrireListe(writer);
     FProduits.EcrireListe(writer);
-    writer.WriteString(FTitulaireCompte);
-    writer.WriteString(FNomBanque);
+    writer.WriteString(FTitulaireCompte, "Titulaire");
+    writer.WriteString(FNomBanque, "Nom banque");
     writer.WriteInteger(FCodeBanque);
     writer.WriteInteger(FCodeGuichet);
     writer.WriteInteger(FNumeroCompte);
     writer.WriteInteger(FCleRIB);
     writer.WriteBoolean(FCompteLicenceDefini);
-    writer.WriteString(FCompteLicence);
+    writer.WriteString(FCompteLicence, "Compte par défaut des licences");
     writer.WriteBoolean(FCompteCautionCombiDefini);
-    writer.WriteString(FCompteCautionCombi);
+    writer.WriteString(FCompteCautionCombi, "Compte par défaut des cautions combinaison");
     writer.WriteBoolean(FCompteLocationCombiDefini);
-    writer.WriteString(FCompteLocationCombi);
+    writer.WriteString(FCompteLocationCombi, "Compte par défaut des locations combinaison");
     writer.WriteBoolean(FCompteForfaitLeconDefini);
-    writer.WriteString(FCompteForfaitLecon);
+    writer.WriteString(FCompteForfaitLecon, "Compte par défaut des forfaits leçons");
     FinEcriture(writer);
 }
 

@@ -93,7 +93,7 @@ private:
     static double Total(const TListeComptes &liste);
     static int IndiceParNumero(const TListeComptes &liste, const QString &numero);
 
-    TExercice *FExercice;
+    TExercice *FExercice = nullptr;
     TListeComptes FCharges;
     TListeComptes FProduits;
     QString FTitulaireCompte;

@@ -45,10 +45,14 @@ void TLigneEcriture::Lire(TReader &reader)
 
 void TLigneEcriture::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, [this]() -> QString {
+        return QStringLiteral("la ligne d'écriture \"%1\" du compte %2")
+            .arg(FLibelle, FCompte ? FCompte->Numero() : QString());
+    });
     writer.WriteInteger(VersionLigne);
-    writer.WriteString(FLibelle);
+    writer.WriteString(FLibelle, "Libellé");
     writer.WriteFloat(FDate);
-    writer.WriteString(FNumeroCheque);
+    writer.WriteString(FNumeroCheque, "N° chèque");
     writer.WriteFloat(FMontant);
     writer.WriteInteger(FTypePaiement);
     writer.WriteBoolean(FAutomatique);
@@ -158,10 +162,11 @@ void TCompte::Lire(TReader &reader)
 
 void TCompte::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, [this]() -> QString { return QStringLiteral("le compte ") + FNumero; });
     writer.WriteInteger(VersionCompte);
-    writer.WriteString(FNumero);
-    writer.WriteString(FIntitule);
-    writer.WriteString(FInfos);
+    writer.WriteString(FNumero, "Numéro");
+    writer.WriteString(FIntitule, "Intitulé");
+    writer.WriteString(FInfos, "Infos");
     FEcritures.EcrireListe(writer);
     FinEcriture(writer);
 }
@@ -176,4 +181,11 @@ std::unique_ptr<TCompte> TCompte::Cloner(TComptabilite *comptabilite) const
         copie->AjouterEcriture(GetEcriture(i)->Cloner(copie.get()));
     copie->SetModified(IsModified());
     return copie;
+}
+
+QString TexteCompte(const TCompte &compte)
+{
+    if (compte.Intitule().isEmpty())
+        return compte.Numero();
+    return compte.Numero() + QStringLiteral(" - ") + compte.Intitule();
 }

@@ -48,7 +48,7 @@ private:
     struct TSansHorloge {};
     TLigneEcriture(TCompte *compte, TSansHorloge) : FCompte(compte) {}
 
-    TCompte *FCompte;
+    TCompte *FCompte = nullptr;
     QString FLibelle;
     double FDate = 0;
     QString FNumeroCheque;
@@ -97,9 +97,13 @@ public:
     std::unique_ptr<TCompte> Cloner(TComptabilite *comptabilite) const;
 
 private:
-    TComptabilite *FComptabilite;
+    TComptabilite *FComptabilite = nullptr;
     QString FNumero;
     QString FIntitule;
     QString FInfos;
     TListeItems<TLigneEcriture> FEcritures;
 };
+
+// How an account is named where one is chosen: its number, then " - " and its title when it
+// has one.
+QString TexteCompte(const TCompte &compte);

@@ -320,12 +320,18 @@ int TComptabilite::ImprimerDepotsBancaires(TCanevas &canevas, const TEditionDepo
 
     canevas.SetHauteurPolice(45);
     canevas.SetGras(true);
-    rapport.RangeeTexte(
-        QStringLiteral("Chèques de %1 au %2").arg(DateVersTexte(edition.DateDebut), DateVersTexte(edition.DateFin)));
-    QString depot = QStringLiteral("Edition du ") + DateVersTexte(edition.DateEdition);
+    // A date of 0 is no date: without both, the lines are taken whatever their date, and the
+    // deposit may have no date of its own.
+    QString cheques = QStringLiteral("Chèques");
+    if (edition.DateDebut != 0 && edition.DateFin != 0)
+        cheques += QStringLiteral(" de %1 au %2").arg(DateVersTexte(edition.DateDebut), DateVersTexte(edition.DateFin));
+    rapport.RangeeTexte(cheques);
+    QString depot;
+    if (edition.DateEdition != 0)
+        depot = QStringLiteral(" du ") + DateVersTexte(edition.DateEdition);
     if (!edition.NumeroDepot.isEmpty())
         depot += QStringLiteral(" n°") + edition.NumeroDepot;
-    rapport.RangeeTexte(depot);
+    rapport.RangeeTexte(depot.isEmpty() ? QString() : QStringLiteral("Edition") + depot);
     rapport.Descendre(60);
 
     rapport.RangeeTexte(QStringLiteral("Intitulé du compte :"));

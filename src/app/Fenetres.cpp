@@ -30,13 +30,71 @@
 #include "forms/season/Form_ProtectionDocument.h"
 #include "forms/season/Form_Specialite.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QWindow>
+#include <memory>
+
 namespace {
+
+// Every window belongs to the main window, and a window manager raises a dialog's owner with it:
+// a dialog of the bracket window would bring the main window over the bracket. As it shows, a
+// window is made transient for the window that asked for it last instead.
+class TTransitoire : public QObject {
+public:
+    using QObject::QObject;
+
+    QPointer<QWidget> Ouvrant;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        // Qt sends Show once it has made the window transient for its owner again, before mapping it.
+        if (evenement->type() == QEvent::Show && Ouvrant && objet->isWidgetType()) {
+            QWindow *fenetre = static_cast<QWidget *>(objet)->windowHandle();
+            QWindow *ouvrant = Ouvrant->window()->windowHandle();
+            if (fenetre && ouvrant && ouvrant != fenetre)
+                fenetre->setTransientParent(ouvrant);
+        }
+        return false;
+    }
+};
+
+void PoserOuvrant(QWidget &fenetre, QWidget *ouvrant)
+{
+    TTransitoire *transitoire = nullptr;
+    for (QObject *enfant : fenetre.children())
+        if ((transitoire = dynamic_cast<TTransitoire *>(enfant)))
+            break;
+    if (!transitoire) {
+        transitoire = new TTransitoire(&fenetre);
+        fenetre.installEventFilter(transitoire);
+    }
+    transitoire->Ouvrant = ouvrant;
+}
+
+// The handle through which `ouvrant` reaches a window it opens.
+template <typename T>
+TFenetre<T> OuverteDepuis(const TFenetreALaDemande<T> &ouverte, std::shared_ptr<QPointer<QWidget>> ouvrant)
+{
+    return TFenetre<T>([&ouverte, ouvrant] {
+        T *fenetre = ouverte.get();
+        if (*ouvrant)
+            PoserOuvrant(*fenetre, *ouvrant);
+        return fenetre;
+    });
+}
 
 // Builds a window of class T with the windows it opens, then its owner.
 template <typename T, typename... Ouvertes>
 std::function<T *()> Construire(QWidget *proprietaire, const TFenetreALaDemande<Ouvertes> &...ouvertes)
 {
-    return [proprietaire, &ouvertes...] { return new T(TFenetre<Ouvertes>(ouvertes)..., proprietaire); };
+    return [proprietaire, &ouvertes...] {
+        auto ouvrant = std::make_shared<QPointer<QWidget>>();
+        T *fenetre = new T(OuverteDepuis(ouvertes, ouvrant)..., proprietaire);
+        *ouvrant = fenetre;
+        return fenetre;
+    };
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "forms/season/Form_Principale.h"
 #include "forms/season/Form_ProtectionDocument.h"
 #include "platform/Sons.h"
+#include "platform/VerrouSaison.h"
 #include "platform/XelAssociate.h"
 #include "records/ComparaisonNoms.h"
 #include "widgets/Palette.h"
@@ -80,7 +81,7 @@ TMain::TMain(const QStringList &arguments, QWidget *parent)
     CreerControles();
     FormCreate(arguments);
     // The application sees a drag before the control under the cursor does: a season file dropped on
-    // any part of the window, its fields included, is opened.
+    // any part of the window, its fields included, is opened, and one dropped on another window refused.
     qApp->installEventFilter(this);
 }
 
@@ -176,6 +177,8 @@ QToolButton *TMain::CreerBoutonPage(const QString &nom, const QString &texte, co
     bouton->setToolTip(bulle);
     bouton->setCheckable(true);
     bouton->setAutoRaise(true);
+    // As the tool bar's buttons: the focus stays in the pages, and a key never switches them.
+    bouton->setFocusPolicy(Qt::NoFocus);
     bouton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bouton->setIconSize(QSize(40, 40));
     bouton->setGeometry(4, haut, 161, 61);
@@ -535,16 +538,16 @@ bool TMain::DepotDeFichiers(QObject *cible, QEvent *evenement)
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto *controle = qobject_cast<QWidget *>(cible);
-    if (!controle || (controle != this && !isAncestorOf(controle)))
+    if (!controle)
         return false;
     // The drag events derive from the drop's.
     auto *depot = static_cast<QDropEvent *>(evenement);
     const QStringList fichiers = FichiersDeposes(depot->mimeData());
     if (fichiers.isEmpty())
         return false;
-    // While a window is open on the document, none of it is replaced; and no field takes the file's
-    // address as text.
-    if (QApplication::activeModalWidget()) {
+    // A file is a season for this window to open. While a window is open on the document, none of it
+    // is replaced; and no field of any window takes the file's address as text.
+    if ((controle != this && !isAncestorOf(controle)) || QApplication::activeModalWidget()) {
         depot->ignore();
         return true;
     }
@@ -574,6 +577,7 @@ int TMain::DemanderSauvegarde()
 
 void TMain::NouvelExercice()
 {
+    FVerrou.reset();
     FExercice->Vider();
     RafraichirPages();
     AfficherPagePrincipale();
@@ -611,15 +615,46 @@ static QString NomAbsolu(const QString &nom)
     return nom.isEmpty() ? nom : QDir::cleanPath(QFileInfo(nom).absoluteFilePath());
 }
 
+bool TMain::VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou)
+{
+    // The season already open here keeps its lock; the caller puts it back.
+    if (FVerrou && FVerrou->Saison() == nom) {
+        verrou = std::move(FVerrou);
+        return true;
+    }
+    auto nouveau = std::make_unique<TVerrouSaison>(nom);
+    switch (nouveau->Prendre()) {
+    case TVerrouSaison::TResultat::Pris:
+        verrou = std::move(nouveau);
+        return true;
+    case TVerrouSaison::TResultat::Impossible:
+        return true;
+    case TVerrouSaison::TResultat::TenuParUnAutre:
+        break;
+    }
+    return AfficherMessage(QStringLiteral("L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.\n\r")
+                                   .arg(nom, nouveau->Utilisateur(), nouveau->Machine()) +
+                               question,
+                           QStringLiteral("Confirmation"), Mb::Confirmation) == Mb::IdYes;
+}
+
 void TMain::OuvrirExercice(const QString &nom)
 {
     if (DemanderSauvegarde() == Mb::IdCancel)
         return;
-    FNomFichier = NomAbsolu(nom);
-    if (EstRaccourci(FNomFichier))
+    QString fichier = NomAbsolu(nom);
+    if (EstRaccourci(fichier))
         // A shortcut that cannot be read leads nowhere, never to the target of an earlier one.
-        FNomFichier = ShellLink.Resolve(FNomFichier) ? NomAbsolu(ShellLink.Target()) : QString();
+        fichier = ShellLink.Resolve(fichier) ? NomAbsolu(ShellLink.Target()) : QString();
+    // A season that another Korvanel has open is opened only if the user wants it; No leaves
+    // everything as a cancelled opening does.
+    std::unique_ptr<TVerrouSaison> verrou;
+    if (QFileInfo::exists(fichier) && !VerrouDe(fichier, QStringLiteral("Voulez-vous l'ouvrir quand même ?"), verrou))
+        return;
+    FNomFichier = fichier;
+    FVerrou = std::move(verrou);
     if (!FExercice->Charger(FNomFichier)) {
+        FVerrou.reset();
         RecentFileList->RemoveFile(FNomFichier);
         FNomFichier.clear();
         RafraichirPages();
@@ -671,6 +706,12 @@ bool TMain::MenuSauverExerciceSousClick()
     const QString nom = FDialogues.Sauver(this, FNomFichier);
     if (nom.isEmpty())
         return false;
+    // The lock goes with the name, to a season that no other Korvanel has open, or that the
+    // user wants to replace anyway.
+    std::unique_ptr<TVerrouSaison> verrou;
+    if (!VerrouDe(NomAbsolu(nom), QStringLiteral("Voulez-vous le remplacer quand même ?"), verrou))
+        return false;
+    FVerrou = std::move(verrou);
     FNomFichier = NomAbsolu(nom);
     MettreAJourTitre();
     const bool ecrit = FExercice->Enregistrer(FNomFichier);
@@ -712,7 +753,7 @@ void TMain::MenuQuitterClick()
 void TMain::MenuProtectionClick()
 {
     FFenetres->FicheProtectionDocument->SetMotDePasseActuel(TExercice::DecoderMotDePasse(FExercice->MotDePasse()));
-    if (FFenetres->FicheProtectionDocument->ShowModal() != Mb::IdOk)
+    if (FFenetres->FicheProtectionDocument->ShowModal() != TFicheModale::ResultatOk)
         return;
     FExercice->SetMotDePasse(TExercice::CoderMotDePasse(FFenetres->FicheProtectionDocument->GetNouveauMotDePasse()));
     AfficherMessage(
@@ -724,7 +765,7 @@ void TMain::MenuImporterFichierKorvanelClick()
 {
     // The document is merged into in place: no saving question, and the file name stays.
     FFenetres->FicheImports->SetExercice(FExercice.get());
-    if (FFenetres->FicheImports->ShowModal() == Mb::IdOk)
+    if (FFenetres->FicheImports->ShowModal() == TFicheModale::ResultatOk)
         RafraichirPages();
 }
 

@@ -28,6 +28,7 @@ class TFichePrincipale;
 class TRecentFileList;
 class TSousVue;
 class TSplashForm;
+class TVerrouSaison;
 class TXelAssociate;
 
 class TMain : public QMainWindow {
@@ -110,6 +111,11 @@ private:
     void Restaurer();
     // A drag of files over the window or any of its controls: true when it was taken as a season to open.
     bool DepotDeFichiers(QObject *cible, QEvent *evenement);
+    // Into `verrou`, the lock of the season `nom` for FVerrou once the season is this window's:
+    // the one held already for that season, a new one, or none when it cannot be made or the user
+    // goes on without it. False, the lock held left as it is, when another Korvanel holds it and
+    // the user answers `question` with No.
+    bool VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou);
 
     // The client area below the menu bar, where the pages are placed.
     QWidget *FClient = nullptr;
@@ -135,5 +141,7 @@ private:
     std::unique_ptr<TExercice> FExercice;
     std::unique_ptr<TFenetres> FFenetres;
     QString FNomFichier;
+    // Held while the season of FNomFichier is open here.
+    std::unique_ptr<TVerrouSaison> FVerrou;
     std::unique_ptr<TXelAssociate> Association;
 };

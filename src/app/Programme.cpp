@@ -26,8 +26,6 @@ public:
     {
         try {
             return QApplication::notify(destinataire, evenement);
-        } catch (const EConvertError &e) {
-            qCritical().noquote() << QStringLiteral("Erreur non traitée :") << e.Message();
         } catch (const std::exception &e) {
             qCritical().noquote() << QStringLiteral("Erreur non traitée :") << QString::fromUtf8(e.what());
         }

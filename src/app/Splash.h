@@ -18,8 +18,8 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-    QFrame *PanelRelief;
-    QLabel *LabelTitre;
-    QLabel *Image1;
-    QLabel *LabelNomClub;
+    QFrame *PanelRelief = nullptr;
+    QLabel *LabelTitre = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *LabelNomClub = nullptr;
 };

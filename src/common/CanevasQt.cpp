@@ -44,33 +44,32 @@ QPen TCanevasQt::Crayon() const
     return crayon;
 }
 
-QPointF TCanevasQt::Decalage(const QRectF &etendue) const
+QRectF TCanevasQt::EtendueTexte(int x, int y, const QString &texte, const TRect *decoupe) const
 {
-    if (FZoneImprimable.isEmpty())
+    const TPolice &police = Police();
+    if (texte.isEmpty() || TMetriquesTexte::Em(police) <= 0)
         return {};
-    const QRectF &z = FZoneImprimable;
-    const auto axe = [](double debut, double fin, double zoneDebut, double zoneFin) {
-        if (fin - debut > zoneFin - zoneDebut)
-            return 0.0;
-        if (debut < zoneDebut)
-            return zoneDebut - debut;
-        return fin > zoneFin ? zoneFin - fin : 0.0;
-    };
-    return {axe(etendue.left(), etendue.right(), z.left(), z.right()),
-            axe(etendue.top(), etendue.bottom(), z.top(), z.bottom())};
+    // The line's box, as the texts are measured.
+    const QRectF ligne(VersDevice({x, y}), QSizeF(TMetriquesTexte::Largeur(police, texte) * EchelleX(),
+                                                  TMetriquesTexte::HauteurLigne(police) * EchelleY()));
+    return decoupe ? ligne.intersected(RectDevice(*decoupe)) : ligne;
 }
 
-QPointF TCanevasQt::Rentrer(QPointF point, const QRectF &etendue) const
+QRectF TCanevasQt::EtendueLigne(TPoint debut, TPoint fin) const
 {
-    if (FZoneImprimable.isEmpty())
-        return point;
-    const QRectF &z = FZoneImprimable;
-    point += Decalage(etendue);
-    if (etendue.width() > z.width())
-        point.setX(std::clamp(point.x(), z.left(), z.right()));
-    if (etendue.height() > z.height())
-        point.setY(std::clamp(point.y(), z.top(), z.bottom()));
-    return point;
+    const double demi = Crayon().widthF() / 2;
+    return QRectF(VersDevice(debut), VersDevice(fin)).normalized().adjusted(-demi, -demi, demi, demi);
+}
+
+QRectF TCanevasQt::EtendueRectangle(const TRect &r) const
+{
+    const double demi = Crayon().widthF() / 2;
+    return RectDevice(r).adjusted(-demi, -demi, demi, demi);
+}
+
+QRectF TCanevasQt::EtendueImage(const TRect &destination) const
+{
+    return RectDevice(destination);
 }
 
 void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
@@ -80,18 +79,11 @@ void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
     if (texte.isEmpty() || em <= 0)
         return;
     const double reduction = em / TMetriquesTexte::TailleReference;
-    // The line's box on the device, which the clipping follows when it moves.
-    QPointF coin = VersDevice({x, y});
-    const QRectF ligne(coin, QSizeF(TMetriquesTexte::Largeur(police, texte) * EchelleX(),
-                                    TMetriquesTexte::HauteurLigne(police) * EchelleY()));
-    const QRectF visible = decoupe ? ligne.intersected(RectDevice(*decoupe)) : ligne;
-    const QPointF decalage = Decalage(visible.isEmpty() ? ligne : visible);
-    coin += decalage;
+    const QPointF coin = VersDevice({x, y});
     FPeintre.save();
     FPeintre.setTransform(FBase);
     if (decoupe)
-        FPeintre.setClipRect(RectDevice(*decoupe).translated(decalage),
-                             FPeintre.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        FPeintre.setClipRect(RectDevice(*decoupe), FPeintre.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     // Placed by its device point and scaled without a flip, so y upwards does not mirror it.
     FPeintre.translate(coin);
     FPeintre.scale(reduction * EchelleX(), reduction * EchelleY());
@@ -128,11 +120,8 @@ void TCanevasQt::Ligne(TPoint debut, TPoint fin)
 {
     FPeintre.save();
     FPeintre.setTransform(FBase);
-    const QPen crayon = Crayon();
-    FPeintre.setPen(crayon);
-    const double demi = crayon.widthF() / 2;
-    const QRectF etendue = QRectF(VersDevice(debut), VersDevice(fin)).normalized().adjusted(-demi, -demi, demi, demi);
-    FPeintre.drawLine(Rentrer(VersDevice(debut), etendue), Rentrer(VersDevice(fin), etendue));
+    FPeintre.setPen(Crayon());
+    FPeintre.drawLine(VersDevice(debut), VersDevice(fin));
     FPeintre.restore();
 }
 
@@ -140,13 +129,9 @@ void TCanevasQt::Rectangle(const TRect &r)
 {
     FPeintre.save();
     FPeintre.setTransform(FBase);
-    const QPen crayon = Crayon();
-    FPeintre.setPen(crayon);
+    FPeintre.setPen(Crayon());
     FPeintre.setBrush(Qt::NoBrush);
-    const double demi = crayon.widthF() / 2;
-    const QRectF cadre = RectDevice(r);
-    const QRectF etendue = cadre.adjusted(-demi, -demi, demi, demi);
-    FPeintre.drawRect(QRectF(Rentrer(cadre.topLeft(), etendue), Rentrer(cadre.bottomRight(), etendue)));
+    FPeintre.drawRect(RectDevice(r));
     FPeintre.restore();
 }
 
@@ -154,8 +139,7 @@ void TCanevasQt::DessinerImage(const TRect &destination, const QImage &image)
 {
     FPeintre.save();
     FPeintre.setTransform(FBase);
-    const QRectF etendue = RectDevice(destination);
-    FPeintre.drawImage(etendue.translated(Decalage(etendue)), image);
+    FPeintre.drawImage(RectDevice(destination), image);
     FPeintre.restore();
 }
 

@@ -3,11 +3,9 @@
 // of its job, or an image. In the 0.1 mm mapping it uses the device's resolution; texts and
 // pictures stay upright although y grows upwards. Bold texts have their outlines thickened, so
 // that they read as bold at every size and resolution while keeping their measured widths. A
-// new page reaches a paged device (a printer, a PDF writer) and does nothing elsewhere.
-//
-// On a printer, a mark placed in the sheet's border, where the printer does not print, is moved
-// just inside what it prints (SetZoneImprimable); the other marks keep their places, as every mark
-// does on a preview or an image, which have no such border.
+// new page reaches a paged device (a printer, a PDF writer) and does nothing elsewhere. Every mark
+// is drawn where the page puts it; a print job moves its pages into the printer's printable area
+// as a whole (TCanevasCadre), from where this canvas says each mark lands.
 
 #include "common/Canevas.h"
 
@@ -29,21 +27,20 @@ public:
     double PixelsParPouceY() const override;
     using TCanevas::Ligne;
 
-    // What the device prints, in its pixels; an empty rectangle (the default) for all of it.
-    void SetZoneImprimable(const QRectF &zone) { FZoneImprimable = zone; }
+    // Where each mark lands on the device, in its pixels, its pen included: what it would draw
+    // with the canvas's state of now.
+    QRectF EtendueTexte(int x, int y, const QString &texte, const TRect *decoupe) const;
+    QRectF EtendueLigne(TPoint debut, TPoint fin) const;
+    QRectF EtendueRectangle(const TRect &r) const;
+    QRectF EtendueImage(const TRect &destination) const;
 
 private:
     QPointF VersDevice(TPoint p) const { return {VersDeviceX(p.X), VersDeviceY(p.Y)}; }
     QRectF RectDevice(const TRect &r) const;
     QPen Crayon() const;
     void Texte(int x, int y, const QString &texte, const TRect *decoupe);
-    // What moves a mark of that extent on the device inside the printed area, and the mark's
-    // points once moved: one longer than the area along an axis is cut to it along that axis.
-    QPointF Decalage(const QRectF &etendue) const;
-    QPointF Rentrer(QPointF point, const QRectF &etendue) const;
 
     QPainter &FPeintre;
     // The painter's own transformation when the canvas was made (a widget's offset, say).
     QTransform FBase;
-    QRectF FZoneImprimable;
 };

@@ -43,6 +43,9 @@ TReactionTouche ReactionToucheMonetaire(const QKeyEvent &evenement, const QStrin
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
+    // Tab and Ctrl+Tab go on to the next field or the next tab page.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         return TReactionTouche::Laisser;
     default:
         break;

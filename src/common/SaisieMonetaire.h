@@ -13,7 +13,8 @@ class QKeyEvent;
 bool CaractereMonetaireAdmis(QChar caractere, const QString &texte, int debutSelection, bool moinsAdmis = true);
 
 // What an amount field does with a key: hand it to the edit, leave it to the dialog (Enter and
-// Escape, for its default and cancel buttons), or swallow it.
+// Escape, for its default and cancel buttons; Tab, Ctrl+Tab and their Shift for the next field or
+// tab page), or swallow it.
 enum class TReactionTouche { Transmettre, Laisser, Refuser };
 TReactionTouche ReactionToucheMonetaire(const QKeyEvent &evenement, const QString &texte, int debutSelection,
                                         bool moinsAdmis);

@@ -159,6 +159,11 @@ std::optional<int> TexteVersEntier(const QString &texte)
     return ok ? std::optional<int>(valeur) : std::nullopt;
 }
 
+QString CodePostalVersTexte(int codePostal)
+{
+    return codePostal == 0 ? QString() : QString::number(codePostal);
+}
+
 QString ReelVersTexte(double valeur)
 {
     if (!std::isfinite(valeur))
@@ -253,8 +258,27 @@ void InitialisationUtilitaires()
 
 namespace {
 
-// Qt 6 moved the names of the kinds of files (folder, drive, file...) from the file dialog's texts to
-// the icon provider's, while its French catalogue still has them under the file dialog's.
+struct TTexteQt {
+    const char *Contexte;
+    const char *Source;
+    const char16_t *Traduction;
+};
+
+// The texts of Qt's print dialog, on its Options tab and in what its Print button may answer,
+// that its French catalogue lacks.
+constexpr TTexteQt TextesSansTraduction[] = {
+    {"QPrintSettingsOutput", "Double Sided Printing", u"Impression recto verso"},
+    {"QPrintSettingsOutput", "Off", u"Non"},
+    {"QPrintSettingsOutput", "Long side binding", u"Reliure côté long"},
+    {"QPrintSettingsOutput", "Short side binding", u"Reliure côté court"},
+    {"QPrintDialog", "Duplex Settings Conflicts", u"Conflit des réglages recto verso"},
+    {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+     u"Les réglages recto verso sont en conflit. Voulez-vous les corriger ?"},
+};
+
+// Qt's French catalogue, with what it lacks. Qt 6 moved the names of the kinds of files (folder,
+// drive, file...) from the file dialog's texts to the icon provider's, while the catalogue still
+// has them under the file dialog's.
 class TTraductionQt : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -264,6 +288,10 @@ public:
         QString texte = QTranslator::translate(contexte, source, precision, n);
         if (texte.isEmpty() && qstrcmp(contexte, "QAbstractFileIconProvider") == 0)
             texte = QTranslator::translate("QFileDialog", source, precision, n);
+        if (texte.isEmpty())
+            for (const TTexteQt &t : TextesSansTraduction)
+                if (qstrcmp(contexte, t.Contexte) == 0 && qstrcmp(source, t.Source) == 0)
+                    return QString::fromUtf16(t.Traduction);
         return texte;
     }
 };

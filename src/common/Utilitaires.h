@@ -62,6 +62,8 @@ std::optional<int> TexteVersEntier(const QString &texte);
 // than fifteen digits before the point is written in exponent notation ("1.23456789012346E+20").
 QString ReelVersTexte(double valeur);
 double MinReel(double a, double b);
+// A postcode is held as a number, without its leading zeros; 0 is no postcode and shows nothing.
+QString CodePostalVersTexte(int codePostal);
 
 QString BooleenVersOuiNon(bool valeur);
 // The text without the blanks and control characters (up to the space) at either end.

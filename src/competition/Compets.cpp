@@ -38,10 +38,15 @@ void TParticipantCompet::Lire(TReader &reader)
 
 void TParticipantCompet::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, [this]() -> QString {
+        const TCompet *compet = FCategorieCompet ? FCategorieCompet->Compet() : nullptr;
+        return QStringLiteral("le participant %1 %2 de la compétition \"%3\"")
+            .arg(FNom, FPrenom, compet ? compet->Intitule() : QString());
+    });
     writer.WriteInteger(VersionParticipant);
-    writer.WriteString(FNom);
-    writer.WriteString(FPrenom);
-    writer.WriteString(FClub);
+    writer.WriteString(FNom, "Nom");
+    writer.WriteString(FPrenom, "Prénom");
+    writer.WriteString(FClub, "Club");
     FinEcriture(writer);
 }
 
@@ -224,8 +229,10 @@ void TCompet::Lire(TReader &reader)
 
 void TCompet::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer,
+                               [this]() -> QString { return QStringLiteral("la compétition \"%1\"").arg(FIntitule); });
     writer.WriteInteger(VersionCompet);
-    writer.WriteString(FIntitule);
+    writer.WriteString(FIntitule, "Intitulé");
     writer.WriteFloat(FDateDebut);
     writer.WriteFloat(FDateFin);
     writer.WriteBoolean(FOfficielle);

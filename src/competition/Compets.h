@@ -36,7 +36,7 @@ public:
     std::unique_ptr<TParticipantCompet> Cloner(TCategorieCompet *categorie) const;
 
 private:
-    TCategorieCompet *FCategorieCompet;
+    TCategorieCompet *FCategorieCompet = nullptr;
     QString FNom;
     QString FPrenom;
     QString FClub;
@@ -75,7 +75,7 @@ public:
     void Copier(const TCategorieCompet &source, TCompet *compet);
 
 private:
-    TCompet *FCompet;
+    TCompet *FCompet = nullptr;
     TListeItems<TParticipantCompet> FParticipants;
     int FTypeTableau = 0;
     std::unique_ptr<TTableauCompet> FTableau;
@@ -118,7 +118,7 @@ public:
     void ImprimerCategorie(TMiseEnPage &miseEnPage, const TCategorieCompet &categorie) const;
 
 private:
-    TCompets *FCompets;
+    TCompets *FCompets = nullptr;
     QString FIntitule;
     double FDateDebut = 0;
     double FDateFin = 0;
@@ -149,6 +149,6 @@ public:
     void Ecrire(TWriter &writer);
 
 private:
-    TExercice *FExercice;
+    TExercice *FExercice = nullptr;
     TListeItems<TCompet> FCompets;
 };

@@ -7,6 +7,8 @@
 #include "common/Registre.h"
 #include "competition/Compets.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString SectionEdition = QStringLiteral("Edition participants");
@@ -33,10 +35,16 @@ void SetCommentaireParticipants(const QString &commentaire)
 
 QString TCompet::TexteEnTete() const
 {
-    QString texte = Intitule() + QStringLiteral(" (") + DateOuVideVersTexte(DateDebut());
-    if (DateFin() != DateDebut())
-        texte += QStringLiteral(" - ") + DateOuVideVersTexte(DateFin());
-    return AvecNomClub(texte + QStringLiteral(")"));
+    // A date of 0 is no date: the dates there are, and no brackets without one.
+    QStringList dates;
+    if (DateDebut() != 0)
+        dates << DateVersTexte(DateDebut());
+    if (DateFin() != 0 && DateFin() != DateDebut())
+        dates << DateVersTexte(DateFin());
+    QString texte = Intitule();
+    if (!dates.isEmpty())
+        texte += QStringLiteral(" (") + dates.join(QStringLiteral(" - ")) + QStringLiteral(")");
+    return AvecNomClub(texte);
 }
 
 int TCompet::NbPagesParticipants(int categorie) const

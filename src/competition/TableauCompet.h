@@ -64,7 +64,7 @@ public:
     std::unique_ptr<TLigneSerie> Cloner(TSerieCompet *serie) const;
 
 private:
-    TSerieCompet *FSerieCompet;
+    TSerieCompet *FSerieCompet = nullptr;
     int FPlaceSource = -1;
     int FSerieSource = -1;
     int FParticipant = -1;
@@ -114,7 +114,7 @@ private:
     // never moved by the layout.
     void Dessiner(TCanevas &canevas, int numero, bool impression, const TRect &grille, bool seule) const;
 
-    TTourCompet *FTourCompet;
+    TTourCompet *FTourCompet = nullptr;
     TListeItems<TLigneSerie> FLignes;
     TRect FRectGrille;
 };
@@ -138,7 +138,7 @@ public:
     std::unique_ptr<TTourCompet> Cloner(TTableauCompet *tableau) const;
 
 private:
-    TTableauCompet *FTableauCompet;
+    TTableauCompet *FTableauCompet = nullptr;
     TListeItems<TSerieCompet> FSeries;
 };
 
@@ -241,7 +241,7 @@ private:
     void DessinerSerieAgrandie(TCanevas &canevas, int numero, bool impression);
 
     TListeItems<TTourCompet> FTours;
-    TCategorieCompet *FCategorieCompet;
+    TCategorieCompet *FCategorieCompet = nullptr;
     const TModeleTableau *FModele = nullptr;
     TEditeurResultat *FEditSaisie = nullptr; // owned by the control that carries it
     TPoint FOrigine;

@@ -10,6 +10,14 @@ namespace {
 
 const QString FinDeLigne = QStringLiteral("\r\n");
 
+// The text with every line end, CR LF, LF or a lone CR, as one LF.
+QString LignesNormalisees(QString texte)
+{
+    texte.replace(FinDeLigne, QStringLiteral("\n"));
+    texte.replace(u'\r', u'\n');
+    return texte;
+}
+
 bool Saisissable(const QString &texte)
 {
     for (QChar c : texte)
@@ -32,11 +40,16 @@ QString TMemo::Texte() const
     QString texte = document()->toRawText();
     texte.replace(QChar::ParagraphSeparator, FinDeLigne);
     texte.replace(QChar::LineSeparator, FinDeLigne);
+    // A record's text with other line ends than CR LF (a file written by another program) comes
+    // back as it was given until the user changes it, so that the record is not changed by it.
+    if (LignesNormalisees(texte) == LignesNormalisees(FTexteDonne))
+        return FTexteDonne;
     return texte;
 }
 
 void TMemo::SetTexte(const QString &texte)
 {
+    FTexteDonne = texte;
     QString lignes = texte;
     lignes.replace(FinDeLigne, QStringLiteral("\n"));
     setPlainText(lignes);

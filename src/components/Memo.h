@@ -10,7 +10,8 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
-    // The text with CR LF line ends.
+    // The text with CR LF line ends. While the edit shows the text it was last given, that text
+    // comes back as it was, whatever its line ends.
     QString Texte() const;
     void SetTexte(const QString &texte);
 
@@ -19,4 +20,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *evenement) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    QString FTexteDonne;
 };

@@ -4,6 +4,7 @@
 #include "common/Utilitaires.h"
 #include "platform/qt/FenetreNommee.h"
 #include "shared/EditMonetaire.h"
+#include "shared/SelectionAuClavier.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -22,6 +23,7 @@ TValutorbexMainFrame::TValutorbexMainFrame(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Convertisseur Francs <--> Euros"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(IconeProgramme(TIcone::Valutorbex));
+    InstallerSelectionAuClavier();
 
     Label1 = new QLabel(QStringLiteral("Taux au 1ier Janvier 1999 : 6.55957"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

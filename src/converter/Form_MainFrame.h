@@ -30,12 +30,12 @@ private:
     // `source`, so that the two fields do not feed each other.
     void Convertir(TEditMonetaire *source, TEditMonetaire *cible, double (*conversion)(double));
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label3;
-    TEditMonetaire *EditFrancs;
-    TEditMonetaire *EditEuros;
-    QPushButton *BoutonFermer;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    TEditMonetaire *EditFrancs = nullptr;
+    TEditMonetaire *EditEuros = nullptr;
+    QPushButton *BoutonFermer = nullptr;
 };
 
 int ExecuterValutorbex(int argc, char **argv);

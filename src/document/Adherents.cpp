@@ -97,18 +97,20 @@ void TAdherent::Lire(TReader &reader)
 
 void TAdherent::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer,
+                               [this]() -> QString { return QStringLiteral("l'adhérent ") + FNom + u' ' + FPrenom; });
     writer.WriteInteger(VersionAdherent);
-    writer.WriteString(FNom);
-    writer.WriteString(FPrenom);
-    writer.WriteString(FSexe);
+    writer.WriteString(FNom, "Nom");
+    writer.WriteString(FPrenom, "Prénom");
+    writer.WriteString(FSexe, "Sexe");
     writer.WriteFloat(FDateNaissance);
-    writer.WriteString(FLieuNaissance);
-    writer.WriteString(FAdresse);
+    writer.WriteString(FLieuNaissance, "Lieu de naissance");
+    writer.WriteString(FAdresse, "Adresse");
     writer.WriteInteger(FCodePostal);
-    writer.WriteString(FVille);
-    writer.WriteString(FTel1);
-    writer.WriteString(FTel2);
-    writer.WriteString(FNumeroLicence);
+    writer.WriteString(FVille, "Ville");
+    writer.WriteString(FTel1, "Tél. 1");
+    writer.WriteString(FTel2, "Tél. 2");
+    writer.WriteString(FNumeroLicence, "N° licence");
     writer.WriteFloat(FDateDelivrance);
     writer.WriteBoolean(FCertificatMedical);
     writer.WriteBoolean(FLicenceCompet);
@@ -116,18 +118,18 @@ void TAdherent::Ecrire(TWriter &writer)
     writer.WriteBoolean(FLicenceDirigeant);
     writer.WriteFloat(FMontantLicence);
     writer.WriteBoolean(FLicenceEnregistree);
-    writer.WriteString(FCompteLicence);
+    writer.WriteString(FCompteLicence, "Compte de la licence");
     writer.WriteFloat(FCautionCombinaison);
     writer.WriteFloat(FLocationCombinaison);
     writer.WriteFloat(FForfaitLecon);
-    writer.WriteString(FComplement);
+    writer.WriteString(FComplement, "Autre");
     writer.WriteBoolean(FCautionCombiEnregistree);
-    writer.WriteString(FCompteCautionCombi);
+    writer.WriteString(FCompteCautionCombi, "Compte de la caution combinaison");
     writer.WriteBoolean(FLocationCombiEnregistree);
-    writer.WriteString(FCompteLocationCombi);
+    writer.WriteString(FCompteLocationCombi, "Compte de la location combinaison");
     writer.WriteBoolean(FForfaitLeconEnregistre);
-    writer.WriteString(FCompteForfaitLecon);
-    writer.WriteString(FInformationsComplementaires);
+    writer.WriteString(FCompteForfaitLecon, "Compte du forfait leçons");
+    writer.WriteString(FInformationsComplementaires, "Informations complémentaires");
     FinEcriture(writer);
 }
 
@@ -290,7 +292,11 @@ TLigneEcriture *TAdherent::Enregistrer(TPoste poste, const QString &numero, bool
         return nullptr;
     const QString libelle = LibellePoste(poste, FNom, FPrenom);
     TLigneEcriture *ligne = compte->GetEcriture(compte->IndiceEcritureAutomatiqueParLibelle(libelle));
-    if (ligne && (nouveau || FAdherents->LigneDUnAutre(ligne, this))) {
+    if (ligne && (nouveau || FAdherents->LigneDUnAutre(ligne, this)))
+        ligne = nullptr;
+    // Labels are unique within an account: a line typed by hand, or one that is not the member's
+    // to take, keeps its label, and nothing is posted beside it.
+    if (compte->LibellePris(libelle, ligne)) {
         MessageLibelleExistant(libelle, *compte);
         return nullptr;
     }

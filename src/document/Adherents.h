@@ -105,8 +105,9 @@ public:
     // account in the member's field: the automatic line labelled with the stored names takes the
     // stored fee, and is made when there is none. A line that is another member's posting is never
     // taken over, and a member being created (`nouveau`) takes over none, since its Annuler takes
-    // its postings back out: the message says so and nothing is posted. Answers the posted line,
-    // or nullptr when nothing was posted (also when no product account has that number).
+    // its postings back out; nor is a line made beside one of the same label (typed by hand, or
+    // another's): the message says so and nothing is posted. Answers the posted line, or nullptr
+    // when nothing was posted (also when no product account has that number).
     TLigneEcriture *Enregistrer(TPoste poste, const QString &numero, bool nouveau);
     // Whether the posted lines can take the labels made of these names; false, after saying so,
     // when one would take the label of another line of its account. A change of letter case alone
@@ -131,7 +132,7 @@ private:
     static const TChampsPoste &Champs(TPoste poste);
     TCompte *CompteProduit(const QString &numero) const;
 
-    TAdherents *FAdherents;
+    TAdherents *FAdherents = nullptr;
     QString FNom;
     QString FPrenom;
     QString FSexe = QStringLiteral("M");
@@ -190,5 +191,5 @@ public:
     int ImprimerRequete(TCanevas &canevas, QStringList &lignes, bool impression) const;
 
 private:
-    TExercice *FExercice;
+    TExercice *FExercice = nullptr;
 };

@@ -18,10 +18,12 @@ void TLigneAgenda::Lire(TReader &reader)
 
 void TLigneAgenda::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(
+        writer, [this]() -> QString { return QStringLiteral("la ligne d'historique \"%1\"").arg(FIntitule); });
     writer.WriteInteger(VersionLigne);
-    writer.WriteString(FIntitule);
+    writer.WriteString(FIntitule, "Intitulé");
     writer.WriteFloat(FDate);
-    writer.WriteString(FUtilisateur);
+    writer.WriteString(FUtilisateur, "Utilisateur");
     FinEcriture(writer);
 }
 

@@ -28,7 +28,7 @@ public:
     void Ecrire(TWriter &writer);
 
 private:
-    TAgenda *FAgenda;
+    TAgenda *FAgenda = nullptr;
     QString FIntitule;
     double FDate = 0;
     QString FUtilisateur;

@@ -40,18 +40,19 @@ void TCorrespondant::Lire(TReader &reader)
 
 void TCorrespondant::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, [this]() -> QString { return QStringLiteral("le correspondant ") + FNom; });
     writer.WriteInteger(VersionCorrespondant);
-    writer.WriteString(FNom);
-    writer.WriteString(FAdresse);
+    writer.WriteString(FNom, "Nom");
+    writer.WriteString(FAdresse, "Adresse");
     writer.WriteInteger(FCodePostal);
-    writer.WriteString(FVille);
-    writer.WriteString(FTel1);
-    writer.WriteString(FTel2);
-    writer.WriteString(FFax);
-    writer.WriteString(FEMail);
-    writer.WriteString(FSiteWeb);
-    writer.WriteString(FInformationsComplementaires);
-    writer.WriteString(FSpecialite);
+    writer.WriteString(FVille, "Ville");
+    writer.WriteString(FTel1, "Tél. 1");
+    writer.WriteString(FTel2, "Tél. 2");
+    writer.WriteString(FFax, "Fax");
+    writer.WriteString(FEMail, "e-mail");
+    writer.WriteString(FSiteWeb, "Site Web");
+    writer.WriteString(FInformationsComplementaires, "Informations complémentaires");
+    writer.WriteString(FSpecialite, "Spécialité");
     FinEcriture(writer);
 }
 

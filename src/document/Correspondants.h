@@ -39,7 +39,7 @@ public:
     void Imprimer(TCanevas &canevas, bool impression) const;
 
 private:
-    TCorrespondants *FCorrespondants;
+    TCorrespondants *FCorrespondants = nullptr;
     QString FNom;
     QString FAdresse;
     int FCodePostal = 0;
@@ -71,5 +71,5 @@ public:
     void LibererCorrespondants() { FItems.Liberer(); }
 
 private:
-    TExercice *FExercice;
+    TExercice *FExercice = nullptr;
 };

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <optional>
 
 namespace {
 
@@ -19,6 +21,46 @@ constexpr int ConstanteCodageMotDePasse = 0x4B;
 
 // The pieces in which a save reaches the file: few system calls, and still little memory.
 constexpr int TailleMorceauFichier = 64 * 1024;
+
+// The content's hash that tells whether another program wrote the file: what changes it is no
+// adversary, so a 64-bit hash is enough, and one that costs little beside a load or a save. It is
+// taken piece by piece, so that a file is hashed as it is read, never held whole.
+size_t HachageMorceau(const char *octets, qsizetype longueur, size_t hachage)
+{
+    return qHash(QByteArrayView(octets, longueur), hachage);
+}
+
+size_t HachageContenu(const QByteArray &contenu)
+{
+    size_t hachage = 0;
+    for (qsizetype debut = 0; debut < contenu.size(); debut += TailleMorceauFichier)
+        hachage = HachageMorceau(contenu.constData() + debut,
+                                 qMin<qsizetype>(TailleMorceauFichier, contenu.size() - debut), hachage);
+    return hachage;
+}
+
+// The same hash of the file's content; nothing when it cannot be read.
+std::optional<size_t> HachageFichier(QFile &fichier)
+{
+    size_t hachage = 0;
+    QByteArray morceau(TailleMorceauFichier, Qt::Uninitialized);
+    for (;;) {
+        // Each piece whole but the last, whatever the reads give, as in the content's own hash.
+        qint64 rempli = 0;
+        while (rempli < TailleMorceauFichier) {
+            const qint64 lus = fichier.read(morceau.data() + rempli, TailleMorceauFichier - rempli);
+            if (lus < 0)
+                return std::nullopt;
+            if (lus == 0)
+                break;
+            rempli += lus;
+        }
+        if (rempli > 0)
+            hachage = HachageMorceau(morceau.constData(), rempli, hachage);
+        if (rempli < TailleMorceauFichier)
+            return hachage;
+    }
+}
 
 // Refuses, from its first bytes, a file that is no season: it must begin with the version
 // integer and a signature text that the file can hold. A big file of another kind then fails at
@@ -61,6 +103,7 @@ void TExercice::Vider()
     FMotDePasse.clear();
     FEuro = true;
     FAgenda.Vider();
+    FEmpreinte = TEmpreinteFichier();
 }
 
 bool TExercice::Charger(const QString &fileName)
@@ -80,6 +123,7 @@ bool TExercice::Charger(const QString &fileName)
             throw EReadError("lecture impossible");
         TReader reader(donnees);
         Lire(reader);
+        FEmpreinte = Empreinte(fichier, donnees);
         return true;
     } catch (const std::exception &) {
         AfficherMessage(QStringLiteral("Impossible de lire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
@@ -88,8 +132,48 @@ bool TExercice::Charger(const QString &fileName)
     }
 }
 
+TExercice::TEmpreinteFichier TExercice::Empreinte(const QFile &fichier, const QByteArray &contenu)
+{
+    return {fichier.fileName(), contenu.size(), fichier.fileTime(QFileDevice::FileModificationTime),
+            HachageContenu(contenu)};
+}
+
+TExercice::TEmpreinteFichier TExercice::Empreinte(const QString &fileName)
+{
+    QFile fichier(fileName);
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    const std::optional<size_t> hachage = HachageFichier(fichier);
+    if (!hachage)
+        return {};
+    return {fileName, fichier.size(), fichier.fileTime(QFileDevice::FileModificationTime), *hachage};
+}
+
+bool TExercice::FichierChange(const QString &fileName) const
+{
+    if (FEmpreinte.Nom.isEmpty() || FEmpreinte.Nom != fileName)
+        return false;
+    const QFileInfo info(fileName);
+    // A file gone is replaced by nothing.
+    if (!info.exists())
+        return false;
+    if (info.size() != FEmpreinte.Taille || info.fileTime(QFileDevice::FileModificationTime) != FEmpreinte.Modification)
+        return true;
+    // The time counts only in milliseconds, and two saves can fall in the same one: the content decides.
+    const TEmpreinteFichier surLeDisque = Empreinte(fileName);
+    return surLeDisque.Nom.isEmpty() || surLeDisque.Hachage != FEmpreinte.Hachage;
+}
+
 bool TExercice::Enregistrer(const QString &fileName)
 {
+    // Another program (another Korvanel on the same season) wrote the file since this document
+    // read or wrote it: replacing it would lose that work without a word.
+    if (FichierChange(fileName) &&
+        AfficherMessage(QStringLiteral("Le fichier \"%1\" a été modifié par un autre programme depuis que Korvanel "
+                                       "l'a lu ou enregistré.\n\rVoulez-vous le remplacer par l'exercice en cours ?")
+                            .arg(fileName),
+                        QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
+        return false;
     // The file on disk is replaced only once the whole document is written: a failure leaves
     // it as it was, and every change flag that the writing cleared is set again.
     // The writer's buffer goes straight to the system in large pieces: the file's own buffer
@@ -108,13 +192,18 @@ bool TExercice::Enregistrer(const QString &fileName)
             throw EWriteError("écriture impossible");
         if (!fichier.commit())
             throw EWriteError("enregistrement impossible");
-        return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         writer.Abandonner();
         fichier.cancelWriting();
-        AfficherMessage(QStringLiteral("Impossible d'écrire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
+        const auto *refus = dynamic_cast<const ETexteRefuse *>(&e);
+        AfficherMessage(refus ? QStringLiteral("Impossible d'écrire l'exercice : ") + refus->Message() + u'.'
+                              : QStringLiteral("Impossible d'écrire l'exercice !"),
+                        QStringLiteral("Erreur"), Mb::Erreur);
         return false;
     }
+    // What this save put on disk, read back: the next save knows whether another program wrote since.
+    FEmpreinte = Empreinte(fileName);
+    return true;
 }
 
 void TExercice::Lire(TReader &reader)
@@ -143,14 +232,15 @@ void TExercice::Lire(TReader &reader)
 
 void TExercice::Ecrire(TWriter &writer)
 {
+    const TEcritureDe ecriture(writer, []() -> QString { return QStringLiteral("l'exercice"); });
     writer.WriteInteger(VersionExercice);
     writer.WriteString(Signature);
     writer.WriteStringBytes(FMotDePasse);
-    writer.WriteString(FIntitule);
-    writer.WriteString(FCommentaires);
+    writer.WriteString(FIntitule, "Exercice");
+    writer.WriteString(FCommentaires, "Commentaires");
     writer.WriteListBegin();
     for (const QString &s : std::as_const(FSpecialites))
-        writer.WriteString(s);
+        writer.WriteString(s, "Spécialités");
     writer.WriteListEnd();
     FAdherents.Ecrire(writer);
     FComptabilite.Ecrire(writer);

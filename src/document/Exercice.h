@@ -10,8 +10,11 @@
 #include "document/Correspondants.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+class QFile;
 
 class TExercice : public TModifiedClass {
 public:
@@ -22,6 +25,8 @@ public:
     void Vider();
 
     bool Charger(const QString &fileName);
+    // Asks first when the file changed on disk since this document read or wrote it; No writes
+    // nothing and answers false.
     bool Enregistrer(const QString &fileName);
     void Lire(TReader &reader);
     void Ecrire(TWriter &writer);
@@ -61,6 +66,21 @@ public:
     const TAgenda &Agenda() const { return FAgenda; }
 
 private:
+    // The season file as this document last read or wrote it.
+    struct TEmpreinteFichier {
+        QString Nom;
+        qint64 Taille = -1;
+        QDateTime Modification;
+        size_t Hachage = 0;
+    };
+    // Of a file open for reading, whose whole content is `contenu`.
+    static TEmpreinteFichier Empreinte(const QFile &fichier, const QByteArray &contenu);
+    // Of the file as it is on disk; an empty one when it cannot be read.
+    static TEmpreinteFichier Empreinte(const QString &fileName);
+    // Whether `fileName` is the file this document last read or wrote, and another program
+    // changed it since.
+    bool FichierChange(const QString &fileName) const;
+
     QString FIntitule;
     QString FCommentaires;
     QStringList FSpecialites;
@@ -71,4 +91,5 @@ private:
     QByteArray FMotDePasse;
     bool FEuro = true;
     TAgenda FAgenda;
+    TEmpreinteFichier FEmpreinte;
 };

@@ -26,7 +26,7 @@ void TAdherent::ImprimerFiche(TCanevas &canevas, bool entete) const
     fiche.Rangee(y -= Pas, QStringLiteral("Date naissance :"), XValeur, DateOuVideVersTexte(DateNaissance()),
                  QStringLiteral("Lieu naissance :"), 1410, LieuNaissance());
     y = fiche.Adresse(y - Pas, XValeur, Adresse());
-    fiche.Rangee(y -= Pas, QStringLiteral("Code postal :"), XValeur, QString::number(CodePostal()),
+    fiche.Rangee(y -= Pas, QStringLiteral("Code postal :"), XValeur, CodePostalVersTexte(CodePostal()),
                  QStringLiteral("Ville :"), 1410, Ville());
     fiche.Rangee(y -= Pas, QStringLiteral("Tél. 1 :"), XValeur, Tel1(), QStringLiteral("Tél. 2 :"), 1410, Tel2());
     fiche.Regle(debutEtatCivil, y);

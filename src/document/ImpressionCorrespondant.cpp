@@ -1,5 +1,6 @@
 // The contact sheet.
 
+#include "common/Utilitaires.h"
 #include "document/Correspondants.h"
 #include "document/FicheImprimee.h"
 
@@ -16,7 +17,7 @@ void TCorrespondant::Imprimer(TCanevas &canevas, bool impression) const
     int y = debut;
     fiche.Rangee(y, QStringLiteral("Nom :"), xValeur, Nom());
     y = fiche.Adresse(y - pas, xValeur, Adresse());
-    fiche.Rangee(y -= pas, QStringLiteral("Code postal :"), xValeur, QString::number(CodePostal()),
+    fiche.Rangee(y -= pas, QStringLiteral("Code postal :"), xValeur, CodePostalVersTexte(CodePostal()),
                  QStringLiteral("Ville :"), 1410, Ville());
     fiche.Rangee(y -= pas, QStringLiteral("Tél. 1 :"), xValeur, Tel1(), QStringLiteral("Tél. 2 :"), 1410, Tel2());
     fiche.Rangee(y -= pas, QStringLiteral("Fax :"), xValeur, Fax());

@@ -21,7 +21,7 @@ class TMotsTexte {
 public:
     virtual ~TMotsTexte() = default;
     virtual int Count() = 0;
-    // The text of word `item` (Item(item).Text), and its rewriting.
+    // The text of word `item`, and its rewriting.
     virtual QString Text(int item) = 0;
     virtual void SetText(int item, const QString &texte) = 0;
 };
@@ -29,7 +29,7 @@ public:
 class TDocumentTexte {
 public:
     virtual ~TDocumentTexte() = default;
-    // Content.Words.
+    // The words of the document's whole content: body, tables, headers, footers and frames.
     virtual TMotsTexte &Words() = 0;
     // Hands the document, as it stands, to the application's background printing; `titre`
     // names the print job. The copies print one job each, in the order they were handed over.

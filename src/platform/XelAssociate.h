@@ -47,9 +47,7 @@ public:
     void SetIconeType(TDessinIcone dessin) { FDessinIconeType = std::move(dessin); }
     QString NomIconeType() const;
 
-    QString DossierDonnees() const { return FDossierDonnees; }
     void SetDossierDonnees(const QString &dossier) { FDossierDonnees = dossier; }
-    QString DossierConfiguration() const { return FDossierConfiguration; }
     void SetDossierConfiguration(const QString &dossier) { FDossierConfiguration = dossier; }
     void SetLanceurOutils(TLanceurOutils lanceur);
 

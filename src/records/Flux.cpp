@@ -180,12 +180,23 @@ bool TWriter::EncoderTexte(const QChar *texte, std::size_t n, char *sortie)
     return Codec1252::Encoder(texte, qsizetype(n), sortie);
 }
 
-void TWriter::RefuserTexte()
+void TWriter::RefuserTexte(const char *champ) const
 {
-    throw EWriteError("caractère hors de la page de codes");
+    // "le compte 60?6, champ Numéro, contient ...", or what of it is known.
+    const QString enregistrement = FDesignation.Nommer ? FDesignation.Nommer(FDesignation.Objet) : QString();
+    const QString nomChamp = champ ? QStringLiteral("champ ") + QString::fromUtf8(champ) : QString();
+    QString sujet;
+    if (!enregistrement.isEmpty() && !nomChamp.isEmpty())
+        sujet = enregistrement + QStringLiteral(", ") + nomChamp + u',';
+    else if (!enregistrement.isEmpty() || !nomChamp.isEmpty())
+        sujet = enregistrement + nomChamp;
+    else
+        sujet = QStringLiteral("un texte");
+    throw ETexteRefuse(Codec1252::Representable(sujet) +
+                       QStringLiteral(" contient un caractère que le fichier ne peut pas enregistrer"));
 }
 
-void TWriter::WriteStringLong(const QString &valeur)
+void TWriter::WriteStringLong(const QString &valeur, const char *champ)
 {
     // One character is one byte. The text is encoded straight into the buffer; a text that
     // does not fit there is checked first, so that a refused one leaves nothing in the stream.
@@ -193,13 +204,13 @@ void TWriter::WriteStringLong(const QString &valeur)
     auto reste = std::size_t(valeur.size());
     const int marque = FRempli;
     if (!Place(5 + reste) && !std::all_of(texte, texte + reste, Codec1252::PeutEncoder))
-        RefuserTexte();
+        RefuserTexte(champ);
     EnteteTexte(std::uint32_t(reste));
     while (reste > 0) {
         const std::size_t morceau = std::min(reste, std::size_t(FTailleTampon - FRempli));
         if (!Codec1252::Encoder(texte, qsizetype(morceau), FTampon.get() + FRempli)) {
             FRempli = marque;
-            RefuserTexte();
+            RefuserTexte(champ);
         }
         FRempli += int(morceau);
         texte += morceau;

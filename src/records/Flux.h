@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,21 @@ public:
 class EWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A text that the file cannot hold, named as the user knows it.
+class ETexteRefuse : public EWriteError {
+public:
+    explicit ETexteRefuse(QString message)
+        : EWriteError("caractère hors de la page de codes"), FMessage(std::move(message))
+    {
+    }
+    // "le compte 60?6, champ Numéro, contient un caractère que le fichier ne peut pas enregistrer":
+    // the record and the field, each character the file cannot hold shown as "?".
+    const QString &Message() const { return FMessage; }
+
+private:
+    QString FMessage;
 };
 
 // The 10-byte extended form of a double (exact), and back; false when the extended value is
@@ -79,7 +95,9 @@ public:
             WriteFloatRare(valeur);
         }
     }
-    void WriteString(const QString &valeur)
+    // `champ` names the field in the message of a text that the file cannot hold, with the record
+    // being written (TEcritureDe).
+    void WriteString(const QString &valeur, const char *champ = nullptr)
     {
         // A short text is encoded straight after its header; a refused one is taken back out.
         const auto n = std::size_t(valeur.size());
@@ -88,11 +106,11 @@ public:
             Poser(Tag::Chaine | (std::uint64_t(n) << 8), 2);
             if (!EncoderTexte(valeur.constData(), n, FTampon.get() + FRempli)) {
                 FRempli = marque;
-                RefuserTexte();
+                RefuserTexte(champ);
             }
             FRempli += int(n);
         } else {
-            WriteStringLong(valeur);
+            WriteStringLong(valeur, champ);
         }
     }
     void WriteStringBytes(const QByteArray &octets);
@@ -113,6 +131,14 @@ public:
     // the writing cleared is set again.
     void Abandonner();
 
+    // How the record being written is named: called only when one of its texts is refused.
+    struct TDesignation {
+        const void *Objet = nullptr;
+        QString (*Nommer)(const void *objet) = nullptr;
+    };
+    TDesignation Designation() const { return FDesignation; }
+    void SetDesignation(TDesignation designation) { FDesignation = designation; }
+
 private:
     // More than `n` bytes are free, so a value of up to `n` bytes leaves the buffer not full.
     bool Place(std::size_t n) const { return std::size_t(FTailleTampon - FRempli) > n; }
@@ -130,9 +156,9 @@ private:
     }
     void WriteIntegerLarge(std::int32_t valeur);
     void WriteFloatRare(double valeur);
-    void WriteStringLong(const QString &valeur);
+    void WriteStringLong(const QString &valeur, const char *champ);
     static bool EncoderTexte(const QChar *texte, std::size_t n, char *sortie);
-    [[noreturn]] static void RefuserTexte();
+    [[noreturn]] void RefuserTexte(const char *champ) const;
     // The buffer goes to the stream as soon as it is full.
     void Octet(std::uint8_t o)
     {
@@ -158,6 +184,29 @@ private:
     int FRempli = 0;
     bool FEchec = false;
     std::vector<std::pair<TModifiedClass *, bool>> FEffaces;
+    TDesignation FDesignation;
+};
+
+// While a record writes its values, names it for the message of a text that the file cannot
+// hold; the record written around it is named again afterwards. The name is made only then:
+//     const TEcritureDe ecriture(writer, [this]() -> QString { return u"le compte "_s + FNumero; });
+template <typename F> class TEcritureDe {
+    // A text, not a builder of one that would outlive the lambda's temporaries.
+    static_assert(std::is_same_v<std::invoke_result_t<const F &>, QString>, "la désignation est un QString");
+
+public:
+    TEcritureDe(TWriter &writer, F nommer) : FWriter(writer), FNommer(std::move(nommer)), FAutour(writer.Designation())
+    {
+        writer.SetDesignation({&FNommer, [](const void *objet) { return (*static_cast<const F *>(objet))(); }});
+    }
+    ~TEcritureDe() { FWriter.SetDesignation(FAutour); }
+    TEcritureDe(const TEcritureDe &) = delete;
+    TEcritureDe &operator=(const TEcritureDe &) = delete;
+
+private:
+    TWriter &FWriter;
+    F FNommer;
+    TWriter::TDesignation FAutour;
 };
 
 class TReader {
@@ -221,7 +270,7 @@ private:
     // Skips the value whose tag was just read, lists included, without recursion.
     void SauterValeur(std::uint8_t tag);
 
-    const char *FDebut;
+    const char *FDebut = nullptr;
     qsizetype FTaille;
     qsizetype FPosition = 0;
 };

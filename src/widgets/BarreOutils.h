@@ -17,8 +17,8 @@ class QWidget;
 void PeindreEnBlanc(QWidget &fenetre);
 
 struct TBarreOutils {
-    QWidget *DockBar;
-    QToolBar *Toolbar;
+    QWidget *DockBar = nullptr;
+    QToolBar *Toolbar = nullptr;
 };
 TBarreOutils CreerBarreOutils(QWidget *fenetre);
 

@@ -1,5 +1,6 @@
 #include "widgets/BoutonsDialogue.h"
 
+#include "widgets/FicheModale.h"
 #include "widgets/Gestionnaires.h"
 
 #include <QDialog>
@@ -8,7 +9,7 @@
 
 TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue)
 {
-    return CreerBoutonsOkAnnuler(dialogue, [dialogue] { dialogue->done(1); });
+    return CreerBoutonsOkAnnuler(dialogue, [dialogue] { dialogue->done(TFicheModale::ResultatOk); });
 }
 
 TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue, std::function<void()> boutonOkClick)
@@ -20,7 +21,8 @@ TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue, std::function<void()>
     boutons.BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), dialogue);
     boutons.BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
     ConnecterGestionnaire(boutons.BoutonOk, &QPushButton::clicked, dialogue, std::move(boutonOkClick));
-    QObject::connect(boutons.BoutonAnnuler, &QPushButton::clicked, dialogue, [dialogue] { dialogue->done(2); });
+    QObject::connect(boutons.BoutonAnnuler, &QPushButton::clicked, dialogue,
+                     [dialogue] { dialogue->done(TFicheModale::ResultatAnnuler); });
     boutons.Ligne = new QHBoxLayout;
     boutons.Ligne->addStretch();
     boutons.Ligne->addWidget(boutons.BoutonOk);

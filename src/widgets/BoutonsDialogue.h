@@ -9,9 +9,9 @@ class QHBoxLayout;
 class QPushButton;
 
 struct TBoutonsOkAnnuler {
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
-    QHBoxLayout *Ligne; // for the dialog's layout
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
+    QHBoxLayout *Ligne = nullptr; // for the dialog's layout
 };
 
 TBoutonsOkAnnuler CreerBoutonsOkAnnuler(QDialog *dialogue);

@@ -1,6 +1,5 @@
 #include "widgets/Controles.h"
 
-#include "accounting/Compte.h"
 #include "components/ListViewTriable.h"
 #include "widgets/Saisie1252.h"
 
@@ -41,7 +40,7 @@ QLineEdit *CreerEdit(const QString &nom, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(nom);
-    RefuserHors1252(edit);
+    RefuserHors1252(edit, LongueurMaxChamp);
     return edit;
 }
 
@@ -144,11 +143,4 @@ void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::func
 QString Phrases(const QStringList &phrases)
 {
     return phrases.join(QStringLiteral("\n\r"));
-}
-
-QString TexteCompte(const TCompte &compte)
-{
-    if (compte.Intitule().isEmpty())
-        return compte.Numero();
-    return compte.Numero() + QStringLiteral(" - ") + compte.Intitule();
 }

@@ -16,7 +16,8 @@ class QWidget;
 QLabel *CreerLibelle(const QString &nom, const QString &texte, QWidget *parent);
 QPushButton *CreerBouton(const QString &nom, const QString &texte, const QString &bulle, QWidget *parent);
 QGroupBox *CreerGroupe(const QString &nom, const QString &titre, QWidget *parent);
-// A one-line edit that refuses what the season file cannot hold.
+// A one-line edit that refuses what the season file cannot hold, and a text longer than
+// LongueurMaxChamp whole, never cut.
 QLineEdit *CreerEdit(const QString &nom, QWidget *parent);
 // A value shown in bold on the button face (a total, a category, a file name): read-only,
 // borderless, never reached by Tab.
@@ -37,8 +38,3 @@ void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::func
 
 // A message of several sentences, each on its own line as the message box shows them.
 QString Phrases(const QStringList &phrases);
-
-class TCompte;
-// How an account is named where one is chosen: its number, then " - " and its title when it
-// has one.
-QString TexteCompte(const TCompte &compte);

@@ -1,7 +1,14 @@
 #include "widgets/FicheModale.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "shared/SelectionAuClavier.h"
+#include "widgets/PositionFenetre.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 
 TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &titre) : QDialog(parent)
 {
@@ -9,17 +16,97 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setWindowTitle(titre);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    InstallerSelectionAuClavier();
 }
 
 int TFicheModale::ShowModal()
 {
-    return exec() == 1 ? 1 : 2;
+    return exec() == ResultatOk ? ResultatOk : ResultatAnnuler;
+}
+
+void TFicheModale::showEvent(QShowEvent *evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!evenement->spontaneous())
+        TenirDansEcran();
+}
+
+void TFicheModale::TenirDansEcran()
+{
+    const QRect zone = ZoneEcran(*this);
+    if (zone.isEmpty())
+        return;
+    const QSize place = zone.size().shrunkBy(CadreFenetre(*this));
+    if (width() <= place.width() && height() <= place.height())
+        return;
+    if (!FDefilant && (minimumSizeHint().width() > place.width() || minimumSizeHint().height() > place.height()))
+        FaireDefiler();
+    const QSize taille = size().expandedTo(FLargeurDefilee).boundedTo(place);
+    if (minimumSize() == maximumSize())
+        setFixedSize(taille);
+    else
+        resize(taille);
+    const QRect dedans = RectangleDansEcran(*this, QRect(geometry().topLeft(), taille));
+    const QMargins cadre = CadreFenetre(*this);
+    move(dedans.left() - cadre.left(), zone.top());
+}
+
+void TFicheModale::FaireDefiler()
+{
+    QLayout *disposition = layout();
+    if (!disposition)
+        return;
+    FDefilant = true;
+    // The last row, when it holds the buttons that end the dialog, stays below the part that scrolls.
+    QLayoutItem *boutons = nullptr;
+    const int dernier = disposition->count() - 1;
+    if (dernier > 0) {
+        QLayoutItem *ligne = disposition->itemAt(dernier);
+        const QWidget *seul = ligne->widget();
+        bool aDesBoutons = seul && (qobject_cast<const QPushButton *>(seul) || seul->findChild<QPushButton *>());
+        if (const QLayout *sous = ligne->layout())
+            for (int i = 0; i < sous->count() && !aDesBoutons; ++i)
+                aDesBoutons = qobject_cast<QPushButton *>(sous->itemAt(i)->widget()) != nullptr;
+        if (aDesBoutons)
+            boutons = disposition->takeAt(dernier);
+    }
+    const QMargins marges = disposition->contentsMargins();
+    // Made inside the dialog, so that its controls keep their order of tabulation.
+    auto *contenu = new QWidget(this);
+    contenu->setObjectName(QStringLiteral("ContenuDefilant"));
+    contenu->setLayout(disposition);
+    disposition->setContentsMargins(marges.left(), marges.top(), marges.right(), boutons ? 0 : marges.bottom());
+    auto *defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("Defilement"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setFocusPolicy(Qt::NoFocus);
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(contenu);
+    auto *nouvelle = new QVBoxLayout(this);
+    nouvelle->setContentsMargins(0, 0, 0, boutons ? marges.bottom() : 0);
+    nouvelle->addWidget(defilement, 1);
+    if (boutons) {
+        if (QLayout *ligne = boutons->layout()) {
+            ligne->setContentsMargins(marges.left(), 0, marges.right(), 0);
+            nouvelle->addLayout(ligne);
+        } else {
+            nouvelle->addItem(boutons);
+        }
+    }
+    nouvelle->activate();
+    // As wide as the content, beside the scroll bar.
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    FLargeurDefilee = QSize(contenu->minimumSizeHint().width() + barre, 0);
 }
 
 void TFicheModale::CentrerSurEcran()
 {
-    if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
+    const QRect zone = ZoneEcran(*this);
+    if (zone.isEmpty())
+        return;
+    // Higher than the screen's free area, the dialog keeps to the top of it.
+    const QPoint coin = zone.center() - rect().center();
+    move(qMax(zone.left(), coin.x()), qMax(zone.top(), coin.y()));
 }
 
 void TFicheModale::OrdreTabulation(std::initializer_list<QWidget *> controles)

@@ -26,12 +26,56 @@ QMargins Cadre(const QWidget &fenetre)
             dehors.bottom() - dedans.bottom()};
 }
 
+// `valeur` moved back so that `longueur` from it ends by `fin`, but never before `min`.
+int DansIntervalle(int valeur, int longueur, int min, int fin)
+{
+    return qMax(min, qMin(valeur, fin - longueur));
+}
+
 TPlacementFenetre Placement(const QRect &r, Qt::WindowStates etats)
 {
     return {r.left(), r.top(), r.width(), r.height(), Etat(etats)};
 }
 
 } // namespace
+
+QMargins CadreFenetre(const QWidget &fenetre, bool *estime)
+{
+    QMargins cadre = Cadre(fenetre);
+    if (estime)
+        *estime = cadre.isNull();
+    if (cadre.isNull() && fenetre.parentWidget())
+        cadre = Cadre(*fenetre.parentWidget()->window());
+    if (cadre.isNull()) {
+        const int bord = fenetre.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &fenetre);
+        cadre = QMargins(bord, bord + fenetre.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenetre), bord,
+                         bord);
+    }
+    return cadre;
+}
+
+QRect ZoneEcran(const QWidget &fenetre, const QRect &rectangle)
+{
+    const QScreen *ecran = rectangle.isValid() ? QGuiApplication::screenAt(rectangle.center()) : nullptr;
+    if (!ecran)
+        ecran = fenetre.parentWidget() ? fenetre.parentWidget()->window()->screen() : fenetre.screen();
+    if (!ecran)
+        ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect();
+}
+
+QRect RectangleDansEcran(const QWidget &fenetre, const QRect &rectangle)
+{
+    const QRect zone = ZoneEcran(fenetre, rectangle);
+    if (zone.isEmpty())
+        return rectangle;
+    const QMargins cadre = CadreFenetre(fenetre);
+    const QSize taille = rectangle.size().boundedTo(zone.size().shrunkBy(cadre)).expandedTo(fenetre.minimumSize());
+    const QSize dehors = taille.grownBy(cadre);
+    const QPoint coin(DansIntervalle(rectangle.left() - cadre.left(), dehors.width(), zone.left(), zone.right() + 1),
+                      DansIntervalle(rectangle.top() - cadre.top(), dehors.height(), zone.top(), zone.bottom() + 1));
+    return {coin + QPoint(cadre.left(), cadre.top()), taille};
+}
 
 void SauverPositionFenetre(const QWidget *fenetre, const QString &section)
 {
@@ -44,7 +88,7 @@ void RestaurerPositionFenetre(QWidget *fenetre, const QString &section)
     const TPlacementFenetre lu = LirePlacementFenetre(section, actuel);
     // A window left where it stands keeps the place the desktop chooses for it.
     if (lu.Left != actuel.Left || lu.Top != actuel.Top || lu.Width != actuel.Width || lu.Height != actuel.Height)
-        fenetre->setGeometry(lu.Left, lu.Top, lu.Width, lu.Height);
+        fenetre->setGeometry(RectangleDansEcran(*fenetre, QRect(lu.Left, lu.Top, lu.Width, lu.Height)));
     if (lu.WindowState != actuel.WindowState)
         fenetre->setWindowState(lu.WindowState == 1   ? Qt::WindowMinimized
                                 : lu.WindowState == 2 ? Qt::WindowMaximized
@@ -57,17 +101,8 @@ void TaillerSurEcran(QWidget *fenetre, int largeur)
     if (!ecran)
         return;
     const QRect zone = ecran->availableGeometry();
-    // The frame that the desktop adds is known once the window has been on screen; before, its
-    // owner's frame stands for it, or else the style's title bar and border.
-    QMargins cadre = Cadre(*fenetre);
-    const bool estime = cadre.isNull();
-    if (estime && fenetre->parentWidget())
-        cadre = Cadre(*fenetre->parentWidget()->window());
-    if (cadre.isNull()) {
-        const int bord = fenetre->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fenetre);
-        cadre = QMargins(bord, bord + fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre), bord,
-                         bord);
-    }
+    bool estime = false;
+    const QMargins cadre = CadreFenetre(*fenetre, &estime);
     const QSize place = zone.size().shrunkBy(cadre);
     const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
     fenetre->resize(QSize(largeur + barre, place.height()).boundedTo(place).expandedTo(fenetre->minimumSizeHint()));

@@ -2,6 +2,8 @@
 // A window's normal position, size and state, saved under a settings section when it closes
 // and put back when it is created again.
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -9,8 +11,18 @@ class QWidget;
 // The rectangle is the one the window returns to when restored, even while it is minimised or
 // maximised; the state is 0 normal, 1 minimised, 2 maximised.
 void SauverPositionFenetre(const QWidget *fenetre, const QString &section);
-// Each value missing from the section keeps the window's present one.
+// Each value missing from the section keeps the window's present one. A place saved on a larger
+// screen, or before the scale changed, is brought inside this screen's free area.
 void RestaurerPositionFenetre(QWidget *fenetre, const QString &section);
+
+// The frame that the desktop puts around the window: its own once the window has been on screen;
+// before, its owner's, or else the style's title bar and border. `estime` tells which.
+QMargins CadreFenetre(const QWidget &fenetre, bool *estime = nullptr);
+// The free area of the screen that the window is on, or that holds the middle of `rectangle`.
+QRect ZoneEcran(const QWidget &fenetre, const QRect &rectangle = {});
+// The client rectangle `rectangle` of the window moved into the screen's free area, its frame
+// included, and made smaller only where it does not fit there.
+QRect RectangleDansEcran(const QWidget &fenetre, const QRect &rectangle);
 
 // Sizes a window that shows pages for its screen and centres it there: wide enough for `largeur`
 // pixels of pages beside a vertical scroll bar, as high as the screen allows, and never larger than

@@ -23,5 +23,5 @@ protected:
     void focusInEvent(QFocusEvent *evenement) override;
 
 private:
-    QButtonGroup *FBoutons;
+    QButtonGroup *FBoutons = nullptr;
 };

@@ -3,9 +3,12 @@
 #include "records/Codec1252.h"
 
 #include <QLineEdit>
+#include <limits>
 
 QValidator::State TValidateur1252::validate(QString &texte, int &) const
 {
+    if (FLongueurMax >= 0 && texte.size() > FLongueurMax)
+        return Invalid;
     for (QChar c : texte)
         if (!Codec1252::PeutEncoder(c))
             return Invalid;
@@ -15,4 +18,10 @@ QValidator::State TValidateur1252::validate(QString &texte, int &) const
 void RefuserHors1252(QLineEdit *edit)
 {
     edit->setValidator(new TValidateur1252(edit));
+}
+
+void RefuserHors1252(QLineEdit *edit, int longueurMax)
+{
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new TValidateur1252(edit, longueurMax));
 }

@@ -9,7 +9,7 @@ class TExercice;
 class TSousVue : public QWidget {
     Q_OBJECT
 public:
-    explicit TSousVue(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit TSousVue(QWidget *parent = nullptr);
 
     // Set once by the main window; the page never replaces or frees it.
     TExercice *Exercice() const { return FExercice; }

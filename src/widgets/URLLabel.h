@@ -14,7 +14,6 @@ public:
     explicit TURLLabel(TURLKind kind, QWidget *parent = nullptr);
 
     TURLKind Kind() const { return FKind; }
-    void SetKind(TURLKind kind) { FKind = kind; }
 
     // The address the text leads to: "http://" (web) or "mailto:" (mail) in front of the text,
     // unless the text starts with that scheme already. An invalid URL when the text is no
@@ -27,5 +26,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
-    TURLKind FKind;
+    const TURLKind FKind;
 };

@@ -410,14 +410,37 @@ TEST_F(RapportsComptables, DepotsDUnCompteOuSansPeriode)
     EXPECT_EQ(Rangee(unCompte, -1077), (QStringList{QStringLiteral("• TOTAL"), QStringLiteral("50.00 €")}));
     EXPECT_NE(unCompte.Texte(QStringLiteral("Edition du 31/03/2024")), nullptr);
 
-    TEditionDepotsBancaires tout = Depots(0);
-    tout.DateDebut = 0;
-    tout.DateFin = 0;
-    TCanevasEnregistreur c;
-    Compta().ImprimerDepotsBancaires(c, tout, Saison, false);
-    EXPECT_NE(c.Texte(QStringLiteral("Chèques de 30/12/1899 au 30/12/1899")), nullptr);
-    EXPECT_NE(c.Texte(QStringLiteral("• Avant la période")), nullptr);
-    EXPECT_EQ(c.Textes().back().Texte, QStringLiteral("222.00 €"));
+    // A date of 0 is no date: a period without both bounds is every line, a deposit without its
+    // date has none.
+    const double premier = EncoderDate(2024, 3, 1);
+    const double dernier = EncoderDate(2024, 3, 31);
+    const struct {
+        double Debut, Fin, Edition;
+        const char *Numero, *Cheques, *Depot;
+    } cas[] = {
+        {0, 0, 0, "", "Chèques", ""},
+        {0, 0, 0, "0042", "Chèques", "Edition n°0042"},
+        {0, 0, dernier, "", "Chèques", "Edition du 31/03/2024"},
+        {premier, 0, 0, "", "Chèques", ""},
+        {0, dernier, dernier, "7", "Chèques", "Edition du 31/03/2024 n°7"},
+        {premier, dernier, 0, "7", "Chèques de 01/03/2024 au 31/03/2024", "Edition n°7"},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(std::string(k.Cheques) + " / " + k.Depot);
+        TEditionDepotsBancaires edition = Depots(0, nullptr, QString::fromUtf8(k.Numero));
+        edition.DateDebut = k.Debut;
+        edition.DateFin = k.Fin;
+        edition.DateEdition = k.Edition;
+        TCanevasEnregistreur c;
+        Compta().ImprimerDepotsBancaires(c, edition, Saison, false);
+        EXPECT_EQ(Rangee(c, -357), QStringList{QString::fromUtf8(k.Cheques)});
+        EXPECT_EQ(Rangee(c, -417), QStringList{QString::fromUtf8(k.Depot)});
+        for (const TTexteEnregistre &t : c.Textes())
+            EXPECT_FALSE(t.Texte.contains(QStringLiteral("1899"))) << t.Texte.toStdString();
+        const bool periode = k.Debut != 0 && k.Fin != 0;
+        EXPECT_EQ(c.Texte(QStringLiteral("• Avant la période")) == nullptr, periode);
+        EXPECT_EQ(c.Textes().back().Texte, periode ? QStringLiteral("215.00 €") : QStringLiteral("222.00 €"));
+    }
 }
 
 TEST_F(RapportsComptables, LogoEnTeteDeLaPremierePage)

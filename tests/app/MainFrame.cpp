@@ -15,6 +15,7 @@
 #include "forms/season/Form_ProtectionDocument.h"
 #include "platform/Sons.h"
 #include "support/Enregistreur.h"
+#include "support/Glisser.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
 #include "support/Raccourci.h"
@@ -333,7 +334,7 @@ TEST_F(Main, FermetureDemandeUneFoisEtGardeLaPosition)
     {
         auto m = Creer({saison});
         m->show();
-        m->setGeometry(50, 60, 800, 500);
+        m->setGeometry(30, 40, 740, 480);
         Modifier(*m);
         Messages.Repondre(Mb::IdCancel);
         EXPECT_FALSE(m->close());
@@ -348,15 +349,15 @@ TEST_F(Main, FermetureDemandeUneFoisEtGardeLaPosition)
         EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
         EXPECT_EQ(Commande(*m, u"MenuQuitter"_s)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     }
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Left"_s, -1), 50);
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Top"_s, -1), 60);
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Width"_s, -1), 800);
-    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Height"_s, -1), 500);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Left"_s, -1), 30);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Top"_s, -1), 40);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Width"_s, -1), 740);
+    EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"Height"_s, -1), 480);
     EXPECT_EQ(LireRegistreEntier(u"Position MainFrame"_s, u"WindowState"_s, -1), 0);
     // The recent files are kept for the next start, which puts the window back.
     EXPECT_EQ(LireRegistreChaine(u"MRU"_s, u"MRU"_s, {}), saison + u'|');
     auto m = Creer();
-    EXPECT_EQ(m->geometry(), QRect(50, 60, 800, 500));
+    EXPECT_EQ(m->geometry(), QRect(30, 40, 740, 480));
     EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
 }
 
@@ -632,6 +633,31 @@ TEST_F(Main, PagesEtLeursRectangles)
     EXPECT_EQ(m->centralWidget()->size(), minimum.expandedTo(QSize(500, 320)));
 }
 
+// The page buttons take no focus: neither Tab nor the hiding of the page that had it gives it to
+// them, so Space, typed where the focus went, never switches back to another page.
+TEST_F(Main, LesBoutonsDePagesNePrennentPasLeFocus)
+{
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+    const auto boutonDePage = [&m](const QWidget *w) {
+        return w && m->findChild<QWidget *>(u"PanneauPrincipal"_s)->isAncestorOf(w);
+    };
+    m->findChild<QLineEdit *>(u"EditIntitule"_s)->setFocus(Qt::MouseFocusReason);
+    auto *bdd = m->findChild<QToolButton *>(u"BoutonBDD"_s);
+    QTest::mouseClick(bdd, Qt::LeftButton);
+    EXPECT_EQ(m->PageCourante(), 1);
+    EXPECT_FALSE(boutonDePage(QApplication::focusWidget()));
+    QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : m.get();
+    QTest::keyClick(cible, Qt::Key_Space);
+    EXPECT_EQ(m->PageCourante(), 1);
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m.get(), Qt::Key_Tab);
+        ASSERT_FALSE(boutonDePage(QApplication::focusWidget())) << i;
+    }
+}
+
 TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
 {
     auto m = Creer();
@@ -648,8 +674,48 @@ TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)
     Declencher(*m, u"MenuNouvelExercice"_s);
     EXPECT_EQ(Messages.Textes(), std::vector<QString>({Question}));
     EXPECT_EQ(m->Exercice()->Intitule(), u"Saison 2002");
-    // The field has the focus back.
+    // The field has the focus back, with the caret where the typing stopped.
     EXPECT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, u" bis"_s);
+    EXPECT_EQ(edit->text(), u"Saison 2002 bis");
+}
+
+// Comments written by another program with bare LF or CR line ends are no change of the season:
+// Ctrl+N asks nothing, and a save writes nothing; a line the user adds is one.
+TEST_F(Main, DesCommentairesAuxFinsDeLigneDUnAutreProgrammeNeModifientRien)
+{
+    TExercice exercice;
+    exercice.SetCommentaires(u"Houle\nVent\rMarée haute\r\n"_s);
+    const QString saison = Dossier.filePath(u"autre.kvl"_s);
+    ASSERT_TRUE(exercice.Enregistrer(saison));
+    for (const bool ajout : {false, true}) {
+        SCOPED_TRACE(ajout ? "une ligne ajoutée" : "rien de changé");
+        Messages.Effacer();
+        auto m = Creer({saison});
+        m->TimerSplashTimer();
+        m->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+        auto *memo = m->findChild<TMemo *>(u"EditCommentaires"_s);
+        memo->setFocus(Qt::MouseFocusReason);
+        if (ajout) {
+            memo->moveCursor(QTextCursor::End);
+            QTest::keyClicks(memo, u"Vent d'est"_s);
+        }
+        if (!ajout) {
+            // Nothing to save: the file keeps its bytes.
+            QFile fichier(saison);
+            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+            const QByteArray avant = fichier.readAll();
+            fichier.close();
+            QTest::keyClick(m.get(), Qt::Key_S, Qt::ControlModifier);
+            ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+            EXPECT_EQ(fichier.readAll(), avant);
+        }
+        Messages.Repondre(Mb::IdNo);
+        QTest::keyClick(m.get(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(Messages.Textes(), ajout ? std::vector<QString>({Question}) : std::vector<QString>());
+        EXPECT_TRUE(EstNouveau(*m));
+    }
 }
 
 // A season file dropped on a field opens as one dropped on the window, with the saving question
@@ -716,6 +782,60 @@ TEST_F(Main, UnFichierDeposePendantUneFenetreOuverteNOuvreRien)
     EXPECT_FALSE(pris);
     EXPECT_TRUE(m->NomFichier().isEmpty());
     EXPECT_TRUE(Messages.Messages().empty());
+}
+
+// While a sheet is open, a file dropped on any of its fields is refused, never taken as its address;
+// a dropped text goes in.
+TEST_F(Main, UnFichierDeposeSurUnChampDUneFicheOuverteEstRefuse)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    QMimeData fichier;
+    fichier.setUrls({QUrl::fromLocalFile(saison)});
+    fichier.setText(QUrl::fromLocalFile(saison).toString());
+    QMimeData texte;
+    texte.setText(u"Côte des Basques"_s);
+    const auto contenu = [](QWidget *champ) {
+        if (auto *edit = qobject_cast<QLineEdit *>(champ))
+            return edit->text();
+        return qobject_cast<TMemo *>(champ)->toPlainText();
+    };
+    const struct {
+        const char *Fiche;
+        QString Page;
+        QString Ajouter;
+        QStringList Champs;
+    } cas[] = {
+        {"adhérent", u"BoutonBDD"_s, u"BoutonAjouterAdherent"_s, {u"EditNom"_s, u"EditAdresse"_s}},
+        {"correspondant", u"BoutonBDD"_s, u"BoutonAjouterCorrespondant"_s, {u"EditNom"_s, u"EditAdresse"_s}},
+        {"compétition", u"BoutonCompet"_s, u"BoutonAjouter"_s, {u"EditIntitule"_s}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Fiche);
+        auto m = Creer();
+        m->TimerSplashTimer();
+        m->show();
+        m->findChild<QToolButton *>(c.Page)->click();
+        QWidget *page = m->Pages()[std::size_t(m->PageCourante())];
+        int champs = 0;
+        QuandVisible<QDialog>([&](QDialog &fiche) {
+            for (const QString &nom : c.Champs) {
+                SCOPED_TRACE(nom.toStdString());
+                auto *champ = fiche.findChild<QWidget *>(nom);
+                ASSERT_NE(champ, nullptr);
+                ++champs;
+                const QString avant = contenu(champ);
+                EXPECT_FALSE(DeposerSurControle(*champ, fichier));
+                EXPECT_EQ(contenu(champ), avant);
+                EXPECT_TRUE(DeposerSurControle(*champ, texte));
+                EXPECT_TRUE(contenu(champ).contains(u"Côte des Basques"_s)) << contenu(champ).toStdString();
+            }
+            fiche.reject();
+        });
+        page->findChild<QPushButton *>(c.Ajouter)->click();
+        EXPECT_EQ(champs, c.Champs.size());
+        EXPECT_TRUE(m->NomFichier().isEmpty());
+        EXPECT_TRUE(Messages.Messages().empty());
+    }
 }
 
 // A field whose text changed without the focus (a text dropped on it) is in the document before

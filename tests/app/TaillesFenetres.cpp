@@ -47,6 +47,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -54,6 +56,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -61,6 +64,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -153,8 +157,9 @@ void Verifier(const QWidget &fenetre, std::set<std::string> &defauts)
             if (liste->isColumnHidden(colonne))
                 continue;
             int besoin = entete->sectionSizeHint(colonne);
-            for (int ligne = 0; ligne < modele->rowCount(); ++ligne) {
-                const QModelIndex index = modele->index(ligne, colonne);
+            // The rows the list shows: a file dialog's are the folder's, under the model's root.
+            for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
+                const QModelIndex index = modele->index(ligne, colonne, liste->rootIndex());
                 if (modele->data(index).toString().size() <= LongueurTexteUsuel)
                     besoin = qMax(besoin, liste->sizeHintForIndex(index).width());
             }
@@ -377,9 +382,17 @@ TEST(TaillesFenetres, LesDialoguesDeFichierMontrentLeursColonnesEtGardentLeurTai
     const auto examiner = [&](const QSize &taille) {
         QuandVisible<QFileDialog>([&, taille](QFileDialog &dialogue) {
             const auto *liste = dialogue.findChild<QTreeView *>(u"treeView"_s);
-            EXPECT_TRUE(QTest::qWaitFor([liste] { return liste->model()->rowCount(liste->rootIndex()) >= 2; }, 5000));
-            // The rows come before the dialog has sized its columns for them, once the folder is read.
-            QTest::qWait(300);
+            // Once the folder is read, after its rows, the dialog has sized its columns for them. This
+            // runs before any event of the dialog, so the end of the reading cannot be missed.
+            QSignalSpy lus(dialogue.findChild<QFileSystemModel *>(), &QFileSystemModel::directoryLoaded);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return std::any_of(lus.cbegin(), lus.cend(), [&](const QList<QVariant> &lu) {
+                        return QFileInfo(lu.constFirst().toString()) == QFileInfo(dossier.path());
+                    });
+                },
+                5000));
+            EXPECT_EQ(liste->model()->rowCount(liste->rootIndex()), 2);
             EXPECT_TRUE(liste->isVisible());
             Verifier(dialogue, defauts);
             ouverte = dialogue.size();

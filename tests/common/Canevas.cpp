@@ -1,3 +1,4 @@
+#include "common/CanevasCadre.h"
 #include "common/CanevasQt.h"
 #include "common/Dessin.h"
 #include "common/MetriquesTexte.h"
@@ -439,52 +440,84 @@ TEST(CanevasQt, LeGrasSeVoitSansChangerLesLargeurs)
     }
 }
 
-// On a printer, the marks in the border that it does not print come just inside what it prints,
-// each as a whole; a mark longer than that is cut to it; the others stay where they are put.
-TEST(CanevasQt, LesMarquesDuBordNonImprimableRentrentJusteDedans)
+// On a printer that does not print up to the paper's edges, a page goes as a whole: moved by the
+// smallest shift that brings every mark inside what it prints, reduced just enough when its marks
+// do not fit there; its ink is the laid-out page's under that one shift and scale.
+TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
 {
+    // A frame with a title in it and a line below, apart from one another; pen 2, so that the
+    // marks reach 1 beyond their points: x from x - 1 to x + largeur + 1, y from y - 1 to y + 201.
+    const auto page = [](int x, int y, int largeur) {
+        return [=](TCanevas &c) {
+            c.SetModeMapping(MM_LOMETRIC);
+            c.SetStylo({2, TStyleStylo::Plein});
+            c.Rectangle({x, -y, x + largeur, -(y + 140)});
+            c.SetPolice(Tahoma(40));
+            c.EcrireTexte(x + 10, -(y + 10), QStringLiteral("EnTête"));
+            c.Ligne(x, -(y + 200), x + largeur, -(y + 200));
+        };
+    };
+    // What the printer prints: all but 10 mm each way.
+    const QRectF zone(100, 100, 400, 400);
     struct TCas {
         const char *Nom;
         std::function<void(TCanevas &)> Dessiner;
-        TEncre Attendue; // columns of the ink, in the rows of interest
-        int Haut, Bas; // rows of the ink
+        QRectF Zone;
+        QTransform Attendue;
     };
-    const auto texte = [](TCanevas &c) {
-        c.SetPolice(Tahoma(40));
-        c.EcrireTexte(20, 0, QStringLiteral("EnTête"));
-    };
-    const auto ligne = [](TCanevas &c) { c.Ligne(0, -50, 600, -50); };
-    const auto cadre = [](TCanevas &c) { c.Rectangle({20, -10, 200, -150}); };
-    const auto dedans = [](TCanevas &c) { c.Rectangle({150, -150, 300, -300}); };
     const TCas cas[] = {
-        {"texte en haut à gauche", texte, {}, 100, 140},
-        {"ligne plus longue que la zone", ligne, {0, 100, 500}, 100, 102},
-        {"cadre coupé par le bord", cadre, {0, 101, 281}, 100, 242},
-        {"cadre dedans", dedans, {0, 150, 300}, 150, 300},
+        {"dedans", page(150, 150, 200), zone, {}},
+        {"au bord en haut à gauche", page(20, 10, 200), zone, QTransform::fromTranslate(81, 91)},
+        {"au bord en bas à droite", page(300, 350, 250), zone, QTransform::fromTranslate(-51, -51)},
+        // 600 wide: two thirds of it, then moved in.
+        {"plus large que la zone", page(0, 50, 598), zone,
+         QTransform(2 / 3.0, 0, 0, 2 / 3.0, 100 + 2 / 3.0, 100 - 49 * 2 / 3.0)},
+        {"sans bord", page(20, 10, 200), QRectF(), {}},
     };
     for (const TCas &k : cas) {
         SCOPED_TRACE(k.Nom);
-        QImage image = ImageDixiemes(600, 600);
+        QImage miseEnPage = ImageDixiemes(600, 600);
         {
-            QPainter peintre(&image);
+            QPainter peintre(&miseEnPage);
             TCanevasQt c(peintre);
-            // What the printer prints: all but 10 mm each way.
-            c.SetZoneImprimable(QRectF(100, 100, 400, 400));
-            c.SetModeMapping(MM_LOMETRIC);
-            c.SetStylo({2, TStyleStylo::Plein});
             k.Dessiner(c);
         }
-        const TEncre encre = EncreEntre(image, 0, image.height());
-        ASSERT_GT(encre.Pixels, 0);
-        EXPECT_GE(encre.Gauche, 98);
-        EXPECT_LE(encre.Droite, 502);
-        if (k.Attendue.Droite > 0) {
-            EXPECT_NEAR(encre.Gauche, k.Attendue.Gauche, 2);
-            EXPECT_NEAR(encre.Droite, k.Attendue.Droite, 2);
-        } else
-            EXPECT_NEAR(encre.Gauche, 100, 8);
-        EXPECT_EQ(EncreEntre(image, 0, k.Haut - 2).Pixels, 0);
-        EXPECT_GT(EncreEntre(image, k.Haut - 2, k.Bas + 3).Pixels, 0);
-        EXPECT_EQ(EncreEntre(image, k.Bas + 3, image.height()).Pixels, 0);
+        QImage imprimee = ImageDixiemes(600, 600);
+        {
+            QPainter peintre(&imprimee);
+            TCanevasCadre c(peintre, k.Zone);
+            k.Dessiner(c);
+            // Nothing reaches the printer before the page ends.
+            EXPECT_EQ(EncreEntre(imprimee, 0, imprimee.height()).Pixels, 0);
+            c.TerminerPage();
+        }
+        const double echelle = k.Attendue.m11();
+        // Every ink pixel of either near one of the other, under the page's shift and scale.
+        const auto chaquePixelPres = [](const QImage &de, const QImage &vers, const QTransform &t, int rayon) {
+            int seuls = 0, pixels = 0;
+            for (int y = 0; y < de.height(); ++y)
+                for (int x = 0; x < de.width(); ++x) {
+                    if (!Encre(de, x, y))
+                        continue;
+                    ++pixels;
+                    const QPoint p = t.map(QPointF(x + 0.5, y + 0.5)).toPoint();
+                    bool pres = false;
+                    for (int dy = -rayon; dy <= rayon && !pres; ++dy)
+                        for (int dx = -rayon; dx <= rayon && !pres; ++dx)
+                            pres = vers.rect().contains(p.x() + dx, p.y() + dy) && Encre(vers, p.x() + dx, p.y() + dy);
+                    seuls += !pres;
+                }
+            EXPECT_GT(pixels, 0);
+            return seuls;
+        };
+        EXPECT_EQ(chaquePixelPres(miseEnPage, imprimee, k.Attendue, 2), 0);
+        EXPECT_EQ(chaquePixelPres(imprimee, miseEnPage, k.Attendue.inverted(), int(2 / echelle) + 1), 0);
+        if (!k.Zone.isEmpty()) {
+            const TEncre encre = EncreEntre(imprimee, 0, imprimee.height());
+            EXPECT_GE(encre.Gauche, k.Zone.left() - 1);
+            EXPECT_LE(encre.Droite, k.Zone.right() + 1);
+            EXPECT_EQ(EncreEntre(imprimee, 0, int(k.Zone.top()) - 1).Pixels, 0);
+            EXPECT_EQ(EncreEntre(imprimee, int(k.Zone.bottom()) + 2, imprimee.height()).Pixels, 0);
+        }
     }
 }

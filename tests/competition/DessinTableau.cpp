@@ -497,3 +497,40 @@ TEST(DessinTableau, SansNomDeClubLEnTeteCommenceParLaCompetition)
         for (const TTexteEnregistre &t : c->Textes())
             EXPECT_FALSE(t.Texte.startsWith(u" - ")) << t.Texte.toStdString();
 }
+
+// The participant list's, the bracket's and an enlarged heat's header give the dates there are:
+// none without brackets, one alone, two joined.
+TEST(DessinTableau, LEnTeteDonneLesDatesQuiExistent)
+{
+    const struct {
+        const char *debut;
+        const char *fin;
+        const char *dates;
+    } cas[] = {
+        {"01/06/2024", "02/06/2024", " (01/06/2024 - 02/06/2024)"},
+        {"01/06/2024", "01/06/2024", " (01/06/2024)"},
+        {"01/06/2024", nullptr, " (01/06/2024)"},
+        {nullptr, "02/06/2024", " (02/06/2024)"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(std::string(k.debut ? k.debut : "-") + " " + (k.fin ? k.fin : "-"));
+        TTableauDessine f(10, 1);
+        f.Compet->SetDateDebut(k.debut ? TexteVersDate(QString::fromLatin1(k.debut)) : 0);
+        f.Compet->SetDateFin(k.fin ? TexteVersDate(QString::fromLatin1(k.fin)) : 0);
+        const QString enTete = QStringLiteral("Surf Club - Coupe de la Côte") + QString::fromLatin1(k.dates);
+
+        TCanevasEnregistreur liste;
+        f.Compet->ImprimerParticipants(liste, 0, true);
+        VerifierTextes(liste, {{enTete, 50, 0, 40}});
+        TCanevasEnregistreur tableau;
+        f.Imprimer(tableau, 0);
+        VerifierTextes(tableau, {{enTete, 50, 0, 40}});
+        TCanevasEnregistreur serie;
+        f.Imprimer(serie, 3);
+        EXPECT_NE(serie.Texte(enTete + QStringLiteral(" - Benjamins")), nullptr);
+        for (const TCanevasEnregistreur *c : {&liste, &tableau, &serie})
+            for (const TTexteEnregistre &t : c->Textes())
+                EXPECT_FALSE(t.Texte.contains(u"()") || t.Texte.contains(u"( ")) << t.Texte.toStdString();
+    }
+}

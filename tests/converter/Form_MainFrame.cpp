@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -126,10 +128,14 @@ TEST(FenetreNommee, LaPremiereFenetreOuverteEstAmeneeAuPremierPlan)
     QObject::connect(nommee, &TFenetreNommee::AmeneeAuPremierPlan, [&] { ++demandes; });
 
     // A second copy of the program leaves the name, and the first window where it is.
-    QWidget seconde;
-    auto *copie = new TFenetreNommee(classe, &seconde);
+    auto seconde = std::make_unique<QWidget>();
+    auto *copie = new TFenetreNommee(classe, seconde.get());
     EXPECT_FALSE(copie->EstTrouvable());
-    QTest::qWait(50);
+    // The copy watches the first through a bare connection: taken in, then read to its end as the
+    // copy closes, it has asked nothing.
+    ASSERT_TRUE(QTest::qWaitFor([nommee] { return nommee->EstVeillee(); }));
+    seconde.reset();
+    ASSERT_TRUE(QTest::qWaitFor([nommee] { return !nommee->EstVeillee(); }));
     EXPECT_EQ(demandes, 0);
 
     EXPECT_TRUE(AmenerAuPremierPlan(classe));
@@ -154,8 +160,13 @@ TEST(FenetreNommee, LaCopieRestanteReprendLeNom)
 
     // The first one closes: exactly one of the copies takes the name, and it is the one found.
     premiere.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return nommees[0]->EstTrouvable() || nommees[1]->EstTrouvable(); }));
-    QTest::qWait(100);
+    // Each copy has settled once one holds the name and the other, having seen it taken, watches it.
+    const auto reglees = [&nommees] {
+        return std::any_of(std::begin(nommees), std::end(nommees),
+                           [](const TFenetreNommee *n) { return n->EstTrouvable() && n->EstVeillee(); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(reglees))
+        << "findable: " << nommees[0]->EstTrouvable() << ", " << nommees[1]->EstTrouvable();
     ASSERT_NE(nommees[0]->EstTrouvable(), nommees[1]->EstTrouvable());
     const int survivante = nommees[0]->EstTrouvable() ? 0 : 1;
     EXPECT_TRUE(AmenerAuPremierPlan(classe));

@@ -221,19 +221,25 @@ TEST(Adherent, TypeDeLicenceEtCriteres)
         int type, relance;
         const char *categorie, *licence;
         bool attendu;
+        // The wetsuit's deposit and rental the member has paid: each has its own reminder.
+        double caution = 0, location = 0;
     } cas[] = {
         {0, 0, "", "", true},        {1, 0, "", "", false},           {1, 1, "", "", true},
         {1, 3, "", "", true},        {1, 4, "", "", false},           {2, 0, "CADET", "", true},
         {2, 0, "Junior", "", false}, {3, 0, "", "COMPéTITION", true}, {3, 0, "", "COMPÉTITION", false},
-        {4, 0, "", "", false},
+        {4, 0, "", "", false},       {1, 1, "", "", false, 50, 0},    {1, 2, "", "", true, 50, 0},
+        {1, 1, "", "", true, 0, 30}, {1, 2, "", "", false, 0, 30},
     };
     for (const auto &c : cas) {
+        a.SetCautionCombinaison(c.caution);
+        a.SetLocationCombinaison(c.location);
         TCriteresRequete criteres;
         criteres.TypeCritere = c.type;
         criteres.Relance = c.relance;
         criteres.Categorie = QString::fromUtf8(c.categorie);
         criteres.Licence = QString::fromUtf8(c.licence);
-        EXPECT_EQ(a.CorrespondA(criteres), c.attendu) << c.type << " " << c.relance << " " << c.categorie << c.licence;
+        EXPECT_EQ(a.CorrespondA(criteres), c.attendu)
+            << c.type << " " << c.relance << " " << c.categorie << c.licence << " " << c.caution << " " << c.location;
     }
 }
 
@@ -376,7 +382,8 @@ TEST_F(AdherentsDuDocument, SuppressionDansLesComptesDuDocumentDuMembre)
 
 // Posting a fee takes the automatic line of its label or makes one, and never the line of
 // someone else: neither another member's posting nor, for a member being created, a line that
-// was there before (brought in by an import of accounts), which Annuler would then delete.
+// was there before (brought in by an import of accounts), which Annuler would then delete; nor
+// does it make a second line of a label typed by hand.
 TEST_F(AdherentsDuDocument, EnregistrementDUnPoste)
 {
     enum TLigneExistante { Aucune, SaisieAMain, Importee, DUnAutre };
@@ -388,11 +395,11 @@ TEST_F(AdherentsDuDocument, EnregistrementDUnPoste)
         bool reprise; // the line already there is the one posted
     } cas[] = {
         {"empty account", Aucune, false, true, false},
-        {"line typed by hand", SaisieAMain, false, true, false},
+        {"line typed by hand", SaisieAMain, false, false, false},
         {"imported automatic line", Importee, false, true, true},
         {"another member's line", DUnAutre, false, false, false},
         {"new member, empty account", Aucune, true, true, false},
-        {"new member, line typed by hand", SaisieAMain, true, true, false},
+        {"new member, line typed by hand", SaisieAMain, true, false, false},
         {"new member, imported automatic line", Importee, true, false, false},
         {"new member, another member's line", DUnAutre, true, false, false},
     };

@@ -4,12 +4,17 @@
 #include "support/Octets.h"
 #include "support/Saisons.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -296,7 +301,9 @@ TEST_F(ExerciceFichier, EcritureRateeLaisseLeFichierEtLeDocumentModifie)
     e.Adherents().GetAdherent(0)->SetVille(QStringLiteral("Biarritz"));
     e.Correspondants().GetCorrespondant(0)->SetVille(QStringLiteral("Ωmega"));
     EXPECT_FALSE(e.Enregistrer(Chemin("saison.kvl")));
-    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral("Impossible d'écrire l'exercice !")});
+    EXPECT_EQ(messages.Textes(), std::vector<QString>{QStringLiteral(
+                                     "Impossible d'écrire l'exercice : le correspondant Surf Shop, champ "
+                                     "Ville, contient un caractère que le fichier ne peut pas enregistrer.")});
     EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
     EXPECT_TRUE(e.IsModified());
     EXPECT_TRUE(e.Adherents().GetAdherent(0)->IsModified());
@@ -310,6 +317,138 @@ TEST_F(ExerciceFichier, EcritureRateeLaisseLeFichierEtLeDocumentModifie)
     EXPECT_TRUE(e.IsModified());
     EXPECT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
     EXPECT_FALSE(e.IsModified());
+}
+
+// Should a text that the file cannot hold reach the save, wherever it stands, the message names
+// its record and its field, each such character shown as "?"; the file stays as it was.
+TEST_F(ExerciceFichier, UnTexteQueLeFichierNePeutTenirEstNommeParLeMessage)
+{
+    const auto participant = [](TExercice &e) {
+        auto compet = std::make_unique<TCompet>(&e.Compets());
+        compet->SetIntitule(QStringLiteral("Coupe d'automne"));
+        TCategorieCompet *open = compet->GetCategorie(4);
+        auto p = std::make_unique<TParticipantCompet>(open);
+        p->SetNom(QStringLiteral("Ibarra"));
+        p->SetPrenom(QStringLiteral("Eneko"));
+        p->SetClub(QStringLiteral("Surf\u202FClub"));
+        open->AjouterParticipant(std::move(p));
+        e.Compets().AjouterCompet(std::move(compet));
+    };
+    const struct {
+        const char *Cas;
+        std::function<void(TExercice &)> Mettre;
+        const char *Designation;
+    } cas[] = {
+        {"numéro de compte", [](TExercice &e) { e.Comptabilite().GetCompteProduit(0)->SetNumero(u"60😀6"_s); },
+         "le compte 60?6, champ Numéro"},
+        {"libellé d'une ligne",
+         [](TExercice &e) { e.Comptabilite().GetCompteProduit(0)->GetEcriture(0)->SetLibelle(u"Licence\u202F2026"_s); },
+         "la ligne d'écriture \"Licence?2026\" du compte 706, champ Libellé"},
+        {"prénom d'un adhérent", [](TExercice &e) { e.Adherents().GetAdherent(0)->SetPrenom(u"Maïa 😀"_s); },
+         "l'adhérent Etcheverry Maïa ?, champ Prénom"},
+        {"spécialité", [](TExercice &e) { e.RenommerSpecialite(1, u"Shaper Ω"_s); }, "l'exercice, champ Spécialités"},
+        {"banque", [](TExercice &e) { e.Comptabilite().SetNomBanque(u"Banque Ω"_s); },
+         "la comptabilité, champ Nom banque"},
+        {"club d'un participant", participant,
+         "le participant Ibarra Eneko de la compétition \"Coupe d'automne\", champ Club"},
+        {"utilisateur de l'historique", [](TExercice &e) { e.Agenda().GetLigne(0)->SetUtilisateur(u"李"_s); },
+         "la ligne d'historique \"Création\", champ Utilisateur"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TEnregistreurMessages messages;
+        TExercice e;
+        RemplirSaisonExemple(e);
+        ASSERT_TRUE(e.Enregistrer(Chemin("saison.kvl")));
+        const QByteArray avant = LireFichier(Chemin("saison.kvl"));
+        c.Mettre(e);
+        EXPECT_FALSE(e.Enregistrer(Chemin("saison.kvl")));
+        EXPECT_EQ(messages.Textes(),
+                  std::vector<QString>{u"Impossible d'écrire l'exercice : "_s + QString::fromUtf8(c.Designation) +
+                                       u", contient un caractère que le fichier ne peut pas "
+                                       u"enregistrer."_s});
+        EXPECT_EQ(LireFichier(Chemin("saison.kvl")), avant);
+        EXPECT_TRUE(e.IsModified());
+    }
+}
+
+// A save asks before it replaces a file that another program wrote since this document read or
+// wrote it, whether that changed its size, its time or, within the same millisecond and size, only
+// its content. No leaves the file and the document as they are; Yes replaces it.
+TEST_F(ExerciceFichier, UnFichierChangeDepuisSaLectureNEstPasRemplaceSansDemander)
+{
+    const QString question = u"Le fichier \"%1\" a été modifié par un autre programme depuis que Korvanel l'a lu ou "
+                             u"enregistré.\n\rVoulez-vous le remplacer par l'exercice en cours ?"_s;
+    const QString chemin = Chemin("saison.kvl");
+    // Another program's save of the same season, its title changed.
+    const auto autre = [&](const QString &intitule) {
+        TExercice e;
+        EXPECT_TRUE(e.Charger(chemin));
+        e.SetIntitule(intitule);
+        EXPECT_TRUE(e.Enregistrer(chemin));
+    };
+    const struct {
+        const char *Cas;
+        bool Lu; // the document was read from the file, else written to it
+        std::function<void()> Changer;
+        bool Question;
+    } cas[] = {
+        {"nothing changed", false, [] {}, false},
+        {"read, nothing changed", true, [] {}, false},
+        {"another size", false, [&] { autre(u"Saison 2026 bis"_s); }, true},
+        {"read, another size", true, [&] { autre(u"Saison 2026 bis"_s); }, true},
+        {"same size, same time, other content", false,
+         [&] {
+             const QDateTime heure = QFileInfo(chemin).fileTime(QFileDevice::FileModificationTime);
+             autre(u"Saison 2027"_s);
+             QFile f(chemin);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(heure, QFileDevice::FileModificationTime));
+         },
+         true},
+        {"removed", false, [&] { QFile::remove(chemin); }, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        QFile::remove(chemin);
+        TExercice e;
+        RemplirSaisonExemple(e);
+        ASSERT_TRUE(e.Enregistrer(chemin));
+        if (c.Lu) {
+            ASSERT_TRUE(e.Charger(chemin));
+        }
+        c.Changer();
+        const QByteArray avant = QFile::exists(chemin) ? LireFichier(chemin) : QByteArray();
+        e.SetCommentaires(u"Écrit ici"_s);
+        for (const int reponse : {Mb::IdNo, Mb::IdYes}) {
+            TEnregistreurMessages messages;
+            messages.Repondre(reponse);
+            const bool ecrit = e.Enregistrer(chemin);
+            if (!c.Question) {
+                EXPECT_TRUE(ecrit);
+                EXPECT_TRUE(messages.Messages().empty());
+                break;
+            }
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].Texte, question.arg(chemin));
+            EXPECT_EQ(messages.Messages()[0].Titre, u"Confirmation"_s);
+            EXPECT_EQ(messages.Messages()[0].Options, 36);
+            EXPECT_EQ(ecrit, reponse == Mb::IdYes);
+            EXPECT_NE(e.IsModified(), ecrit);
+            if (!ecrit) {
+                EXPECT_EQ(LireFichier(chemin), avant);
+                EXPECT_EQ(e.Commentaires(), u"Écrit ici"_s);
+            }
+        }
+        TExercice relu;
+        ASSERT_TRUE(relu.Charger(chemin));
+        EXPECT_EQ(relu.Commentaires(), u"Écrit ici"_s);
+        // Once written, the file is this document's again: the next save asks nothing.
+        TEnregistreurMessages messages;
+        e.SetIntitule(u"Saison 2028"_s);
+        EXPECT_TRUE(e.Enregistrer(chemin));
+        EXPECT_TRUE(messages.Messages().empty());
+    }
 }
 
 // Saves with the process allowed to write files of at most `limite` bytes, as on a disk that

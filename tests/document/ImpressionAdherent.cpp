@@ -126,7 +126,6 @@ TEST(FicheAdherent, SansEnteteNiLicencesAdresseVide)
     VerifierTextes(c, {
                           {QStringLiteral("Adresse :"), 300, -600, 50},
                           {QStringLiteral("Code postal :"), 300, -680, 50},
-                          {QStringLiteral("0"), 610, -680, 50},
                           {QStringLiteral("Tél. 1 :"), 300, -760, 50},
                           {QStringLiteral("F.F.S."), 200, -920, 50, true},
                           {QStringLiteral("Numéro licence :"), 300, -1000, 50},
@@ -163,6 +162,42 @@ TEST(FicheAdherent, SansNomDeClubLEnTeteEstLeTitreSeul)
         ASSERT_FALSE(c.Textes().empty());
         EXPECT_EQ(c.Textes()[0].Texte, k.EnTete);
         EXPECT_EQ(c.Textes()[0].Position, (TPoint{200, -50}));
+    }
+}
+
+// A postcode of 0 is no postcode: the member and contact sheets print nothing after its label,
+// as the mail merge writes nothing; any other is printed without its leading zeros.
+TEST(FicheAdherent, CodePostalZeroNImprimeRien)
+{
+    TAdherents adherents;
+    TAdherent adherent(&adherents);
+    TCorrespondants correspondants(nullptr);
+    TCorrespondant correspondant(&correspondants);
+    struct TCas {
+        const char *Nom;
+        std::function<void(int)> SetCodePostal;
+        std::function<void(TCanevas &)> Imprimer;
+    };
+    const TCas fiches[] = {
+        {"fiche adhérent", [&](int code) { adherent.SetCodePostal(code); },
+         [&](TCanevas &c) { adherent.ImprimerFiche(c, true); }},
+        {"fiche correspondant", [&](int code) { correspondant.SetCodePostal(code); },
+         [&](TCanevas &c) { correspondant.Imprimer(c, true); }},
+    };
+    for (const TCas &fiche : fiches) {
+        for (const auto &[code, attendu] : {std::pair{0, QString()}, std::pair{6000, QStringLiteral("6000")}}) {
+            SCOPED_TRACE(std::string(fiche.Nom) + " " + std::to_string(code));
+            fiche.SetCodePostal(code);
+            TCanevasEnregistreur c;
+            fiche.Imprimer(c);
+            const TTexteEnregistre *libelle = c.Texte(QStringLiteral("Code postal :"));
+            ASSERT_NE(libelle, nullptr);
+            QStringList valeurs;
+            for (const TTexteEnregistre &t : c.Textes())
+                if (t.Position == TPoint{610, libelle->Position.Y})
+                    valeurs.append(t.Texte);
+            EXPECT_EQ(valeurs, QStringList{attendu});
+        }
     }
 }
 

@@ -99,7 +99,7 @@ TEST(FicheCorrespondant, LignesDeLAdresseEtApercuSansEntete)
     VerifierTextes(apercu, {{QStringLiteral("Port du Moulin Blanc"), 610, -360, 50},
                             {QStringLiteral("Quai Est"), 610, -440, 50},
                             {QStringLiteral("BP 12"), 610, -520, 50},
-                            {QStringLiteral("0"), 610, -600, 50}});
+                            {QStringLiteral("Code postal :"), 300, -600, 50}});
     for (const TTexteEnregistre &t : apercu.Textes())
         EXPECT_LE(t.Position.Y, -200) << t.Texte.toStdString();
 }

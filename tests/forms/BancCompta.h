@@ -39,6 +39,14 @@ private:
             Amenees.append(classe);
             return FenetresOuvertes.contains(classe);
         };
+        systeme.AmenerProgrammeAuPremierPlan = [this](const QStringList &programmes) {
+            for (const QString &programme : programmes)
+                if (FenetresOuvertes.contains(programme)) {
+                    Amenees.append(programme);
+                    return true;
+                }
+            return false;
+        };
         systeme.TrouverExecutable = [this](const QString &nom) { return Executables.value(nom); };
         systeme.Demarrer = [this](const QString &programme, const QStringList &arguments) {
             Demarres.append(programme + QStringLiteral(" ") + arguments.join(QStringLiteral(" ")));

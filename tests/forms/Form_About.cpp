@@ -72,7 +72,7 @@ TEST(AboutForm, LeNomDuClubEtLesLiens)
     const QList<QLabel *> labels = fiche.findChildren<QLabel *>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](const QLabel *l) { return l->text() == u"Korvanel,  v1.0 pour Linux"; }));
-    EXPECT_EQ(fiche.ShowModal(), 1);
+    EXPECT_EQ(fiche.ShowModal(), TFicheModale::ResultatOk);
     SetNomClub(QString());
     ASSERT_EQ(ouvertures.Urls().size(), 2u);
     EXPECT_TRUE(ouvertures.Urls()[0].starts_with("mailto:")) << ouvertures.Urls()[0];

@@ -7,7 +7,9 @@
 #include "document/Adherents.h"
 #include "forms/accounting/Form_ListeComptes.h"
 #include "forms/members/Form_ImpressionAdherent.h"
+#include "support/Frappe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -44,7 +46,7 @@ protected:
         QuandVisible<TFicheAdherent>([agir](TFicheAdherent &f) {
             agir(f);
             if (f.isVisible())
-                f.done(2);
+                f.done(TFicheModale::ResultatAnnuler);
         });
         return Fiche.ShowModal();
     }
@@ -69,7 +71,7 @@ protected:
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
             agir(e);
             if (e.isVisible())
-                e.done(2);
+                e.done(TFicheModale::ResultatAnnuler);
         });
         Cliquer(f, bouton);
     }
@@ -120,7 +122,7 @@ TEST_F(FicheAdherent, UnNouveauMembrePosteSaLicenceEtOkFixeLeMontant)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), RetirerLicence);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(Licences->GetEcriture(0)->Montant(), 150);
     EXPECT_TRUE(martin->LicenceEnregistree());
     // The default account's number, as the Principal page names it.
@@ -147,11 +149,36 @@ TEST_F(FicheAdherent, AnnulerUnNouveauMembreRetireSesEnregistrements)
             else
                 Cliquer(f, u"BoutonAnnuler"_s);
         });
-        EXPECT_EQ(resultat, 2);
+        EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
         EXPECT_EQ(Licences->NbEcritures(), 0);
         EXPECT_EQ(Banc.Produit->NbEcritures(), 1);
         EXPECT_FALSE(martin->LicenceEnregistree());
         EXPECT_FALSE(martin->CautionCombiEnregistree());
+    }
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
+// Cancelled with nothing done to the postings, an existing member keeps them as they were.
+TEST_F(FicheAdherent, AnnulerLaisseLesEnregistrementsDUnMembreExistant)
+{
+    for (const bool echap : {false, true}) {
+        SCOPED_TRACE(echap ? "Escape" : "Annuler");
+        Licences->LibererEcritures();
+        const TLigneEcriture *ligne = PosterDurand(40);
+        EXPECT_EQ(Ouvrir(Durand, false,
+                         [echap](TFicheAdherent &f) {
+                             Saisir(f, u"EditVille"_s, u"Brest"_s);
+                             if (echap)
+                                 QTest::keyClick(&f, Qt::Key_Escape);
+                             else
+                                 Cliquer(f, u"BoutonAnnuler"_s);
+                         }),
+                  TFicheModale::ResultatAnnuler);
+        EXPECT_EQ(Licences->NbEcritures(), 1);
+        EXPECT_EQ(Licences->GetEcriture(0), ligne);
+        EXPECT_TRUE(Durand->LicenceEnregistree());
+        EXPECT_EQ(Durand->LignePostee(TPoste::Licence), ligne);
+        EXPECT_TRUE(Durand->Ville().isEmpty());
     }
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
@@ -166,7 +193,7 @@ TEST_F(FicheAdherent, UnMembreExistantGardeSesEnregistrementsAprèsAnnuler)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_EQ(Licences->NbEcritures(), 0);
     EXPECT_FALSE(Durand->LicenceEnregistree());
     EXPECT_TRUE(Durand->Ville().isEmpty());
@@ -205,7 +232,7 @@ TEST_F(FicheAdherent, OkSuitLesChangementsDeNomEtDeMontant)
                              Saisir(f, u"EditMontantLicence"_s, c.montant);
                              Cliquer(f, u"BoutonOk"_s);
                          }),
-                  1);
+                  TFicheModale::ResultatOk);
         EXPECT_EQ(ligne->Libelle(), c.libelle);
         EXPECT_EQ(ligne->Montant(), c.montantLigne);
         EXPECT_EQ(Durand->Nom(), c.nom);
@@ -228,22 +255,19 @@ TEST_F(FicheAdherent, LeChoixDuCompteQuandLeDefautNeNommeRien)
         EXPECT_FALSE(Durand->LicenceEnregistree());
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
 
-        // A line of that label typed by hand is no posting: a line of the posting's own is made.
-        TBancCompta::AjouterLigne(*Banc.Produit, u"Licence de Durand Jean"_s, 12, 0);
         QuandVisible<TFicheListeComptes>([](TFicheListeComptes &l) {
             Controle<QComboBox>(l, u"ComboBoxCompte"_s)->setCurrentIndex(0);
-            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(1); });
+            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(TFicheModale::ResultatOk); });
             Cliquer(l, u"BoutonOk"_s);
         });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
     });
     EXPECT_TRUE(Durand->LicenceEnregistree());
     EXPECT_EQ(Durand->CompteLicence(), u"706"_s);
-    ASSERT_EQ(Banc.Produit->NbEcritures(), 3);
-    EXPECT_FALSE(Banc.Produit->GetEcriture(1)->Automatique());
-    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Montant(), 12);
-    EXPECT_TRUE(Banc.Produit->GetEcriture(2)->Automatique());
-    EXPECT_EQ(Banc.Produit->GetEcriture(2)->Montant(), 0);
+    ASSERT_EQ(Banc.Produit->NbEcritures(), 2);
+    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Libelle(), u"Licence de Durand Jean"_s);
+    EXPECT_TRUE(Banc.Produit->GetEcriture(1)->Automatique());
+    EXPECT_EQ(Banc.Produit->GetEcriture(1)->Montant(), 0);
 }
 
 // The account chooser offers the product accounts of the member's own document, whichever
@@ -260,7 +284,7 @@ TEST_F(FicheAdherent, LeChoixDuCompteDansLeDocumentDuMembre)
                 return;
             }
             combo->setCurrentIndex(choix);
-            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(1); });
+            QuandVisible<TFicheEcriture>([](TFicheEcriture &e) { e.done(TFicheModale::ResultatOk); });
             Cliquer(l, u"BoutonOk"_s);
         });
     };
@@ -318,7 +342,7 @@ TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
                 Cliquer(f, u"BoutonAnnuler"_s);
             }
         });
-        EXPECT_EQ(resultat, renommer ? 1 : 2);
+        EXPECT_EQ(resultat, renommer ? TFicheModale::ResultatOk : TFicheModale::ResultatAnnuler);
         EXPECT_FALSE(homonyme->LicenceEnregistree());
         ASSERT_EQ(Licences->NbEcritures(), 1);
         EXPECT_EQ(Licences->GetEcriture(0), ligneDurand);
@@ -347,11 +371,38 @@ TEST_F(FicheAdherent, UnNouveauMembreNePrendPasUneLigneImportee)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_FALSE(martin->LicenceEnregistree());
     ASSERT_EQ(Licences->NbEcritures(), 1);
     EXPECT_EQ(Licences->GetEcriture(0), importee);
     EXPECT_EQ(importee->Montant(), 25);
+}
+
+// A fee is never posted beside a line typed by hand with its label: the account would count the
+// licence twice, and the entry sheet would refuse its own Ok. The line typed by hand stays as it is.
+TEST_F(FicheAdherent, UnPosteNeDoublePasUneLigneSaisieAMain)
+{
+    TLigneEcriture *saisieAMain = TBancCompta::AjouterLigne(*Licences, u"Licence de Durand Jean"_s, 50, 0);
+    bool ecritureOuverte = false;
+    const int resultat = Ouvrir(Durand, false, [&](TFicheAdherent &f) {
+        Saisir(f, u"EditMontantLicence"_s, u"40"_s);
+        Poster(f, u"BoutonEnrComptaLicence"_s, [&](TFicheEcriture &e) {
+            ecritureOuverte = true;
+            Cliquer(e, u"BoutonOk"_s);
+        });
+        EXPECT_EQ(Banc.Messages.Textes(),
+                  std::vector<QString>{
+                      u"La ligne d'écriture \"Licence de Durand Jean\" existe déjà dans le compte \"lic\" !"_s});
+        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(resultat, 1);
+    EXPECT_FALSE(ecritureOuverte);
+    EXPECT_FALSE(Durand->LicenceEnregistree());
+    ASSERT_EQ(Licences->NbEcritures(), 1);
+    EXPECT_EQ(Licences->GetEcriture(0), saisieAMain);
+    EXPECT_FALSE(saisieAMain->Automatique());
+    EXPECT_EQ(Licences->Total(), 50);
 }
 
 // A rename that would give a posted line the label of another line of its account is refused
@@ -371,7 +422,7 @@ TEST_F(FicheAdherent, UnRenommageVersLeLibelleDUneAutreLigneEstRefuse)
                       u"La ligne d'écriture \"Licence de Zorro Diego\" existe déjà dans le compte \"lic\" !"_s});
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_EQ(Durand->Nom(), u"Durand"_s);
     EXPECT_TRUE(Durand->Ville().isEmpty());
     EXPECT_EQ(saisieAMain->Libelle(), u"Licence de ZORRO Diego"_s);
@@ -393,7 +444,7 @@ TEST_F(FicheAdherent, SansCompteProduitRienNePeutEtreChoisi)
     Ouvrir(Durand, false, [](TFicheAdherent &f) {
         QuandVisible<TFicheListeComptes>([](TFicheListeComptes &l) {
             EXPECT_FALSE(Controle<QPushButton>(l, u"BoutonOk"_s)->isEnabled());
-            l.done(2);
+            l.done(TFicheModale::ResultatAnnuler);
         });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
     });
@@ -409,7 +460,7 @@ TEST_F(FicheAdherent, UnMontantRefuseLaissePasserLEnregistrement)
         QTimer::singleShot(0, [] {
             if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
                 ADD_FAILURE() << "no entry sheet for an amount refused";
-                e->done(2);
+                e->done(TFicheModale::ResultatAnnuler);
             }
         });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
@@ -448,7 +499,7 @@ TEST_F(FicheAdherent, RefusDUnDoublonEtDeNombresIncorrects)
             Cliquer(f, u"BoutonOk"_s);
             EXPECT_TRUE(f.isVisible());
         });
-        EXPECT_EQ(resultat, 2);
+        EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
         EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{c.message});
         // Nothing was written (but the names, at the first exit of their fields).
         EXPECT_TRUE(autre->Ville().isEmpty());
@@ -456,8 +507,36 @@ TEST_F(FicheAdherent, RefusDUnDoublonEtDeNombresIncorrects)
     }
     // The same member keeps its own names.
     Banc.Messages.Effacer();
-    EXPECT_EQ(Ouvrir(Durand, false, [](TFicheAdherent &f) { Cliquer(f, u"BoutonOk"_s); }), 1);
+    EXPECT_EQ(Ouvrir(Durand, false, [](TFicheAdherent &f) { Cliquer(f, u"BoutonOk"_s); }), TFicheModale::ResultatOk);
     EXPECT_TRUE(Banc.Messages.Messages().empty());
+}
+
+// Ctrl+Tab from page to page, as the officer goes through the sheet: each amount reached is
+// selected, and what is typed replaces it.
+TEST_F(FicheAdherent, UnMontantAtteintParCtrlTabEstRemplaceParLaFrappe)
+{
+    Ouvrir(Durand, false, [](TFicheAdherent &f) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const auto touche = [](Qt::Key cle, Qt::KeyboardModifiers modificateurs) {
+            QTest::keyClick(QApplication::focusWidget(), cle, modificateurs);
+        };
+        touche(Qt::Key_Tab, Qt::ControlModifier);
+        touche(Qt::Key_Tab, Qt::ControlModifier);
+        auto *caution = Controle<QLineEdit>(f, u"EditCautionCombinaison"_s);
+        ASSERT_EQ(QApplication::focusWidget(), caution);
+        EXPECT_EQ(caution->text(), u"0.00"_s);
+        Frapper(caution, u"150"_s);
+        EXPECT_EQ(caution->text(), u"150"_s);
+        // Back to the licence's page, and its amount.
+        touche(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        auto *licence = Controle<QLineEdit>(f, u"EditMontantLicence"_s);
+        licence->setFocus(Qt::MouseFocusReason);
+        touche(Qt::Key_Tab, Qt::ControlModifier);
+        touche(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), licence);
+        Frapper(licence, u"40"_s);
+        EXPECT_EQ(licence->text(), u"40"_s);
+    });
 }
 
 TEST_F(FicheAdherent, ChampsMontresEtEnregistres)
@@ -510,7 +589,7 @@ TEST_F(FicheAdherent, ChampsMontresEtEnregistres)
         Controle<QLineEdit>(f, u"EditTel2"_s)->setText(u"0612"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(Durand->Sexe(), u"F"_s);
     EXPECT_EQ(Durand->DateNaissance(), EncoderDate(2015, 3, 1));
     EXPECT_FALSE(Durand->LicenceCompet());

@@ -67,13 +67,13 @@ TEST_F(CartesMeteo, LesChoixRestentDUneOuvertureALAutre)
         Choisir(u"RadioGroupPrevisions", 4);
         QTest::mouseClick(fiche.findChild<QPushButton *>(u"BoutonOk"_s), Qt::LeftButton);
     });
-    EXPECT_EQ(Fiche.ShowModal(), 1);
+    EXPECT_EQ(Fiche.ShowModal(), TFicheModale::ResultatOk);
     QuandVisible<TFicheCartesMeteo>([this](TFicheCartesMeteo &fiche) {
         EXPECT_EQ(fiche.focusWidget(), Groupe(u"RadioGroupSituation")->Item(4));
         Recuperer();
         fiche.reject();
     });
-    EXPECT_EQ(Fiche.ShowModal(), 2);
+    EXPECT_EQ(Fiche.ShowModal(), TFicheModale::ResultatAnnuler);
     ASSERT_EQ(Ouvertures.Urls().size(), 1u);
     EXPECT_TRUE(Ouvertures.Urls()[0].ends_with("/wam/gifs/spac_swht_048.gif")) << Ouvertures.Urls()[0];
 }

@@ -12,6 +12,7 @@
 #include "support/CanevasAttendu.h"
 #include "support/Controles.h"
 #include "support/Enregistreur.h"
+#include "support/Glisser.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
 
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -361,38 +363,71 @@ TEST_F(FicheCompet, MonterDescendrePlacer)
     EXPECT_FALSE(Controle<QPushButton>("BoutonDescendreParticipant")->isEnabled());
 }
 
+// The list's own drag of its selected row, delivered where Qt delivers it: to the rows, or, over the
+// header, to the header.
 TEST_F(FicheCompet, GlisserUnParticipantSurUnAutre)
 {
     Remplir(0, 40);
     Montrer();
     QTreeWidget *liste = Liste();
-    const int haut = liste->y();
+    QWidget *lignes = liste->viewport();
+    QHeaderView *entete = liste->header();
     Selectionner(0);
     QTimer *timer = Fiche.findChild<QTimer *>(QStringLiteral("TimerDrag"));
     EXPECT_EQ(timer->interval(), 500);
-    EXPECT_FALSE(Fiche.ListViewParticipantsDragOver(&Fiche, {10, haut + 50}));
-    EXPECT_TRUE(Fiche.ListViewParticipantsDragOver(liste, {10, haut + 50}));
+    const auto glisse = [liste] {
+        return std::unique_ptr<QMimeData>(liste->model()->mimeData({liste->currentIndex()}));
+    };
+    const auto en = [this](const QWidget *w, QPoint p) { return w->mapTo(&Fiche, p); };
+    const auto quitter = [](QWidget *w) {
+        QDragLeaveEvent sortie;
+        QApplication::sendEvent(w, &sortie);
+    };
+    const QPoint milieu = en(lignes, {10, lignes->height() / 2});
+
+    // A drag that is not the list's own is refused.
+    QMimeData texte;
+    texte.setText(QStringLiteral("Nom9"));
+    EXPECT_EQ(SurvolerEn(Fiche, milieu, texte), nullptr);
+    EXPECT_EQ(SurvolerEn(Fiche, milieu, *glisse()), lignes);
     EXPECT_FALSE(timer->isActive());
     // Near the bottom edge the list scrolls a line at each tick.
-    const int bas = haut + liste->viewport()->height();
-    EXPECT_TRUE(Fiche.ListViewParticipantsDragOver(liste, {10, bas - 5}));
+    EXPECT_EQ(SurvolerEn(Fiche, en(lignes, {10, lignes->height() - 5}), *glisse()), lignes);
     EXPECT_TRUE(timer->isActive());
     const int avant = liste->verticalScrollBar()->value();
     Fiche.TimerDragTimer();
     EXPECT_GT(liste->verticalScrollBar()->value(), avant);
-    Fiche.ListViewParticipantsDragLeave();
+    quitter(lignes);
     EXPECT_FALSE(timer->isActive());
 
-    Fiche.ListViewParticipantsDragOver(liste, {10, haut + 10});
+    // Over the whole header, and in the rows just below it, the list scrolls up.
+    for (const QPoint point : {en(entete, {10, 1}), en(entete, {10, entete->height() - 2}), en(lignes, {10, 1})}) {
+        SCOPED_TRACE(point.y());
+        liste->verticalScrollBar()->setValue(5);
+        EXPECT_NE(SurvolerEn(Fiche, point, *glisse()), nullptr);
+        EXPECT_TRUE(timer->isActive());
+        const int bas = liste->verticalScrollBar()->value();
+        Fiche.TimerDragTimer();
+        EXPECT_LT(liste->verticalScrollBar()->value(), bas);
+        quitter(CibleDuGlisser(Fiche, point));
+        EXPECT_FALSE(timer->isActive());
+    }
+    // Dropped on the header, no participant moves.
+    liste->scrollToTop();
+    EXPECT_FALSE(DeposerEn(Fiche, en(entete, entete->rect().center()), *glisse()));
+    EXPECT_EQ(Noms(Travail()).mid(0, 2), QStringList({QStringLiteral("Nom1"), QStringLiteral("Nom2")}));
+
+    // The drop on a row stops the scrolling, and the participant lands at that row.
+    SurvolerEn(Fiche, en(entete, entete->rect().center()), *glisse());
     EXPECT_TRUE(timer->isActive());
-    Fiche.ListViewParticipantsDragDrop(liste, liste->topLevelItem(3));
+    EXPECT_TRUE(DeposerEn(Fiche, en(lignes, liste->visualItemRect(liste->topLevelItem(3)).center()), *glisse()));
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(Noms(Travail()).mid(0, 5),
               QStringList({QStringLiteral("Nom2"), QStringLiteral("Nom3"), QStringLiteral("Nom4"),
                            QStringLiteral("Nom1"), QStringLiteral("Nom5")}));
     EXPECT_EQ(Texte("LabelPlaceParticipant"), QStringLiteral("4"));
     // Dropped on a row above: before it.
-    Fiche.ListViewParticipantsDragDrop(liste, liste->topLevelItem(1));
+    EXPECT_TRUE(DeposerEn(Fiche, en(lignes, liste->visualItemRect(liste->topLevelItem(1)).center()), *glisse()));
     EXPECT_EQ(Noms(Travail()).mid(0, 3),
               QStringList({QStringLiteral("Nom2"), QStringLiteral("Nom1"), QStringLiteral("Nom3")}));
 }
@@ -457,7 +492,7 @@ TEST_F(FicheCompet, LesResultatsDuTableauReviennentParOk)
     EXPECT_EQ(Compet->DateFin(), EncoderDate(2024, 6, 2));
 
     Cliquer("BoutonOk");
-    EXPECT_EQ(Fiche.result(), 1);
+    EXPECT_EQ(Fiche.result(), TFicheModale::ResultatOk);
     EXPECT_EQ(Ligne(*Compet->GetCategorie(0)->Tableau(), 1, 1).Classement(), 3);
     EXPECT_EQ(Compet->GetCategorie(0)->GetParticipant(0)->Nom(), QStringLiteral("Nom2"));
     EXPECT_EQ(Compet->DateFin(), 0);
@@ -476,7 +511,7 @@ TEST_F(FicheCompet, UnTitreEnDoubleEstRefuse)
     Montrer();
     // Its own title is no duplicate.
     Cliquer("BoutonOk");
-    EXPECT_EQ(Fiche.result(), 1);
+    EXPECT_EQ(Fiche.result(), TFicheModale::ResultatOk);
     EXPECT_TRUE(Messages.Messages().empty());
 
     Fiche.SetCompet(Compet);

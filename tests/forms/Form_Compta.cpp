@@ -37,7 +37,7 @@ protected:
         QuandVisible<TFicheCompte>([agir](TFicheCompte &f) {
             agir(f);
             if (f.isVisible())
-                f.done(2);
+                f.done(TFicheModale::ResultatAnnuler);
         });
         commande();
     }
@@ -176,6 +176,37 @@ TEST_F(PageCompta, ModifierUnCompte)
     AvecFicheCompte([this] { Cliquer(Page, u"BoutonEditerCompteCharge"_s); },
                     [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); });
     EXPECT_EQ(Banc.Historique().size(), 2);
+
+    // A line changed in the account shows in its row and in the page's total.
+    AvecFicheCompte([this] { Cliquer(Page, u"BoutonEditerCompteCharge"_s); },
+                    [](TFicheCompte &f) {
+                        Selectionner(f, u"ListViewEcritures"_s, 0);
+                        QuandVisible<TFicheEcriture>([](TFicheEcriture &e) {
+                            Saisir(e, u"EditMontant"_s, u"20"_s);
+                            Cliquer(e, u"BoutonOk"_s);
+                        });
+                        Cliquer(f, u"BoutonEditer"_s);
+                        Cliquer(f, u"BoutonOk"_s);
+                    });
+    EXPECT_EQ(Lignes(Page, u"ListViewCharges"_s), (QStringList{u"601|Achats|20.00"_s, u"615|Entretien|0.00"_s}));
+    EXPECT_EQ(Texte(Page, u"EditTotalCharges"_s), u"20.00"_s);
+    EXPECT_EQ(Texte(Page, u"EditTotalProduits"_s), u"120.00"_s);
+
+    // And so does a line of a product account added there.
+    Selectionner(Page, u"ListViewProduits"_s, 0);
+    AvecFicheCompte([this] { Cliquer(Page, u"BoutonEditerCompteProduit"_s); },
+                    [](TFicheCompte &f) {
+                        QuandVisible<TFicheEcriture>([](TFicheEcriture &e) {
+                            Saisir(e, u"EditLibelle"_s, u"Subvention"_s);
+                            Saisir(e, u"EditMontant"_s, u"500"_s);
+                            Cliquer(e, u"BoutonOk"_s);
+                        });
+                        Cliquer(f, u"BoutonAjouter"_s);
+                        Cliquer(f, u"BoutonOk"_s);
+                    });
+    EXPECT_EQ(Lignes(Page, u"ListViewProduits"_s), QStringList{u"706|Cotisations|620.00"_s});
+    EXPECT_EQ(Texte(Page, u"EditTotalProduits"_s), u"620.00"_s);
+    EXPECT_EQ(Texte(Page, u"EditTotalCharges"_s), u"20.00"_s);
 }
 
 } // namespace

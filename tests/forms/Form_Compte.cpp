@@ -3,9 +3,12 @@
 
 #include "BancCompta.h"
 #include "components/Memo.h"
+#include "support/Frappe.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/Saisie1252.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,7 +42,7 @@ protected:
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &fiche) {
             agir(fiche);
             if (fiche.isVisible())
-                fiche.done(2);
+                fiche.done(TFicheModale::ResultatAnnuler);
         });
         return Banc.FicheEcriture.ShowModal();
     }
@@ -70,7 +73,7 @@ TEST_F(FicheEcriture, MontreLaLigneEtEcritSesValeursALOk)
         Saisir(f, u"EditMontant"_s, u" 95.5"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(ligne->Libelle(), u"Cotisation Durand Paul"_s);
     EXPECT_EQ(ligne->Date(), EncoderDate(2026, 10, 3));
     EXPECT_EQ(ligne->TypePaiement(), TypePaiement::Especes);
@@ -96,7 +99,7 @@ TEST_F(FicheEcriture, UneLigneAutomatiqueGardeSonLibelleEtSonMontant)
             Cliquer(f, u"BoutonOk"_s);
         },
         true, 150);
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(ligne->Libelle(), u"Licence de Martin Paul"_s);
     EXPECT_EQ(ligne->Montant(), 0);
     EXPECT_EQ(ligne->Date(), EncoderDate(2026, 9, 5));
@@ -120,7 +123,7 @@ TEST_F(FicheEcriture, RefuseUnLibelleDejaPrisEtUnMontantQuiNEstPasUnNombre)
             EXPECT_TRUE(f.isVisible());
         }
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     ASSERT_EQ(Banc.Messages.Messages().size(), 4u);
     EXPECT_EQ(Banc.Messages.Messages()[0].Texte, u"La ligne d'écriture \"SUBVENTION\" existe déjà !"_s);
     EXPECT_EQ(Banc.Messages.Messages()[0].Titre, u"Erreur"_s);
@@ -140,7 +143,7 @@ TEST_F(FicheEcriture, LaLigneGardeSonLibelleQuandCEstLeSien)
                          Saisir(f, u"EditLibelle"_s, u"COTISATION durand"_s);
                          Cliquer(f, u"BoutonOk"_s);
                      }),
-              1);
+              TFicheModale::ResultatOk);
     EXPECT_EQ(ligne->Libelle(), u"COTISATION durand"_s);
 }
 
@@ -152,7 +155,7 @@ protected:
         QuandVisible<TFicheCompte>([agir](TFicheCompte &fiche) {
             agir(fiche);
             if (fiche.isVisible())
-                fiche.done(2);
+                fiche.done(TFicheModale::ResultatAnnuler);
         });
         return Banc.FicheCompte.ShowModal();
     }
@@ -164,7 +167,7 @@ protected:
         QuandVisible<TFicheEcriture>([agir](TFicheEcriture &e) {
             agir(e);
             if (e.isVisible())
-                e.done(2);
+                e.done(TFicheModale::ResultatAnnuler);
         });
         Cliquer(fiche, bouton);
     }
@@ -202,7 +205,7 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
         EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"31.00"_s);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_EQ(compte->Numero(), u"706"_s);
     EXPECT_EQ(compte->Intitule(), u"Cotisations"_s);
     EXPECT_EQ(compte->Infos(), u"Compte courant"_s);
@@ -216,6 +219,50 @@ TEST_F(FicheCompte, AnnulerLaisseLeCompteIntact)
                   (QStringList{u"Cotisation Durand|02/09/2026||120.00"_s, u"Subvention|03/09/2026||500.00"_s}));
         EXPECT_EQ(Texte(f, u"EditTotalCompte"_s), u"620.00"_s);
     });
+}
+
+// The account's fields never take what the file cannot hold, typed or pasted from their menu (the
+// narrow no-break space of French number formatting among it); a paste longer than a field takes
+// is refused whole, never cut.
+TEST_F(FicheCompte, LesChampsRefusentCeQueLeFichierNePeutTenir)
+{
+    const QString tropLong(LongueurMaxChamp + 1, u'7');
+    const struct {
+        const char *Cas;
+        const char *Champ;
+        QString Texte;
+        bool Frappe; // typed, else pasted
+        QString Attendu;
+    } cas[] = {
+        {"pasted emoji", "EditNumero", u"60😀6"_s, false, QString()},
+        {"pasted narrow no-break space", "EditNumero", u"60\u202F6"_s, false, QString()},
+        {"typed narrow no-break space", "EditNumero", u"60\u202F6"_s, true, u"606"_s},
+        {"pasted number", "EditNumero", u"6061"_s, false, u"6061"_s},
+        {"number pasted too long", "EditNumero", tropLong, false, QString()},
+        {"pasted title with a narrow no-break space", "EditIntitule", u"Licences\u202F2026"_s, false, QString()},
+        {"title pasted too long", "EditIntitule", tropLong, false, QString()},
+        {"title pasted at the longest", "EditIntitule", tropLong.left(LongueurMaxChamp), false,
+         tropLong.left(LongueurMaxChamp)},
+    };
+    Ouvrir(Banc.Produit, [&](TFicheCompte &f) {
+        for (const auto &c : cas) {
+            SCOPED_TRACE(c.Cas);
+            auto *champ = Controle<QLineEdit>(f, QString::fromLatin1(c.Champ));
+            champ->clear();
+            champ->setFocus();
+            if (c.Frappe)
+                Frapper(champ, c.Texte);
+            else
+                CollerParLeMenu(champ, c.Texte);
+            EXPECT_EQ(champ->text().size(), c.Attendu.size());
+            EXPECT_TRUE(champ->text() == c.Attendu);
+        }
+        CollerParLeMenu(Controle<QLineEdit>(f, u"EditNumero"_s), u"7062"_s);
+        Saisir(f, u"EditIntitule"_s, u"Licences"_s);
+        Cliquer(f, u"BoutonOk"_s);
+    });
+    EXPECT_EQ(Banc.Produit->Numero(), u"7062"_s);
+    EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
 
 TEST_F(FicheCompte, OkEcritLeCompteEtSesLignes)
@@ -238,7 +285,7 @@ TEST_F(FicheCompte, OkEcritLeCompteEtSesLignes)
         AjouterLigne(f, u"Don"_s, u"30"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_EQ(compte->Numero(), u"7061"_s);
     EXPECT_EQ(compte->Intitule(), u"Cotisations adultes"_s);
     EXPECT_EQ(compte->Infos(), u"Saison\r\n2026"_s);
@@ -259,7 +306,7 @@ TEST_F(FicheCompte, ToucheEntreeEtMenuSurLaLigneChoisie)
         QTimer::singleShot(0, [&] {
             if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
                 ouverte = true;
-                e->done(2);
+                e->done(TFicheModale::ResultatAnnuler);
             }
         });
         QTest::keyClick(liste, Qt::Key_Return);
@@ -382,7 +429,7 @@ TEST_F(FicheCompte, UnNumeroDejaPrisEstRefuseDansLesDeuxListes)
             ouvert = f.isVisible();
         });
         EXPECT_EQ(ouvert, c.refuse);
-        EXPECT_EQ(resultat, c.refuse ? 2 : 1);
+        EXPECT_EQ(resultat, c.refuse ? TFicheModale::ResultatAnnuler : TFicheModale::ResultatOk);
         if (c.refuse) {
             ASSERT_EQ(Banc.Messages.Messages().size(), 1u);
             EXPECT_EQ(Banc.Messages.Messages()[0].Texte, u"Le compte \"%1\" existe déjà !"_s.arg(c.numero));
@@ -406,7 +453,7 @@ TEST_F(FicheCompte, RenommerUnCompteAutomatiqueDemandeConfirmation)
                          Cliquer(f, u"BoutonOk"_s);
                          EXPECT_TRUE(f.isVisible());
                      }),
-              2);
+              TFicheModale::ResultatAnnuler);
     EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{AvertirRenommer});
     EXPECT_EQ(compte->Numero(), u"lic"_s);
 
@@ -416,13 +463,13 @@ TEST_F(FicheCompte, RenommerUnCompteAutomatiqueDemandeConfirmation)
                          Saisir(f, u"EditNumero"_s, u"LIC"_s);
                          Cliquer(f, u"BoutonOk"_s);
                      }),
-              1);
+              TFicheModale::ResultatOk);
     EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{AvertirRenommer});
     EXPECT_EQ(compte->Numero(), u"LIC"_s);
 
     // Keeping the number asks nothing.
     Banc.Messages.Effacer();
-    EXPECT_EQ(Ouvrir(compte, [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); }), 1);
+    EXPECT_EQ(Ouvrir(compte, [](TFicheCompte &f) { Cliquer(f, u"BoutonOk"_s); }), TFicheModale::ResultatOk);
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }
 
@@ -450,6 +497,26 @@ TEST_F(FicheCompte, LesMouvementsMontrentLesLignesNonConfirmees)
     EXPECT_EQ(compte->NbEcritures(), 1);
 }
 
+// The account's number, where the sheet opens and where Maj+Tab comes back to it, is replaced
+// by what is typed.
+TEST_F(FicheCompte, LeNumeroAtteintAuClavierEstRemplaceParLaFrappe)
+{
+    for (TCompte *compte : {Banc.Produit, Banc.Charge}) {
+        Ouvrir(compte, [](TFicheCompte &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *numero = Controle<QLineEdit>(f, u"EditNumero"_s);
+            ASSERT_EQ(QApplication::focusWidget(), numero);
+            Frapper(numero, u"707"_s);
+            EXPECT_EQ(numero->text(), u"707"_s);
+            QTest::keyClick(numero, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), numero);
+            Frapper(numero, u"708"_s);
+            EXPECT_EQ(numero->text(), u"708"_s);
+        });
+    }
+}
+
 TEST_F(FicheCompte, CalculetteEtConvertisseur)
 {
     TProgrammesEnregistres &p = Banc.Programmes;
@@ -460,12 +527,18 @@ TEST_F(FicheCompte, CalculetteEtConvertisseur)
         p.FenetresOuvertes.append(u"TValutorbexMainFrame"_s);
         Cliquer(f, u"BoutonValutorbex"_s);
         Cliquer(f, u"BoutonCalculette"_s);
+        p.FenetresOuvertes.append(u"kcalc"_s);
+        Cliquer(f, u"BoutonCalculette"_s);
+        // A calculator the user opened otherwise, another than the one the sheet would start.
+        p.FenetresOuvertes = QStringList{u"xcalc"_s};
+        Cliquer(f, u"BoutonCalculette"_s);
+        p.FenetresOuvertes.clear();
         p.Executables.clear();
         Cliquer(f, u"BoutonCalculette"_s);
     });
-    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s}));
-    // The converter is started once, from Korvanel's folder; the first calculator found once;
-    // without any calculator nothing is started and nothing is said.
+    EXPECT_EQ(p.Amenees, (QStringList{u"TValutorbexMainFrame"_s, u"TValutorbexMainFrame"_s, u"kcalc"_s, u"xcalc"_s}));
+    // The converter is started once, from Korvanel's folder; the first calculator found once, and
+    // brought forward at the next click; without any calculator nothing is started and nothing is said.
     EXPECT_EQ(p.Demarres, (QStringList{u"/opt/korvanel/bin/Valutorbex "_s, u"/usr/bin/kcalc "_s}));
     EXPECT_TRUE(Banc.Messages.Messages().empty());
 }

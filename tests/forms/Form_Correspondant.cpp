@@ -110,7 +110,7 @@ TEST_F(FicheCorrespondant, MontreLeCorrespondantEtSesSpecialites)
         EXPECT_FALSE(Controle<QPushButton>(u"BoutonOk"_s)->isEnabled());
         f.reject();
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     EXPECT_FALSE(Ocean->IsModified());
 }
 
@@ -122,7 +122,7 @@ TEST_F(FicheCorrespondant, LesChampsVontAuCorrespondantAuSeulOk)
                           Remplacer(Controle<QLineEdit>(u"EditNom"_s), u"Autre"_s);
                           Controle<QPushButton>(u"BoutonAnnuler"_s)->click();
                       }),
-              2);
+              TFicheModale::ResultatAnnuler);
     EXPECT_FALSE(Ocean->IsModified());
     EXPECT_EQ(Ocean->Nom(), u"Océan Shop"_s);
 
@@ -141,7 +141,7 @@ TEST_F(FicheCorrespondant, LesChampsVontAuCorrespondantAuSeulOk)
                           Controle<QComboBox>(u"ComboBoxSpecialite"_s)->setCurrentIndex(1);
                           Controle<QPushButton>(u"BoutonOk"_s)->click();
                       }),
-              1);
+              TFicheModale::ResultatOk);
     EXPECT_EQ(Ocean->Nom(), u"Océan Surf Shop"_s);
     EXPECT_EQ(Ocean->Adresse(), u"1 quai\r\nPort"_s);
     EXPECT_EQ(Ocean->CodePostal(), 64500);
@@ -167,7 +167,7 @@ TEST_F(FicheCorrespondant, CodePostalIncompletGardeLAncien)
                               Remplacer(Controle<QLineEdit>(u"EditCodePostal"_s), saisi);
                               Controle<QPushButton>(u"BoutonOk"_s)->click();
                           }),
-                  1);
+                  TFicheModale::ResultatOk);
         EXPECT_EQ(Ocean->CodePostal(), 64200);
         EXPECT_TRUE(Messages.Messages().empty());
     }
@@ -189,7 +189,7 @@ TEST_F(FicheCorrespondant, SpecialiteDisparueOuNonChoisieDevientVide)
                                   Remplacer(Controle<QLineEdit>(u"EditNom"_s), u"Nouveau"_s);
                               Controle<QPushButton>(u"BoutonOk"_s)->click();
                           }),
-                  1);
+                  TFicheModale::ResultatOk);
         EXPECT_EQ(c->Specialite(), u""_s);
     }
 }
@@ -204,6 +204,7 @@ TEST_F(FicheCorrespondant, NomDejaPrisRefuse)
     };
     const TCas cas[] = {
         {"nouveau, nom d'un autre en capitales", true, u"MAIRIE"_s, true},
+        {"nouveau, nom du premier de la liste dans une autre casse", true, u"océan SHOP"_s, true},
         {"existant, nom d'un autre", false, u"mairie"_s, true},
         {"existant, son propre nom dans une autre casse", false, u"OCéAN SHOP"_s, false},
         // Only the letters a to z are folded: this is another name.
@@ -224,14 +225,14 @@ TEST_F(FicheCorrespondant, NomDejaPrisRefuse)
                 f.reject();
         });
         if (c.Refuse) {
-            EXPECT_EQ(resultat, 2);
+            EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
             ASSERT_EQ(Messages.Messages().size(), 1u);
             EXPECT_EQ(Messages.Messages()[0].Texte, u"Le correspondant \""_s + c.Nom + u"\" existe déjà !"_s);
             EXPECT_EQ(Messages.Messages()[0].Titre, u"Erreur"_s);
             EXPECT_EQ(Messages.Messages()[0].Options, Mb::Erreur);
             EXPECT_EQ(edite->Nom(), avant);
         } else {
-            EXPECT_EQ(resultat, 1);
+            EXPECT_EQ(resultat, TFicheModale::ResultatOk);
             EXPECT_TRUE(Messages.Messages().empty());
             EXPECT_EQ(edite->Nom(), c.Nom);
         }
@@ -291,7 +292,7 @@ TEST_F(FicheCorrespondant, ImprimeCeQuiEstSaisiSansToucherAuCorrespondant)
         Controle<QPushButton>(u"BoutonImprimer"_s)->click();
         f.reject();
     });
-    EXPECT_EQ(resultat, 2);
+    EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
     ASSERT_EQ(pdf.Imprimes().size(), 1u);
     EXPECT_TRUE(TImprimantesPdf::TextePage(pdf.Imprimes()[0], 1).contains(u"Nom pas encore validé"_s));
     // The printed contact was a copy of the moment: gone, and the edited one untouched.

@@ -88,7 +88,7 @@ TEST(CriteresRequete, ChaqueChoixDonneSesCriteresEtSaDescription)
                     for (const QString &combo : {u"ComboBoxRelance"_s, u"ComboBoxCategorie"_s, u"ComboBoxLicence"_s})
                         EXPECT_EQ(Controle<QComboBox>(f, combo)->isEnabled(), combo == c.Combo);
                 }),
-            1);
+            TFicheModale::ResultatOk);
         const TCriteresRequete &criteres = fiche.Criteres();
         EXPECT_EQ(criteres.TypeCritere, c.Type);
         EXPECT_EQ(criteres.Description, c.Description);
@@ -105,12 +105,12 @@ TEST(CriteresRequete, AnnulerGardeLesCriteresPrecedents)
     TFicheCriteresRequete fiche;
     ASSERT_EQ(
         Choisir(fiche, [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonLicence"_s, u"ComboBoxLicence"_s, 2); }),
-        1);
+        TFicheModale::ResultatOk);
     EXPECT_EQ(Choisir(
                   fiche,
                   [](TFicheCriteresRequete &f) { Cocher(f, u"RadioButtonCategorie"_s, u"ComboBoxCategorie"_s, 6); },
                   u"BoutonAnnuler"_s),
-              2);
+              TFicheModale::ResultatAnnuler);
     EXPECT_EQ(fiche.Criteres().TypeCritere, 3);
     EXPECT_EQ(fiche.Criteres().Licence, u"Loisir"_s);
     EXPECT_EQ(fiche.Criteres().Categorie, u""_s);

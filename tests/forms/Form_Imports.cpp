@@ -486,7 +486,8 @@ TEST_F(Imports, Fermeture)
         return Fiche.ShowModal();
     };
 
-    EXPECT_EQ(montrer([](TFicheImports &f) { f.findChild<QPushButton *>(u"BoutonFermer"_s)->click(); }), 2);
+    EXPECT_EQ(montrer([](TFicheImports &f) { f.findChild<QPushButton *>(u"BoutonFermer"_s)->click(); }),
+              TFicheModale::ResultatAnnuler);
 
     EXPECT_EQ(montrer([&](TFicheImports &f) {
                   Choisir(source);
@@ -500,7 +501,7 @@ TEST_F(Imports, Fermeture)
                   EXPECT_EQ(Resultat(), QStringList{Impossible});
                   f.close();
               }),
-              1);
+              TFicheModale::ResultatOk);
     EXPECT_EQ(Destination.Adherents().NbAdherents(), 2);
     EXPECT_EQ(Messages.Textes(), std::vector<QString>{u"Fichier inexistant !"_s});
 
@@ -514,7 +515,7 @@ TEST_F(Imports, Fermeture)
                   EXPECT_FALSE(f.ImportFait());
                   f.reject();
               }),
-              2);
+              TFicheModale::ResultatAnnuler);
 }
 
 // The main window's command: the current document is the destination, the pages show the

@@ -168,14 +168,14 @@ TEST(FicheChoixChamps, OkEcritChaqueCaseDansSonDrapeauAnnulerRien)
     };
 
     QuandVisible<TFicheChoixChamps>([&cocher](TFicheChoixChamps &f) { cocher(f, false); });
-    EXPECT_EQ(fiche.ShowModal(), 2);
+    EXPECT_EQ(fiche.ShowModal(), TFicheModale::ResultatAnnuler);
     EXPECT_TRUE(VisuTel2);
     EXPECT_FALSE(VisuDelivrance);
     EXPECT_FALSE(VisuForfaitLecon);
 
     // The cancelled choice is not shown again as if it had been kept.
     QuandVisible<TFicheChoixChamps>([&cocher](TFicheChoixChamps &f) { cocher(f, true); });
-    EXPECT_EQ(fiche.ShowModal(), 1);
+    EXPECT_EQ(fiche.ShowModal(), TFicheModale::ResultatOk);
     EXPECT_FALSE(VisuTel2);
     EXPECT_TRUE(VisuDelivrance);
     EXPECT_TRUE(VisuForfaitLecon);

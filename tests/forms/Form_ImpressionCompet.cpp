@@ -59,16 +59,16 @@ TEST(FicheSaisieCommentaire, LitEtEcritLeCommentaireStocke)
         montre = Edit(fiche)->text();
         fiche.reject();
     });
-    EXPECT_EQ(f.ShowModal(), 2);
+    EXPECT_EQ(f.ShowModal(), TFicheModale::ResultatAnnuler);
     EXPECT_EQ(montre, QStringLiteral("Liste des participants"));
 
     Saisir(QStringLiteral("Finale du Pays Basque"), true);
-    EXPECT_EQ(f.ShowModal(), 1);
+    EXPECT_EQ(f.ShowModal(), TFicheModale::ResultatOk);
     EXPECT_EQ(LireRegistreChaine(Section, Valeur, QString()), QStringLiteral("Finale du Pays Basque"));
     EXPECT_EQ(TFicheSaisieCommentaire::GetCommentaire(), QStringLiteral("Finale du Pays Basque"));
 
     Saisir(QStringLiteral("Brouillon"), false);
-    EXPECT_EQ(f.ShowModal(), 2);
+    EXPECT_EQ(f.ShowModal(), TFicheModale::ResultatAnnuler);
     EXPECT_EQ(TFicheSaisieCommentaire::GetCommentaire(), QStringLiteral("Finale du Pays Basque"));
 
     // An emptied comment stays empty: the list then prints its title alone.
@@ -77,7 +77,7 @@ TEST(FicheSaisieCommentaire, LitEtEcritLeCommentaireStocke)
         Edit(fiche)->clear();
         fiche.BoutonOkClick();
     });
-    EXPECT_EQ(f.ShowModal(), 1);
+    EXPECT_EQ(f.ShowModal(), TFicheModale::ResultatOk);
     EXPECT_EQ(TFicheSaisieCommentaire::GetCommentaire(), QString());
 }
 

@@ -75,7 +75,7 @@ TEST_F(FichePreferences, FermerGardeLesCouleursEtLeDemiA4)
         Controle<QCheckBox>(u"CheckPrintSerieDemiA4")->setChecked(true);
         QTest::mouseClick(Controle<QPushButton>(u"BoutonOk"), Qt::LeftButton);
     });
-    EXPECT_EQ(Fiche.ShowModal(), 1);
+    EXPECT_EQ(Fiche.ShowModal(), TFicheModale::ResultatOk);
     EXPECT_EQ(CouleurLycra, (std::array<QString, 5>{u"BLEU"_s, u"VERT fluo"_s, u"ROUGE"_s, u"JAUNE"_s, QString()}));
     EXPECT_TRUE(PrintSerieDemiA4);
 
@@ -87,7 +87,7 @@ TEST_F(FichePreferences, FermerGardeLesCouleursEtLeDemiA4)
         Controle<QCheckBox>(u"CheckPrintSerieDemiA4")->setChecked(false);
         QTest::keyClick(&fiche, Qt::Key_Escape);
     });
-    EXPECT_EQ(Fiche.ShowModal(), 2);
+    EXPECT_EQ(Fiche.ShowModal(), TFicheModale::ResultatAnnuler);
     EXPECT_EQ(CouleurLycra[0], u"BLEU");
     EXPECT_TRUE(PrintSerieDemiA4);
     EXPECT_TRUE(Messages.Messages().empty());

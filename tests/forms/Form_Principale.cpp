@@ -519,6 +519,40 @@ TEST_F(PagePrincipale, ComptesParDefaut)
     }
 }
 
+// A default account picked is written once, when its combo box is left: neither a later command
+// nor another pass through the combo box writes it again, after the account was renumbered on the
+// accounting page.
+TEST_F(PagePrincipale, UnCompteParDefautChoisiEstEcritUneFois)
+{
+    TComptabilite &compta = Exercice.Comptabilite();
+    compta.AjouterCompteProduit(Compte(compta, u"706"_s, u"Licences"_s));
+    for (const TDefaut &d : Defauts) {
+        SCOPED_TRACE(d.Combo);
+        (compta.*d.SetDefini)(false);
+        compta.GetCompteProduit(0)->SetNumero(u"706"_s);
+        Montrer();
+        auto *combo = Controle<QComboBox>(QString::fromLatin1(d.Combo));
+        Entrer(combo);
+        QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentText(), u"706 - Licences");
+        Quitter(combo);
+        EXPECT_EQ(std::pair((compta.*d.Defini)(), (compta.*d.Numero)()), std::pair(true, u"706"_s));
+
+        // The accounting page renumbers the account while this page is hidden.
+        Page.hide();
+        compta.GetCompteProduit(0)->SetNumero(u"707"_s);
+        Page.ValiderVue(); // what every command runs first
+        EXPECT_EQ((compta.*d.Numero)(), u"706");
+        // Shown again, the stored number names no account any more.
+        Page.show();
+        EXPECT_EQ(combo->currentIndex(), -1);
+        Entrer(combo);
+        Quitter(combo);
+        Page.ValiderVue();
+        EXPECT_EQ(std::pair((compta.*d.Defini)(), (compta.*d.Numero)()), std::pair(true, u"706"_s));
+    }
+}
+
 TEST_F(PagePrincipale, LesComptesSontReprisAChaqueAffichage)
 {
     TComptabilite &compta = Exercice.Comptabilite();

@@ -95,7 +95,7 @@ QStringList Choix(const TTableauCompet &tableau, std::vector<int> *pages = nullp
         }
         fiche.reject();
     });
-    EXPECT_EQ(f.ShowModal(), 2);
+    EXPECT_EQ(f.ShowModal(), TFicheModale::ResultatAnnuler);
     return textes;
 }
 
@@ -144,7 +144,7 @@ TEST(FicheAideTouches, ListeLesTouches)
                       }));
     QuandVisible<TFicheAideTouches>(
         [](TFicheAideTouches &fiche) { fiche.findChild<QPushButton *>(QStringLiteral("BoutonFermer"))->click(); });
-    EXPECT_EQ(f.ShowModal(), 1);
+    EXPECT_EQ(f.ShowModal(), TFicheModale::ResultatOk);
 }
 
 TEST_F(FenetreTableau, Fenetre)

@@ -1,7 +1,8 @@
 // The print-outs on a real print server, whose queues come with Letter paper and the margins of
-// their hardware: every job on A4 in its orientation, its words where the PDF printer puts them
-// but for those in the sheet's border, which come just inside what the printer prints, its bold
-// still bold, its title in the server's list; a printer without A4 refused.
+// their hardware: every job on A4 in its orientation, each page the laid-out page moved, and
+// reduced when it must be, as a whole into what the queue prints, its bold still bold, its title
+// in the server's list; a printer without A4, a queue that refuses jobs and a server gone are
+// refused with a message, and nothing of theirs goes to the history.
 
 #include "Apercus.h"
 #include "common/Remplacement.h"
@@ -22,24 +23,27 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
 // 0.5 mm: what pdftotext's boxes vary by between two renderings of one page.
 constexpr double Precision = 5;
-// A word in the border comes this close to the edge of what is printed, its line's top or left
-// against it.
-constexpr double PresDuBord = 25;
+// How far inside its line's box, which the page is placed by, pdftotext puts a word's box.
+constexpr double Jeu = 15;
 
 // Every preview of the season and the bracket window; they print on the print server, or on
 // the bench's PDF printers once these are put back (InstallerSystemeImpression).
 struct TBancCups : TBancApercus {
     TBancCups()
     {
-        Competition.Compet->SetDateDebut(EncoderDate(2024, 6, 1));
-        Competition.Compet->SetDateFin(EncoderDate(2024, 6, 2));
-        Competition.Tableau().PlacerPremierTour();
+        for (TCompetition *c : {&Tableau64, &Tableau24a40}) {
+            c->Compet->SetDateDebut(EncoderDate(2024, 6, 1));
+            c->Compet->SetDateFin(EncoderDate(2024, 6, 2));
+            c->Tableau().PlacerPremierTour();
+        }
         Adherent_.SetAdherent(Adherent());
         Compta.SetComptabilite(&Exercice.Comptabilite());
         Participants.SetCompet(Compet);
@@ -53,8 +57,18 @@ struct TBancCups : TBancApercus {
     TFicheChoixImpressionCompet Choix;
     TFicheAideTouches Aide;
     TFicheTableauCompet Tableau{Progression, Choix, Aide};
-    TCompetition Competition{10, 1};
+    TCompetition Tableau64{60, 6};
+    TCompetition Tableau24a40{30, 5};
 };
+
+// A birthplace and a town of 40 characters on the member sheet, which run to the paper's edge.
+void ValeursLongues(TBancCups &banc)
+{
+    banc.Adherent()->SetLieuNaissance(QStringLiteral("Saint-Martin-de-Ré, Charente-Maritime 17"));
+    banc.Adherent()->SetVille(QStringLiteral("Saint-Georges-de-Didonne (Charente-Mar.)"));
+    EXPECT_EQ(banc.Adherent()->LieuNaissance().size(), 40);
+    EXPECT_EQ(banc.Adherent()->Ville().size(), 40);
+}
 
 struct TCasImpression {
     const char *Nom;
@@ -63,11 +77,29 @@ struct TCasImpression {
     std::function<void(TBancCups &)> Imprimer;
 };
 
+// A preview printing from its print command, as the user clicks it.
 void ImprimerApercu(TApercuImpression &apercu)
 {
     apercu.show();
-    apercu.BoutonPrintClick();
+    Bouton(apercu, QStringLiteral("BoutonPrint"))->trigger();
     apercu.hide();
+}
+
+// The bracket window printing a bracket as the competition sheet opens it (the window lets its
+// bracket go when it closes), the choice of what to print made in its dialog.
+void ImprimerTableau(TBancCups &b, TCompetition &competition, const QString &choix, bool paysage)
+{
+    ASSERT_EQ(competition.Tableau().TableauPaysage(), paysage);
+    b.Tableau.SetTableau(&competition.Tableau());
+    b.Tableau.show();
+    QuandVisible<TFicheChoixImpressionCompet>([choix](TFicheChoixImpressionCompet &f) {
+        auto *liste = f.findChild<QComboBox *>(QStringLiteral("ComboBox"));
+        ASSERT_GE(liste->findText(choix), 0) << choix.toStdString();
+        liste->setCurrentIndex(liste->findText(choix));
+        f.findChild<QPushButton *>(QStringLiteral("BoutonOk"))->click();
+    });
+    Bouton(b.Tableau, QStringLiteral("BoutonPrint"))->trigger();
+    b.Tableau.hide();
 }
 
 const std::vector<TCasImpression> &Impressions()
@@ -79,53 +111,24 @@ const std::vector<TCasImpression> &Impressions()
          [](TBancCups &b) { ImprimerApercu(b.Adherent_); }},
         {"liste des participants", QStringLiteral("Impression participants"), QPageLayout::Portrait,
          [](TBancCups &b) { ImprimerApercu(b.Participants); }},
-        {"tableau entier", QStringLiteral("Tableau de compétition"), QPageLayout::Landscape,
-         [](TBancCups &b) {
-             ASSERT_TRUE(b.Competition.Tableau().TableauPaysage());
-             // As the competition sheet opens it: the window lets its bracket go when it closes.
-             b.Tableau.SetTableau(&b.Competition.Tableau());
-             b.Tableau.show();
-             QuandVisible<TFicheChoixImpressionCompet>([](TFicheChoixImpressionCompet &f) {
-                 f.findChild<QComboBox *>(QStringLiteral("ComboBox"))->setCurrentIndex(0);
-                 f.findChild<QPushButton *>(QStringLiteral("BoutonOk"))->click();
-             });
-             b.Tableau.findChild<QAction *>(QStringLiteral("BoutonPrint"))->trigger();
-             b.Tableau.hide();
-         }},
+        {"tableau de 64 places", QStringLiteral("Tableau de compétition"), QPageLayout::Portrait,
+         [](TBancCups &b) { ImprimerTableau(b, b.Tableau64, QStringLiteral("Tableau entier - page n°1"), false); }},
+        {"tableau de 24 à 40", QStringLiteral("Tableau de compétition"), QPageLayout::Landscape,
+         [](TBancCups &b) { ImprimerTableau(b, b.Tableau24a40, QStringLiteral("Tableau entier"), true); }},
     };
     return cas;
 }
 
-// The dark pixels of a word's box on a page rendered at 150 dpi.
-int Encre(const QImage &image, const TPagePdf::TMot &mot)
+// The dark pixels of a box on a page rendered at 150 dpi.
+int Encre(const QImage &image, const QRectF &boite)
 {
     const double pixels = 150 / 254.0;
     int n = 0;
-    for (int y = int(mot.Haut * pixels); y <= int(mot.Bas * pixels) && y < image.height(); ++y)
-        for (int x = int(mot.Gauche * pixels); x <= int(mot.Droite * pixels) && x < image.width(); ++x)
+    for (int y = std::max(0, int(boite.top() * pixels)); y <= int(boite.bottom() * pixels) && y < image.height(); ++y)
+        for (int x = std::max(0, int(boite.left() * pixels)); x <= int(boite.right() * pixels) && x < image.width();
+             ++x)
             n += qGray(image.pixel(x, y)) < 128;
     return n;
-}
-
-// The extent of the words of one line of text around a word: those at its height that follow
-// one another a blank apart.
-TPagePdf::TMot Ligne(const TPagePdf &page, const TPagePdf::TMot &mot)
-{
-    TPagePdf::TMot ligne = mot;
-    for (bool etendue = true; etendue;) {
-        etendue = false;
-        for (const TPagePdf::TMot &m : page.Mots) {
-            if (std::abs(m.Haut - ligne.Haut) > 1 || (m.Gauche >= ligne.Gauche && m.Droite <= ligne.Droite))
-                continue;
-            const double blanc = (m.Bas - m.Haut) * 0.6;
-            if (m.Gauche <= ligne.Droite + blanc && m.Droite >= ligne.Gauche - blanc) {
-                ligne.Gauche = std::min(ligne.Gauche, m.Gauche);
-                ligne.Droite = std::max(ligne.Droite, m.Droite);
-                etendue = true;
-            }
-        }
-    }
-    return ligne;
 }
 
 // The ink of a PostScript printer's page, whose words ghostscript cannot read back, against the
@@ -138,7 +141,8 @@ void ComparerEncre(const QString &fichier, const QString &reference, int numero)
     EXPECT_NEAR(page.Largeur, LargeurPageA4, 1);
     EXPECT_NEAR(page.Hauteur, HauteurPageA4, 1);
     const QImage image = TImpressionPdf::ImagePage(fichier, numero, 100);
-    const QImage attendue = TImpressionPdf::ImagePage(reference, numero, 100);
+    // The A4 page of the stand-in's sheet.
+    const QImage attendue = TImpressionPdf::ImagePage(reference, numero, 100).copy(QRect(QPoint(), image.size()));
     ASSERT_EQ(image.size(), attendue.size());
     const auto noir = [](const QImage &i, int x, int y) {
         return x >= 0 && y >= 0 && x < i.width() && y < i.height() && qGray(i.pixel(x, y)) < 128;
@@ -167,119 +171,319 @@ void ComparerEncre(const QString &fichier, const QString &reference, int numero)
     EXPECT_NEAR(double(encre) / encreAttendue, 1.0, 0.15);
 }
 
-// A page of the server's job against the same page printed on the PDF printer, both read in
-// the print-out's orientation: the same words, each in the same place unless the PDF printer
-// puts it in the queue's border, whence it comes just inside; and as much ink for each.
-void ComparerPage(const QString &queue, const QString &fichier, const QString &reference, int numero,
-                  QPageLayout::Orientation orientation)
+// A mark of a page: a word's box or a stroke's, its pen included, in 0.1 mm.
+struct TMarque {
+    QString Nom;
+    QRectF Boite;
+};
+
+QRectF Boite(const TPagePdf::TMot &m)
+{
+    return QRectF(QPointF(m.Gauche, m.Haut), QPointF(m.Droite, m.Bas));
+}
+
+QRectF Boite(const TPagePdf::TTrait &t)
+{
+    const double demi = t.Largeur / 2;
+    return QRectF(t.Debut, t.Fin).normalized().adjusted(-demi, -demi, demi, demi);
+}
+
+// How far two boxes run into each other along the axis where they do the least; below 0, how far
+// apart they lie.
+double Recouvrement(const QRectF &a, const QRectF &b)
+{
+    return std::min(std::min(a.right(), b.right()) - std::max(a.left(), b.left()),
+                    std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()));
+}
+
+// One scale and one shift for a whole page: a point p of the laid-out page is printed at
+// p x Echelle + Decalage.
+struct TCadrage {
+    double Echelle = 1;
+    QPointF Decalage;
+
+    QPointF operator()(QPointF p) const { return p * Echelle + Decalage; }
+    QRectF operator()(const QRectF &r) const { return {(*this)(r.topLeft()), (*this)(r.bottomRight())}; }
+};
+
+// The scale and shift that carry the first boxes of the pairs the nearest onto the second ones,
+// by least squares on their corners.
+TCadrage Ajuster(const std::vector<std::pair<QRectF, QRectF>> &paires)
+{
+    std::vector<std::pair<QPointF, QPointF>> points;
+    for (const auto &[de, vers] : paires) {
+        points.emplace_back(de.topLeft(), vers.topLeft());
+        points.emplace_back(de.bottomRight(), vers.bottomRight());
+    }
+    QPointF moyenneDe, moyenneVers;
+    for (const auto &[de, vers] : points) {
+        moyenneDe += de / double(points.size());
+        moyenneVers += vers / double(points.size());
+    }
+    double produit = 0, carre = 0;
+    for (const auto &[de, vers] : points) {
+        produit += QPointF::dotProduct(de - moyenneDe, vers - moyenneVers);
+        carre += QPointF::dotProduct(de - moyenneDe, de - moyenneDe);
+    }
+    TCadrage c;
+    c.Echelle = carre > 0 ? produit / carre : 1;
+    c.Decalage = moyenneVers - moyenneDe * c.Echelle;
+    return c;
+}
+
+double Ecart(const QRectF &a, const QRectF &b)
+{
+    return std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()), std::abs(a.right() - b.right()),
+                     std::abs(a.bottom() - b.bottom())});
+}
+
+double Ecart(const TPagePdf::TTrait &a, const TPagePdf::TTrait &b)
+{
+    const auto d = [](QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()); };
+    return std::min(std::max(d(a.Debut, b.Debut), d(a.Fin, b.Fin)), std::max(d(a.Debut, b.Fin), d(a.Fin, b.Debut)));
+}
+
+// The page's scale and shift, from the words found once on each page, then from those that it
+// carries where they are printed.
+TCadrage CadrageDesMots(const TPagePdf &page, const TPagePdf &attendue)
+{
+    std::map<QString, int> nombres;
+    for (const TPagePdf::TMot &m : page.Mots)
+        ++nombres[m.Texte];
+    for (const TPagePdf::TMot &m : attendue.Mots)
+        nombres[m.Texte] += 1000;
+    std::vector<std::pair<QRectF, QRectF>> paires;
+    for (const TPagePdf::TMot &a : attendue.Mots)
+        if (nombres[a.Texte] == 1001)
+            for (const TPagePdf::TMot &m : page.Mots)
+                if (m.Texte == a.Texte)
+                    paires.emplace_back(Boite(a), Boite(m));
+    TCadrage cadrage = Ajuster(paires);
+    std::vector<std::pair<QRectF, QRectF>> justes;
+    for (const auto &p : paires)
+        if (Ecart(cadrage(p.first), p.second) < 2 * Jeu)
+            justes.push_back(p);
+    return justes.size() >= 2 ? Ajuster(justes) : cadrage;
+}
+
+// The same page printed on the stand-in, the layout's own: its words and strokes, its ink.
+struct TPageAttendue {
+    TPagePdf Page;
+    QImage Encre;
+};
+
+// A page of the server's job against the same page of the stand-in, the PDF printer, both read
+// in the print-out's orientation: every word and stroke where the stand-in has it under one scale
+// and one shift for the whole page, the smallest that bring every mark inside what the queue
+// prints; nothing printed over another mark that the stand-in keeps apart from it; and, on the
+// PDF queue, as much ink for each word (bold still bold). Answers the page's scale and shift, and
+// the size of the sheet.
+std::pair<TCadrage, QSizeF> ComparerPage(const QString &queue, const QString &fichier, const TPageAttendue &reference,
+                                         int numero, QPageLayout::Orientation orientation)
 {
     SCOPED_TRACE(numero);
     const bool paysage = orientation == QPageLayout::Landscape;
     TPagePdf page = TImpressionPdf::LirePage(fichier, numero);
-    // The sheet is A4 upright: a landscape page is turned on it.
+    page.Traits = TImpressionPdf::LireTraits(fichier, numero);
+    const QSizeF feuille(page.Largeur, page.Hauteur);
+    // The sheet is A4 upright: a landscape page is turned on it, its left edge along the sheet's
+    // bottom, its top along the sheet's left edge.
     EXPECT_NEAR(page.Largeur, LargeurPageA4, 1);
     EXPECT_NEAR(page.Hauteur, HauteurPageA4, 1);
-    ASSERT_FALSE(page.Mots.empty());
     EXPECT_EQ(page.Tournee(), paysage);
-    if (page.Tournee())
-        page = page.Redressee();
-    const TPagePdf attendue = TImpressionPdf::LirePage(reference, numero);
-    ASSERT_EQ(page.Mots.size(), attendue.Mots.size());
-
     QRectF zone = TServeurCups::ZoneImprimableA4(queue);
-    if (paysage) // the queues' margins are the same on opposite edges
-        zone = QRectF(zone.top(), zone.left(), zone.height(), zone.width());
-    const QImage encre = TImpressionPdf::ImagePage(fichier, numero, 150);
-    const QImage encreAttendue = TImpressionPdf::ImagePage(reference, numero, 150);
-    // The sheet turned back a quarter clockwise, as the page was drawn.
-    const QImage encreDroite = paysage ? encre.transformed(QTransform().rotate(90)) : encre;
+    if (paysage) {
+        zone = QRectF(QPointF(page.Hauteur - zone.bottom(), zone.left()),
+                      QPointF(page.Hauteur - zone.top(), zone.right()));
+        page = page.Redressee();
+    }
+    const TPagePdf &attendue = reference.Page;
+    EXPECT_EQ(page.Mots.size(), attendue.Mots.size());
+    EXPECT_EQ(page.Traits.size(), attendue.Traits.size());
+    const TCadrage cadrage = CadrageDesMots(page, attendue);
+
+    // Each word of the stand-in and what it is printed as, the same word nearest to where the
+    // page's scale and shift put it.
+    std::vector<TMarque> imprimees, prevues;
+    std::vector<bool> pris(page.Mots.size());
     for (const TPagePdf::TMot &a : attendue.Mots) {
-        // The same word nearest to where it is expected.
-        const TPagePdf::TMot *mot = nullptr;
-        for (const TPagePdf::TMot &m : page.Mots)
-            if (m.Texte == a.Texte && (!mot || std::hypot(m.Gauche - a.Gauche, m.Haut - a.Haut) <
-                                                   std::hypot(mot->Gauche - a.Gauche, mot->Haut - a.Haut)))
-                mot = &m;
-        ASSERT_NE(mot, nullptr) << a.Texte.toStdString();
-        const std::string nom = a.Texte.toStdString();
-        EXPECT_GE(mot->Gauche, zone.left() - 0.5) << nom;
-        EXPECT_GE(mot->Haut, zone.top() - 0.5) << nom;
-        EXPECT_LE(mot->Droite, zone.right() + 0.5) << nom;
-        EXPECT_LE(mot->Bas, zone.bottom() + 0.5) << nom;
-        // Words of a text that the border cuts move with it, inward by what the text needs.
-        const TPagePdf::TMot ligne = Ligne(attendue, a);
-        const auto axe = [&](double place, double attendu, double debut, double fin, double bordDebut, double bordFin) {
-            const double rentree = debut < bordDebut ? bordDebut - debut : fin > bordFin ? bordFin - fin : 0;
-            // The line's box, which moves, starts a little before its letters' box.
-            const double marge = rentree == 0 ? Precision : PresDuBord;
-            EXPECT_GE(place - attendu, std::min(0.0, rentree) - marge) << nom;
-            EXPECT_LE(place - attendu, std::max(0.0, rentree) + marge) << nom;
-            return rentree != 0;
-        };
-        const bool deplace = axe(mot->Gauche, a.Gauche, ligne.Gauche, ligne.Droite, zone.left(), zone.right()) |
-                             axe(mot->Haut, a.Haut, ligne.Haut, ligne.Bas, zone.top(), zone.bottom());
-        // The word in the border itself comes just inside.
-        if (a.Gauche < zone.left() && a.Gauche == ligne.Gauche) {
-            EXPECT_LT(mot->Gauche, zone.left() + PresDuBord) << nom;
+        const QRectF prevue = cadrage(Boite(a));
+        int plusPres = -1;
+        for (size_t i = 0; i < page.Mots.size(); ++i)
+            if (!pris[i] && page.Mots[i].Texte == a.Texte &&
+                (plusPres < 0 || Ecart(Boite(page.Mots[i]), prevue) < Ecart(Boite(page.Mots[plusPres]), prevue)))
+                plusPres = int(i);
+        if (plusPres < 0) {
+            ADD_FAILURE() << "« " << a.Texte.toStdString() << " » n'est pas imprimé";
+            continue;
         }
-        if (a.Haut < zone.top()) {
-            EXPECT_LT(mot->Haut, zone.top() + PresDuBord) << nom;
-        }
-        // Bold stays bold, regular regular: as much ink as on the PDF printer, give or take.
-        const int ref = Encre(encreAttendue, a);
-        if (!deplace && ref > 40) {
-            EXPECT_NEAR(double(Encre(paysage ? encreDroite : encre, *mot)) / ref, 1.0, 0.2) << nom;
+        pris[plusPres] = true;
+        const TPagePdf::TMot &m = page.Mots[plusPres];
+        EXPECT_LT(Ecart(Boite(m), prevue), Precision) << a.Texte.toStdString();
+        imprimees.push_back({m.Texte, Boite(m)});
+        prevues.push_back({a.Texte, Boite(a)});
+    }
+    const auto prevuDe = [&](const TPagePdf::TTrait &t) {
+        TPagePdf::TTrait p{cadrage(t.Debut), cadrage(t.Fin), t.Largeur * cadrage.Echelle};
+        return p;
+    };
+    // Each stroke printed where the stand-in has one, and each of the stand-in's printed.
+    for (const TPagePdf::TTrait &t : page.Traits) {
+        const TPagePdf::TTrait *plusPres = nullptr;
+        for (const TPagePdf::TTrait &a : attendue.Traits)
+            if (!plusPres || Ecart(prevuDe(a), t) < Ecart(prevuDe(*plusPres), t))
+                plusPres = &a;
+        if (!plusPres)
+            continue;
+        EXPECT_LT(Ecart(prevuDe(*plusPres), t), Precision)
+            << "trait de " << t.Debut.x() << "," << t.Debut.y() << " à " << t.Fin.x() << "," << t.Fin.y();
+        imprimees.push_back({QStringLiteral("trait"), Boite(t)});
+        prevues.push_back({QStringLiteral("trait"), Boite(*plusPres)});
+    }
+    for (const TPagePdf::TTrait &a : attendue.Traits) {
+        double plusPres = std::numeric_limits<double>::max();
+        for (const TPagePdf::TTrait &t : page.Traits)
+            plusPres = std::min(plusPres, Ecart(prevuDe(a), t));
+        EXPECT_LT(plusPres, Precision) << "trait de " << a.Debut.x() << "," << a.Debut.y() << " à " << a.Fin.x() << ","
+                                       << a.Fin.y() << " absent";
+    }
+
+    // Nothing lies over another mark that it keeps apart from on the stand-in.
+    for (size_t i = 0; i < imprimees.size(); ++i)
+        for (size_t j = i + 1; j < imprimees.size(); ++j)
+            if (Recouvrement(imprimees[i].Boite, imprimees[j].Boite) > 0.5 &&
+                Recouvrement(prevues[i].Boite, prevues[j].Boite) < -3)
+                ADD_FAILURE() << "« " << imprimees[i].Nom.toStdString() << " » recouvre « "
+                              << imprimees[j].Nom.toStdString() << " »";
+
+    // Every mark inside what the queue prints, the page moved and reduced no more than it must.
+    QRectF etendue, prevue;
+    for (size_t i = 0; i < imprimees.size(); ++i) {
+        const QRectF &b = imprimees[i].Boite;
+        EXPECT_TRUE(zone.adjusted(-3, -3, 3, 3).contains(b)) << imprimees[i].Nom.toStdString() << " hors de la zone";
+        etendue |= b;
+        prevue |= prevues[i].Boite;
+    }
+    EXPECT_LE(cadrage.Echelle, 1.001);
+    if (prevue.width() + 2 * Jeu < zone.width() && prevue.height() + 2 * Jeu < zone.height()) {
+        EXPECT_NEAR(cadrage.Echelle, 1, 0.001) << "réduite sans qu'il le faille";
+    } else if (cadrage.Echelle < 0.999) {
+        EXPECT_TRUE(etendue.width() > zone.width() - 2 * Jeu || etendue.height() > zone.height() - 2 * Jeu)
+            << "réduite plus qu'il ne le faut";
+    }
+    const auto auBord = [](double decalage, double debut, double fin, double zoneDebut, double zoneFin) {
+        return std::abs(decalage) < 1 || (decalage > 0 ? debut < zoneDebut + Jeu : fin > zoneFin - Jeu);
+    };
+    EXPECT_TRUE(auBord(cadrage.Decalage.x(), etendue.left(), etendue.right(), zone.left(), zone.right()))
+        << "déplacée de " << cadrage.Decalage.x() << " plus loin qu'il ne le faut";
+    EXPECT_TRUE(auBord(cadrage.Decalage.y(), etendue.top(), etendue.bottom(), zone.top(), zone.bottom()))
+        << "déplacée de " << cadrage.Decalage.y() << " plus loin qu'il ne le faut";
+
+    // Bold stays bold, regular regular: as much ink as on the stand-in for the size it has.
+    if (queue == TServeurCups::QueuePdf) {
+        QImage encre = TImpressionPdf::ImagePage(fichier, numero, 150);
+        // The sheet turned back a quarter clockwise, as the page was drawn.
+        if (paysage)
+            encre = encre.transformed(QTransform().rotate(90));
+        // The words that the stand-in's rendered part holds whole.
+        const QRectF rendue(0, 0, reference.Encre.width() * 254 / 150.0, reference.Encre.height() * 254 / 150.0);
+        for (size_t i = 0; i < prevues.size() && prevues[i].Nom != u"trait"; ++i) {
+            const int avant = Encre(reference.Encre, prevues[i].Boite);
+            if (rendue.contains(prevues[i].Boite) && avant > 100) {
+                EXPECT_NEAR(Encre(encre, imprimees[i].Boite) / (avant * cadrage.Echelle * cadrage.Echelle), 1.0, 0.25)
+                    << prevues[i].Nom.toStdString();
+            }
         }
     }
+    return {cadrage, feuille};
 }
 
-// Where a print-out's marks are meant to be: its job on the PDF printer, from windows of its own.
+// The PDF printer on a sheet wider and taller than A4, the page's corner at the sheet's: a mark
+// that the page puts beyond A4's edges is read where the page puts it.
+class TFeuilleSansBord : public TImprimantesPdf {
+public:
+    void DebutTravail(QPrinter &imprimante) override
+    {
+        TImprimantesPdf::DebutTravail(imprimante);
+        imprimante.setPageSize(QPageSize(QSizeF(320, 320), QPageSize::Millimeter));
+    }
+};
+
+// Where a print-out's marks are meant to be, the stand-in: its job on that printer, from windows
+// of its own.
 struct TReferences {
     QString Imprimer(const TCasImpression &c)
     {
-        const size_t avant = Banc.Pdf.Imprimes().size();
+        const size_t avant = Feuille.Imprimes().size();
         {
-            const TRemplacement<TSystemeImpression *> pdf(InstallerSystemeImpression, &Banc.Pdf);
+            const TRemplacement<TSystemeImpression *> pdf(InstallerSystemeImpression, &Feuille);
             c.Imprimer(Banc);
         }
-        if (Banc.Pdf.Imprimes().size() != avant + 1)
+        if (Feuille.Imprimes().size() != avant + 1)
             return {};
         const QString fichier = Dossier.filePath(QString::fromUtf8(c.Nom) + QStringLiteral(".pdf"));
-        QFile::copy(Banc.Pdf.Imprimes().back().Fichier, fichier);
+        QFile::copy(Feuille.Imprimes().back().Fichier, fichier);
         return fichier;
     }
 
     TBancCups Banc;
+    TFeuilleSansBord Feuille;
     QTemporaryDir Dossier;
 };
 
 } // namespace
 
-TEST(ImpressionCups, ChaqueImpressionSurA4ParLImprimanteParDefaut)
+// Each print-out on the default queue and on those with wider margins, the marks of each of its
+// pages where the stand-in has them under the page's one scale and shift.
+TEST(ImpressionCups, ChaquePageRentreEnBlocDansCeQueChaqueQueueImprime)
 {
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
     TReferences pdf;
-    TBancCups banc;
+    ValeursLongues(pdf.Banc);
     std::vector<QString> references;
     for (const TCasImpression &c : Impressions()) {
         references.push_back(pdf.Imprimer(c));
         ASSERT_FALSE(references.back().isEmpty()) << c.Nom;
-        c.Imprimer(banc);
+    }
+    TBancCups banc;
+    ValeursLongues(banc);
+    const QString queues[] = {TServeurCups::QueuePdf, TServeurCups::QueueMarges20, TServeurCups::QueueJet};
+    for (const QString &queue : queues) {
+        // The windows print on the system's default printer.
+        serveur.Administrer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+        for (const TCasImpression &c : Impressions())
+            c.Imprimer(banc);
     }
     EXPECT_TRUE(banc.Messages.Messages().empty());
     const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux();
-    ASSERT_EQ(travaux.size(), Impressions().size());
+    ASSERT_EQ(travaux.size(), std::size(queues) * Impressions().size());
+    std::map<std::pair<size_t, int>, TPageAttendue> attendues;
     for (size_t i = 0; i < travaux.size(); ++i) {
-        const TCasImpression &c = Impressions()[i];
-        SCOPED_TRACE(c.Nom);
-        EXPECT_EQ(travaux[i].Queue, TServeurCups::QueuePdf);
+        const QString &queue = queues[i / Impressions().size()];
+        const size_t n = i % Impressions().size();
+        const TCasImpression &c = Impressions()[n];
+        SCOPED_TRACE(queue.toStdString() + " : " + c.Nom);
+        EXPECT_EQ(travaux[i].Queue, queue);
         EXPECT_EQ(travaux[i].Titre, c.Titre);
         EXPECT_EQ(travaux[i].Etat, QStringLiteral("completed"));
-        const int pages = TImpressionPdf::NbPages(references[i]);
+        const int pages = TImpressionPdf::NbPages(references[n]);
         ASSERT_EQ(TImpressionPdf::NbPages(travaux[i].Fichier), pages);
-        for (int page = 1; page <= pages; ++page)
-            ComparerPage(TServeurCups::QueuePdf, travaux[i].Fichier, references[i], page, c.Orientation);
+        for (int page = 1; page <= pages; ++page) {
+            TPageAttendue &attendue = attendues[{n, page}];
+            if (attendue.Page.Mots.empty()) {
+                attendue.Page = TImpressionPdf::LirePage(references[n], page);
+                attendue.Page.Traits = TImpressionPdf::LireTraits(references[n], page);
+                // Its A4 page, where the ink of the words is compared.
+                const QSizeF a4 = c.Orientation == QPageLayout::Portrait ? QSizeF(LargeurPageA4, HauteurPageA4)
+                                                                         : QSizeF(HauteurPageA4, LargeurPageA4);
+                attendue.Encre = TImpressionPdf::ImagePage(references[n], page, 150, a4);
+            }
+            const auto [cadrage, feuille] = ComparerPage(queue, travaux[i].Fichier, attendue, page, c.Orientation);
+            std::printf("%s, %s, page %d : feuille %.0f x %.0f mm, échelle %.4f, décalage %.2f, %.2f mm\n",
+                        queue.toUtf8().constData(), c.Nom, page, feuille.width() / 10, feuille.height() / 10,
+                        cadrage.Echelle, cadrage.Decalage.x() / 10, cadrage.Decalage.y() / 10);
+        }
     }
 }
 
@@ -364,4 +568,103 @@ TEST(ImpressionCups, SansDestinationParDefautLeMessage)
     EXPECT_EQ(banc.Messages.Messages()[0].Texte, QStringLiteral("Aucune imprimante par défaut n'est installée."));
     EXPECT_TRUE(serveur.Travaux().empty());
     EXPECT_TRUE(banc.Historique().isEmpty());
+}
+
+namespace {
+
+// The queue chosen in the window's print dialog, as the user does.
+void ChoisirQueue(QWidget &fenetre, const QString &queue)
+{
+    bool vu = false;
+    QuandVisible<QPrintDialog>([&vu, queue](QPrintDialog &dialogue) {
+        vu = true;
+        auto *imprimantes = dialogue.findChild<QComboBox *>(QStringLiteral("printers"));
+        ASSERT_NE(imprimantes, nullptr);
+        imprimantes->setCurrentIndex(imprimantes->findText(queue));
+        dialogue.accept();
+    });
+    Bouton(fenetre, QStringLiteral("BoutonPrintSetup"))->trigger();
+    EXPECT_TRUE(vu);
+}
+
+// A preview and the bracket window, each printing from its print command.
+struct TFenetreImprimante {
+    const char *Nom;
+    std::function<QWidget &(TBancCups &)> Fenetre;
+    std::function<void(TBancCups &)> Imprimer;
+};
+
+const std::vector<TFenetreImprimante> &FenetresImprimantes()
+{
+    static const std::vector<TFenetreImprimante> fenetres = {
+        {"aperçu du compte d'exploitation", [](TBancCups &b) -> QWidget & { return b.Compta; },
+         [](TBancCups &b) { Impressions()[0].Imprimer(b); }},
+        {"fenêtre du tableau", [](TBancCups &b) -> QWidget & { return b.Tableau; },
+         [](TBancCups &b) { Impressions()[4].Imprimer(b); }},
+    };
+    return fenetres;
+}
+
+} // namespace
+
+TEST(ImpressionCups, QueueQuiRefuseLesTravauxRienNiDansLHistorique)
+{
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Administrer(QStringLiteral("cupsreject"), {TServeurCups::QueueMarges20});
+    for (const TFenetreImprimante &f : FenetresImprimantes()) {
+        SCOPED_TRACE(f.Nom);
+        TBancCups banc;
+        ChoisirQueue(f.Fenetre(banc), TServeurCups::QueueMarges20);
+        f.Imprimer(banc);
+        ASSERT_EQ(banc.Messages.Messages().size(), 1u);
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte,
+                  QStringLiteral("L'imprimante « Korvanel_20mm » n'accepte pas de travaux : rien n'a été imprimé."));
+        EXPECT_TRUE(banc.Historique().isEmpty());
+    }
+    EXPECT_TRUE(serveur.Travaux().empty());
+}
+
+// The server stopped once the printer is chosen, before the print command or while the job is
+// drawn: a message, and nothing in the history.
+TEST(ImpressionCups, ServeurArreteLeMessageEtRienDansLHistorique)
+{
+    struct TCas {
+        const char *Nom;
+        bool PendantLeTravail;
+    };
+    for (const TCas c : {TCas{"avant l'impression", false}, TCas{"pendant le travail", true}}) {
+        SCOPED_TRACE(c.Nom);
+        TServeurCups serveur;
+        ASSERT_TRUE(serveur.Demarre());
+        TBancCups banc;
+        ChoisirQueue(banc.Compta, TServeurCups::QueuePdf);
+        if (c.PendantLeTravail)
+            QuandVisible<TFichePrintProgress>([&serveur](TFichePrintProgress &) { serveur.Arreter(); });
+        else
+            serveur.Arreter();
+        Impressions()[0].Imprimer(banc);
+        ASSERT_EQ(banc.Messages.Messages().size(), 1u);
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte,
+                  QStringLiteral("L'imprimante « Korvanel_PDF » ne répond pas : rien n'a été imprimé."));
+        EXPECT_TRUE(banc.Historique().isEmpty());
+    }
+}
+
+// A stopped queue keeps the job, as the print system does, and prints it once started again.
+TEST(ImpressionCups, QueueArreteeImprimeUneFoisRemiseEnRoute)
+{
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Administrer(QStringLiteral("cupsdisable"), {TServeurCups::QueuePdf});
+    TBancCups banc;
+    Impressions()[0].Imprimer(banc);
+    EXPECT_TRUE(banc.Messages.Messages().empty());
+    EXPECT_EQ(banc.Historique().size(), 1);
+    serveur.Administrer(QStringLiteral("cupsenable"), {TServeurCups::QueuePdf});
+    const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux();
+    ASSERT_EQ(travaux.size(), 1u);
+    EXPECT_EQ(travaux[0].Etat, QStringLiteral("completed"));
+    EXPECT_EQ(TImpressionPdf::NbPages(travaux[0].Fichier), 1);
+    EXPECT_TRUE(TImpressionPdf::TextePage(travaux[0].Fichier, 1).contains(QStringLiteral("CHARGES")));
 }

@@ -37,7 +37,7 @@ template <class T> void Ouvrir(T &fiche, TComptabilite *compta, const std::funct
         if (f.isVisible())
             Cliquer(f, u"BoutonFermer"_s);
     });
-    EXPECT_EQ(fiche.ShowModal(), 1);
+    EXPECT_EQ(fiche.ShowModal(), TFicheModale::ResultatOk);
 }
 
 // Clicks Edition and answers what the preview was given: its history text tells the accounts

@@ -52,13 +52,15 @@ void VerifierPageA4(const TPagePdf &page, QPageLayout::Orientation orientation)
 // papers it holds.
 class TImprimanteMaterielle : public QPrinter {
 public:
-    TImprimanteMaterielle(const QString &fichier, const QList<QPageSize::PageSizeId> &papiers)
-        : QPrinter(QPrinter::HighResolution), FPapiers(papiers)
+    // The margins of the upright sheet, in points.
+    TImprimanteMaterielle(const QString &fichier, const QList<QPageSize::PageSizeId> &papiers,
+                          const QMarginsF &marges = QMarginsF(12, 12, 12, 12))
+        : QPrinter(QPrinter::HighResolution), FMarges(marges), FPapiers(papiers)
     {
         setOutputFormat(QPrinter::PdfFormat);
         setOutputFileName(fichier);
         QPrinter::setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, Marges, QPageLayout::Millimeter, Marges));
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, FMarges, QPageLayout::Point, FMarges));
     }
 
     bool setPageSize(const QPageSize &taille) override
@@ -66,7 +68,8 @@ public:
         if (!FPapiers.contains(taille.id()))
             return false;
         QPageLayout page = pageLayout();
-        page.setPageSize(taille, Marges);
+        page.setUnits(QPageLayout::Point);
+        page.setPageSize(taille, FMarges);
         return QPrinter::setPageLayout(page);
     }
 
@@ -76,7 +79,7 @@ public:
     }
 
 private:
-    inline static const QMarginsF Marges{4.23, 4.23, 4.23, 4.23};
+    QMarginsF FMarges;
     QList<QPageSize::PageSizeId> FPapiers;
 };
 
@@ -123,6 +126,35 @@ TEST(MettreEnPageA4, ImprimanteAMargesMaterielles)
         DessinerReperes(canevas, QPageLayout::Portrait);
     }
     VerifierPageA4(TImpressionPdf::LirePage(fichier, 1), QPageLayout::Portrait);
+}
+
+// What a printer prints of its A4 page, in each orientation: the sheet but its own margins, each
+// where that edge of the sheet goes once a landscape page is turned onto it, its left edge along
+// the sheet's bottom.
+TEST(MettreEnPageA4, ZoneImprimableAuxMargesInegales)
+{
+    const QMarginsF marges(10, 20, 30, 40); // left, top, right, bottom of the upright sheet, in points
+    struct TCas {
+        QPageLayout::Orientation Orientation;
+        QRectF Attendue; // in points
+    };
+    const TCas cas[] = {
+        {QPageLayout::Portrait, QRectF(QPointF(10, 20), QPointF(595 - 30, 842 - 40))},
+        {QPageLayout::Landscape, QRectF(QPointF(40, 10), QPointF(842 - 20, 595 - 30))},
+    };
+    QTemporaryDir dossier;
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Orientation == QPageLayout::Portrait ? "portrait" : "paysage");
+        TImprimanteMaterielle imprimante(dossier.filePath(QStringLiteral("zone.pdf")),
+                                         {QPageSize::Letter, QPageSize::A4}, marges);
+        MettreEnPageA4(imprimante, c.Orientation);
+        const double pixelsParPoint = imprimante.resolution() / 72.0;
+        const QRectF zone = ZoneImprimable(imprimante);
+        EXPECT_NEAR(zone.left() / pixelsParPoint, c.Attendue.left(), 1);
+        EXPECT_NEAR(zone.top() / pixelsParPoint, c.Attendue.top(), 1);
+        EXPECT_NEAR(zone.right() / pixelsParPoint, c.Attendue.right(), 1);
+        EXPECT_NEAR(zone.bottom() / pixelsParPoint, c.Attendue.bottom(), 1);
+    }
 }
 
 TEST(MettreEnPageA4, ImprimanteSansA4Refusee)

@@ -41,9 +41,10 @@ defaut() {
   echec=1
 }
 
-# What only the tests need: their runner and benches, the PDF reader, the format check, the print server.
-tests_seuls=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils clang-format
-  cups cups-client cups-filters cups-ipp-utils ghostscript)
+# What only the tests need, as the set-up lists it.
+eval "$(sed -n '/^PAQUETS_TESTS=(/,/^)/p' "$sources/scripts/setup.sh")"
+tests_seuls=("${PAQUETS_TESTS[@]}")
+[ ${#tests_seuls[@]} -gt 0 ] || defaut "la liste des paquets des tests est introuvable dans scripts/setup.sh"
 
 "$clone/scripts/run.sh" saison.kvl
 [ "$(cat "$travail/lance")" = "saison.kvl" ] || defaut "run.sh n'a pas lancé Korvanel sur saison.kvl"

@@ -46,6 +46,9 @@ TMotDePasseSaisi::TMotDePasseSaisi(std::optional<QString> reponse)
 TReglagesTemporaires::TReglagesTemporaires()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FDossier.path());
+    // Qt keeps the state of its own dialogs (the file dialog's columns) in the native format: that
+    // too starts afresh, and out of the user's settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FDossier.path());
 }
 
 TReglagesTemporaires::~TReglagesTemporaires() = default;

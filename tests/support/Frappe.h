@@ -1,9 +1,15 @@
 #pragma once
-// Typing into a control key by key, as the user does.
+// Typing into a control key by key, and pasting into it, as the user does.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <gtest/gtest.h>
 
 // The keys of characters beyond ASCII carry only their text.
 inline void Frapper(QWidget *champ, const QString &texte)
@@ -18,4 +24,26 @@ inline void Frapper(QWidget *champ, const QString &texte)
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(champ, &relache);
     }
+}
+
+// Puts `texte` on the clipboard and pastes it with the field's own context menu, opened as a
+// right click opens it.
+inline void CollerParLeMenu(QLineEdit *champ, const QString &texte)
+{
+    QApplication::clipboard()->setText(texte);
+    const QPoint point = champ->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, point, champ->mapToGlobal(point));
+    QApplication::sendEvent(champ, &clic);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    // The entry of the menu as the field names it, in whatever language Qt speaks.
+    const QString nomColler = QCoreApplication::translate("QLineEdit", "&Paste");
+    QAction *coller = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == nomColler)
+            coller = action;
+    ASSERT_NE(coller, nullptr);
+    ASSERT_TRUE(coller->isEnabled());
+    coller->trigger();
+    menu->close();
 }

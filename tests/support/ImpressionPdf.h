@@ -7,12 +7,17 @@
 #include "common/CanevasQt.h"
 #include "platform/qt/Imprimante.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
+#include <QXmlStreamReader>
+#include <QtMath>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -24,15 +29,22 @@ inline void DefautsImprimante(QPrinter &imprimante)
                                          QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
 }
 
-// One page of a PDF file as pdftotext -bbox reads it, in 0.1 mm from the paper's top-left corner.
+// One page of a PDF file as pdftotext -bbox reads it, in 0.1 mm from the paper's top-left corner;
+// and its strokes, when they are read too (LireTraits).
 struct TPagePdf {
     struct TMot {
         QString Texte;
         double Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
     };
+    // A straight piece of a line or of a frame that the canvas drew, and the width of its pen.
+    struct TTrait {
+        QPointF Debut, Fin;
+        double Largeur = 0;
+    };
     double Largeur = 0;
     double Hauteur = 0;
     std::vector<TMot> Mots;
+    std::vector<TTrait> Traits;
 
     // The first word of that text, or nothing.
     const TMot *Mot(const QString &texte) const
@@ -63,6 +75,9 @@ struct TPagePdf {
         page.Hauteur = Largeur;
         for (const TMot &m : Mots)
             page.Mots.push_back({m.Texte, Hauteur - m.Bas, m.Gauche, Hauteur - m.Haut, m.Droite});
+        const auto redresser = [&](QPointF p) { return QPointF(Hauteur - p.y(), p.x()); };
+        for (const TTrait &t : Traits)
+            page.Traits.push_back({redresser(t.Debut), redresser(t.Fin), t.Largeur});
         return page;
     }
 };
@@ -138,18 +153,99 @@ public:
     }
     TPagePdf LirePage(int page) const { return LirePage(Fichier(), page); }
 
-    // One page (from 1) as poppler renders it on paper, in grey at that resolution.
-    static QImage ImagePage(const QString &fichier, int page, int dpi)
+    // The strokes of one page (from 1) that the canvas draws, its lines and frames: those of a pen
+    // with square caps (a bold text's outlines have round ones), read from poppler's SVG of it.
+    static std::vector<TPagePdf::TTrait> LireTraits(const QString &fichier, int page)
+    {
+        const QString n = QString::number(page);
+        const QString svg = fichier + QStringLiteral("-traits.svg");
+        Lancer(QStringLiteral("pdftocairo"),
+               {QStringLiteral("-svg"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, fichier, svg});
+        QFile f(svg);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        constexpr double DixiemesParPoint = 254.0 / 72.0;
+        const QTransform versDixiemes = QTransform::fromScale(DixiemesParPoint, DixiemesParPoint);
+        std::vector<TPagePdf::TTrait> traits;
+        // The transforms of the elements open, each over those around it.
+        std::vector<QTransform> pile{versDixiemes};
+        QXmlStreamReader xml(&f);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement())
+                pile.pop_back();
+            if (!xml.isStartElement())
+                continue;
+            pile.push_back(Matrice(xml.attributes().value(QStringLiteral("transform")).toString()) * pile.back());
+            const QString style = xml.attributes().value(QStringLiteral("style")).toString();
+            if (xml.name() != u"path" || !style.contains(u"stroke-linecap:square"))
+                continue;
+            const QRegularExpression epaisseur(QStringLiteral("stroke-width:([0-9.eE+-]+)"));
+            const QTransform &t = pile.back();
+            const double largeur = epaisseur.match(style).captured(1).toDouble() * std::sqrt(std::abs(t.determinant()));
+            // Absolute moves, lines, curves and closes, as cairo writes them.
+            const QStringList d =
+                xml.attributes().value(QStringLiteral("d")).toString().split(u' ', Qt::SkipEmptyParts);
+            QPointF courant, depart;
+            for (qsizetype i = 0; i < d.size();) {
+                const QString commande = d[i++];
+                const auto point = [&] {
+                    const QPointF p(d.value(i).toDouble(), d.value(i + 1).toDouble());
+                    i += 2;
+                    return p;
+                };
+                if (commande == u"M")
+                    depart = courant = point();
+                else if (commande == u"L") {
+                    const QPointF fin = point();
+                    traits.push_back({t.map(courant), t.map(fin), largeur});
+                    courant = fin;
+                } else if (commande == u"C") {
+                    point();
+                    point();
+                    courant = point();
+                } else if (commande == u"Z") {
+                    if (courant != depart)
+                        traits.push_back({t.map(courant), t.map(depart), largeur});
+                    courant = depart;
+                }
+            }
+        }
+        return traits;
+    }
+
+    // One page (from 1) as poppler renders it on paper, in grey at that resolution; only its
+    // top-left part of that size in 0.1 mm, when one is given.
+    static QImage ImagePage(const QString &fichier, int page, int dpi, const QSizeF &partie = {})
     {
         const QString n = QString::number(page);
         const QString racine = fichier + QStringLiteral("-page");
-        Lancer(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-r"), QString::number(dpi),
-                QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), fichier, racine});
+        QStringList arguments{QStringLiteral("-f"),         n,
+                              QStringLiteral("-l"),         n,
+                              QStringLiteral("-r"),         QString::number(dpi),
+                              QStringLiteral("-gray"),      QStringLiteral("-png"),
+                              QStringLiteral("-singlefile")};
+        if (!partie.isEmpty())
+            arguments << QStringLiteral("-W") << QString::number(qCeil(partie.width() * dpi / 254))
+                      << QStringLiteral("-H") << QString::number(qCeil(partie.height() * dpi / 254));
+        Lancer(QStringLiteral("pdftoppm"), arguments << fichier << racine);
         return QImage(racine + QStringLiteral(".png"));
     }
 
 private:
+    // An SVG transform, "matrix(a,b,c,d,e,f)"; nothing else is written by cairo.
+    static QTransform Matrice(const QString &texte)
+    {
+        const QRegularExpression matrice(QStringLiteral("matrix\\(([^)]*)\\)"));
+        const QRegularExpressionMatch m = matrice.match(texte);
+        if (!m.hasMatch())
+            return {};
+        const QStringList v = m.captured(1).split(u',');
+        if (v.size() != 6)
+            return {};
+        return {v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(), v[5].toDouble()};
+    }
+
     static QString Lancer(const QString &programme, const QStringList &arguments)
     {
         QProcess p;

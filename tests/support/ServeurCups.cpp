@@ -80,6 +80,39 @@ QByteArray PpdLettreSeule()
     return resultat;
 }
 
+// The PDF printer's description with another printable area on A4, "left bottom right top" in
+// points.
+QByteArray PpdZoneA4(const QByteArray &zone)
+{
+    QFile source(PpdPdf);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray ppd = source.readAll();
+    const QByteArray ligne = "*ImageableArea A4/A4: \"";
+    const qsizetype debut = ppd.indexOf(ligne);
+    if (debut < 0)
+        return {};
+    const qsizetype valeur = debut + ligne.size();
+    return ppd.replace(valeur, ppd.indexOf('"', valeur) - valeur, zone);
+}
+
+// The printable areas of A4 in the queues' descriptions: left, bottom, right, top in points.
+struct TZoneA4 {
+    const QString &Queue;
+    double Gauche, Bas, Droite, Haut;
+};
+const TZoneA4 ZonesA4[] = {
+    {TServeurCups::QueuePdf, 18, 36, 577, 806},
+    {TServeurCups::QueuePostScript, 12, 12, 583, 830},
+    {TServeurCups::QueueMarges20, 56.69, 56.69, 538.31, 785.31},
+    {TServeurCups::QueueJet, 9, 45, 580, 830},
+};
+
+QByteArray TexteZone(const TZoneA4 &z)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(z.Gauche).arg(z.Bas).arg(z.Droite).arg(z.Haut).toLatin1();
+}
+
 } // namespace
 
 void TServeurCups::ReserverAdresse()
@@ -128,6 +161,8 @@ TServeurCups::TServeurCups()
     QFile::setPermissions(Chemin(QStringLiteral("bin/backend/capture")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     Ecrire(QStringLiteral("modeles/lettre.ppd"), PpdLettreSeule());
+    Ecrire(QStringLiteral("modeles/marges20.ppd"), PpdZoneA4(TexteZone(ZonesA4[2])));
+    Ecrire(QStringLiteral("modeles/jet.ppd"), PpdZoneA4(TexteZone(ZonesA4[3])));
     Ecrire(QStringLiteral("travaux.test"), RequeteTravaux);
 
     Ecrire(QStringLiteral("cupsd.conf"), QStringLiteral(R"(Listen 127.0.0.1:%1
@@ -199,6 +234,8 @@ Printcap %1/printcap
         {QueuePdf, {QStringLiteral("-P"), PpdPdf}},
         {QueuePostScript, {QStringLiteral("-m"), PpdPostScript}},
         {QueueLettre, {QStringLiteral("-P"), Chemin(QStringLiteral("modeles/lettre.ppd"))}},
+        {QueueMarges20, {QStringLiteral("-P"), Chemin(QStringLiteral("modeles/marges20.ppd"))}},
+        {QueueJet, {QStringLiteral("-P"), Chemin(QStringLiteral("modeles/jet.ppd"))}},
     };
     const auto ajout = [&](const TQueue &q) {
         auto p = std::make_unique<QProcess>();
@@ -234,13 +271,7 @@ Printcap %1/printcap
 
 TServeurCups::~TServeurCups()
 {
-    if (FCupsd.state() == QProcess::NotRunning)
-        return;
-    FCupsd.terminate();
-    if (!FCupsd.waitForFinished(5000)) {
-        FCupsd.kill();
-        FCupsd.waitForFinished(2000);
-    }
+    Arreter();
 }
 
 bool TServeurCups::Lancer(const QString &programme, const QStringList &arguments, QString *sortie, int attente)
@@ -349,11 +380,14 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
 QRectF TServeurCups::ZoneImprimableA4(const QString &queue)
 {
     constexpr double DixiemesParPoint = 254.0 / 72.0;
-    // The ImageableArea of A4 in the queue's description: left, bottom, right, top in points.
-    const QRectF points = queue == QueuePostScript ? QRectF(QPointF(12, 842 - 830), QPointF(583, 842 - 12))
-                                                   : QRectF(QPointF(18, 842 - 806), QPointF(577, 842 - 36));
-    return {points.left() * DixiemesParPoint, points.top() * DixiemesParPoint, points.width() * DixiemesParPoint,
-            points.height() * DixiemesParPoint};
+    const auto z =
+        std::find_if(std::begin(ZonesA4), std::end(ZonesA4), [&](const TZoneA4 &zone) { return zone.Queue == queue; });
+    if (z == std::end(ZonesA4)) {
+        ADD_FAILURE() << "pas de zone imprimable pour " << queue.toStdString();
+        return {};
+    }
+    return {QPointF(z->Gauche * DixiemesParPoint, (842 - z->Haut) * DixiemesParPoint),
+            QPointF(z->Droite * DixiemesParPoint, (842 - z->Bas) * DixiemesParPoint)};
 }
 
 void TServeurCups::SupprimerQueue(const QString &queue)
@@ -386,4 +420,23 @@ int TServeurCups::TravauxEnAttente()
     if (!Lancer(QStringLiteral("lpstat"), {QStringLiteral("-o")}, &sortie))
         ADD_FAILURE() << "lpstat -o : " << sortie.toStdString();
     return int(sortie.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
+void TServeurCups::Administrer(const QString &commande, const QStringList &arguments)
+{
+    QString sortie;
+    if (!Lancer(commande, arguments, &sortie))
+        ADD_FAILURE() << commande.toStdString() << " : " << sortie.toStdString();
+}
+
+void TServeurCups::Arreter()
+{
+    FDemarre = false;
+    if (FCupsd.state() == QProcess::NotRunning)
+        return;
+    FCupsd.terminate();
+    if (!FCupsd.waitForFinished(5000)) {
+        FCupsd.kill();
+        FCupsd.waitForFinished(2000);
+    }
 }

@@ -10,6 +10,9 @@
 //   the server's default destination.
 // - QueuePostScript: a PostScript printer (12 pt margins all round).
 // - QueueLettre: the same PDF printer with Letter as its only paper.
+// - QueueMarges20: the same PDF printer not printing the 20 mm along each edge of A4.
+// - QueueJet: the same PDF printer with an inkjet's margins on A4, each its own, the bottom one
+//   the widest (9 pt left, 12 pt top, 15 pt right, 45 pt bottom).
 // A queue's output goes to a capture backend that keeps one file per job.
 //
 // Every test program points libcups at the address of its own server before anything asks for
@@ -28,6 +31,8 @@ public:
     static inline const QString QueuePdf = QStringLiteral("Korvanel_PDF");
     static inline const QString QueuePostScript = QStringLiteral("Korvanel_PS");
     static inline const QString QueueLettre = QStringLiteral("Korvanel_Lettre");
+    static inline const QString QueueMarges20 = QStringLiteral("Korvanel_20mm");
+    static inline const QString QueueJet = QStringLiteral("Korvanel_Jet");
 
     struct TTravail {
         int Id = 0;
@@ -58,6 +63,11 @@ public:
 
     // Removes a queue (the default one leaves the server without a default destination).
     void SupprimerQueue(const QString &queue);
+    // Runs one of the server's administration commands on it (cupsreject, cupsdisable,
+    // cupsenable, lpadmin...); a failure is a failure of the test.
+    void Administrer(const QString &commande, const QStringList &arguments);
+    // Stops the server, as when it goes down while the program runs.
+    void Arreter();
 
     // A printer slower than the queue: from now on the printer prints the jobs numbered up to
     // `permis` (the server numbers them from 1) and holds the next one in printing, the others

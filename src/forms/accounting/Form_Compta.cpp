@@ -276,7 +276,7 @@ void TFicheCompta::Ajouter(TCote &cote)
     TComptabilite &compta = Exercice()->Comptabilite();
     auto compte = std::make_unique<TCompte>(&compta);
     fiche.SetCompte(compte.get());
-    if (fiche.ShowModal() != 1)
+    if (fiche.ShowModal() != TFicheModale::ResultatOk)
         return;
     TCompte *ajoute = compte.get();
     (compta.*cote.AjouterCompte)(std::move(compte));
@@ -316,7 +316,7 @@ void TFicheCompta::Editer(TCote &cote)
         return;
     TFicheCompte &fiche = *FicheCompte;
     fiche.SetCompte(compte);
-    if (fiche.ShowModal() != 1)
+    if (fiche.ShowModal() != TFicheModale::ResultatOk)
         return;
     MettreAJourItemCompte(cote, LigneSelectionnee(cote.Liste), compte);
     Exercice()->Agenda().AjouterHistorique(

@@ -64,13 +64,13 @@ private:
     void Supprimer(TCote &cote);
     void Editer(TCote &cote);
 
-    QTabWidget *PageControl;
-    QWidget *PageCharges;
-    QWidget *PageProduits;
-    QTreeWidget *ListViewCharges;
-    QTreeWidget *ListViewProduits;
-    QLineEdit *EditTotalCharges;
-    QLineEdit *EditTotalProduits;
+    QTabWidget *PageControl = nullptr;
+    QWidget *PageCharges = nullptr;
+    QWidget *PageProduits = nullptr;
+    QTreeWidget *ListViewCharges = nullptr;
+    QTreeWidget *ListViewProduits = nullptr;
+    QLineEdit *EditTotalCharges = nullptr;
+    QLineEdit *EditTotalProduits = nullptr;
     QIcon ImageCompte;
     std::array<std::unique_ptr<TCote>, 2> FCotes;
     TFenetre<TFicheCompte> FicheCompte;

@@ -12,6 +12,7 @@
 #include "widgets/BoutonsDialogue.h"
 #include "widgets/Controles.h"
 #include "widgets/Palette.h"
+#include "widgets/Saisie1252.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -60,6 +61,8 @@ TFicheCompte::TFicheCompte(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFic
     Banniere->setPixmap(ImageAppli(QStringLiteral("compta")).scaled(48, 48, Qt::KeepAspectRatio));
     EditNumero = new TEditMonetaire(this);
     EditNumero->setObjectName(QStringLiteral("EditNumero"));
+    // The number is a text of the file: what is pasted is held to what the file can hold.
+    RefuserHors1252(EditNumero, LongueurMaxChamp);
     connect(EditNumero, &QLineEdit::textChanged, this, &TFicheCompte::EditNumeroChange);
     EditIntitule = CreerEdit(QStringLiteral("EditIntitule"), this);
     EditInfos = new TMemo(this);
@@ -293,7 +296,7 @@ void TFicheCompte::BoutonAjouterClick()
     auto ligne = std::make_unique<TLigneEcriture>(CopieCompte.get());
     FicheEcriture->SetLigne(ligne.get());
     FicheEcriture->SetMontantImpose(false);
-    if (FicheEcriture->ShowModal() != 1)
+    if (FicheEcriture->ShowModal() != TFicheModale::ResultatOk)
         return;
     TLigneEcriture *ajoutee = ligne.get();
     CopieCompte->AjouterEcriture(std::move(ligne));
@@ -307,7 +310,7 @@ void TFicheCompte::BoutonEditerClick()
         return;
     FicheEcriture->SetLigne(ligne);
     FicheEcriture->SetMontantImpose(false);
-    if (FicheEcriture->ShowModal() == 1)
+    if (FicheEcriture->ShowModal() == TFicheModale::ResultatOk)
         MettreAJourItemEcriture(ListViewEcritures->topLevelItem(LigneSelectionnee(ListViewEcritures)));
 }
 
@@ -396,5 +399,5 @@ void TFicheCompte::BoutonOkClick()
         !Confirmer(AvertissementCompteAutomatique(QStringLiteral("En le renommant"))))
         return;
     EnregistrerCompte();
-    done(1);
+    done(ResultatOk);
 }

@@ -66,26 +66,26 @@ private:
     // The lines being edited, owned by the sheet; its change flag tells whether they were touched.
     std::unique_ptr<TCompte> CopieCompte;
 
-    QLabel *Banniere;
-    TEditMonetaire *EditNumero;
-    QLineEdit *EditIntitule;
-    TMemo *EditInfos;
-    QWidget *PanneauEcritures;
-    QTreeWidget *ListViewEcritures;
-    QPushButton *BoutonAjouter;
-    QPushButton *BoutonSupprimer;
-    QPushButton *BoutonEditer;
-    QPushButton *BoutonToutSupprimer;
-    QPushButton *BoutonMouvements;
-    QLineEdit *EditTotalCompte;
-    QPushButton *BoutonCalculette;
-    QPushButton *BoutonValutorbex;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
-    QMenu *PopupMenu;
-    QAction *MenuAjouter;
-    QAction *MenuSupprimer;
-    QAction *MenuEditer;
+    QLabel *Banniere = nullptr;
+    TEditMonetaire *EditNumero = nullptr;
+    QLineEdit *EditIntitule = nullptr;
+    TMemo *EditInfos = nullptr;
+    QWidget *PanneauEcritures = nullptr;
+    QTreeWidget *ListViewEcritures = nullptr;
+    QPushButton *BoutonAjouter = nullptr;
+    QPushButton *BoutonSupprimer = nullptr;
+    QPushButton *BoutonEditer = nullptr;
+    QPushButton *BoutonToutSupprimer = nullptr;
+    QPushButton *BoutonMouvements = nullptr;
+    QLineEdit *EditTotalCompte = nullptr;
+    QPushButton *BoutonCalculette = nullptr;
+    QPushButton *BoutonValutorbex = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
+    QMenu *PopupMenu = nullptr;
+    QAction *MenuAjouter = nullptr;
+    QAction *MenuSupprimer = nullptr;
+    QAction *MenuEditer = nullptr;
 };
 
 // The warning about an account that holds automatic postings, before `action` ("En le

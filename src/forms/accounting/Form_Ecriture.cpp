@@ -121,7 +121,7 @@ void TFicheEcriture::BoutonOkClick()
         return;
     }
     if (EnregistrerEcriture())
-        done(1);
+        done(ResultatOk);
 }
 
 bool TFicheEcriture::EnregistrerEcriture()

@@ -42,12 +42,12 @@ private:
     bool MontantImpose = false;
     double ValeurMontant = 0;
 
-    QLabel *Banniere;
-    QLineEdit *EditLibelle;
-    TEditDate *EditDate;
-    TRadioGroup *GroupTypePaiement;
-    QLineEdit *EditNumeroCheque;
-    TEditMonetaire *EditMontant;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QLabel *Banniere = nullptr;
+    QLineEdit *EditLibelle = nullptr;
+    TEditDate *EditDate = nullptr;
+    TRadioGroup *GroupTypePaiement = nullptr;
+    QLineEdit *EditNumeroCheque = nullptr;
+    TEditMonetaire *EditMontant = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };

@@ -26,7 +26,7 @@ private:
     void MettreAJourBoutonOk();
 
     const TComptabilite *FComptabilite = nullptr;
-    QComboBox *ComboBoxCompte;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QComboBox *ComboBoxCompte = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };

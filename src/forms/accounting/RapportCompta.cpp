@@ -43,7 +43,7 @@ TFicheRapportCompta::TFicheRapportCompta(TFenetre<TFicheImpressionCompta> apercu
     BoutonEdition->setDefault(true);
     connect(BoutonEdition, &QPushButton::clicked, this, &TFicheRapportCompta::BoutonEditionClick);
     BoutonFermer = CreerBouton(QStringLiteral("BoutonFermer"), QStringLiteral("&Fermer"), {}, this);
-    connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });
     auto *boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BoutonEdition);

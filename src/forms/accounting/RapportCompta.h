@@ -44,15 +44,15 @@ protected:
     TCompte *CompteChoisi() const;
 
     TComptabilite *Comptabilite = nullptr;
-    QGroupBox *GroupBoxPeriode;
-    TEditDate *EditDebut;
-    TEditDate *EditFin;
-    QGroupBox *GroupBoxCompte;
-    QComboBox *ComboCompte;
-    QPushButton *BoutonEdition;
-    QPushButton *BoutonFermer;
+    QGroupBox *GroupBoxPeriode = nullptr;
+    TEditDate *EditDebut = nullptr;
+    TEditDate *EditFin = nullptr;
+    QGroupBox *GroupBoxCompte = nullptr;
+    QComboBox *ComboCompte = nullptr;
+    QPushButton *BoutonEdition = nullptr;
+    QPushButton *BoutonFermer = nullptr;
     // Where a dialog adds its own groups, below the account's.
-    QVBoxLayout *Groupes;
+    QVBoxLayout *Groupes = nullptr;
 
 private:
     TFenetre<TFicheImpressionCompta> FicheImpressionCompta;

@@ -28,7 +28,7 @@ TFicheAideTouches::TFicheAideTouches(QWidget *parent)
     auto *boutonFermer = new QPushButton(QStringLiteral("&Fermer"), this);
     boutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
     boutonFermer->setDefault(true);
-    connect(boutonFermer, &QPushButton::clicked, this, [this] { done(1); });
+    connect(boutonFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });
     auto *ligne = new QHBoxLayout;
     ligne->addStretch();
     ligne->addWidget(boutonFermer);

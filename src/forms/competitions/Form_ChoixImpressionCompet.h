@@ -23,6 +23,6 @@ protected:
 private:
     void FormShow();
 
-    QComboBox *ComboBox;
+    QComboBox *ComboBox = nullptr;
     const TTableauCompet *FTableau = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -49,6 +51,10 @@ constexpr TTypeTableau TypesTableau[] = {
 
 // A drag near the list's top or bottom edge scrolls it, within this many pixels of the edge.
 constexpr int MargeDefilement = 20;
+
+// What the rows dragged out of a participant list carry besides the rows: the list's own mark. The
+// system names a drag's source only while it runs the drag itself.
+const QString FormatParticipants = QStringLiteral("application/x-korvanel-participants");
 
 QStringList TextesParticipant(const TParticipantCompet &p)
 {
@@ -85,6 +91,9 @@ public:
         setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Prénom "), QStringLiteral("Club")});
         setColumnWidth(0, 100);
         setColumnWidth(1, 100);
+        // The header is part of the list for a drag: over it, the list scrolls up.
+        header()->viewport()->setAcceptDrops(true);
+        header()->viewport()->installEventFilter(this);
     }
 
 protected:
@@ -103,23 +112,68 @@ protected:
         }
         QTreeWidget::keyPressEvent(evenement);
     }
-    void dragEnterEvent(QDragEnterEvent *evenement) override { Survoler(*evenement); }
-    void dragMoveEvent(QDragMoveEvent *evenement) override { Survoler(*evenement); }
+    void dragEnterEvent(QDragEnterEvent *evenement) override { Survoler(*evenement, viewport()); }
+    void dragMoveEvent(QDragMoveEvent *evenement) override { Survoler(*evenement, viewport()); }
     void dragLeaveEvent(QDragLeaveEvent *) override { FFiche.ListViewParticipantsDragLeave(); }
     void dropEvent(QDropEvent *evenement) override
     {
-        FFiche.ListViewParticipantsDragDrop(evenement->source(), itemAt(evenement->position().toPoint()));
+        FFiche.ListViewParticipantsDragDrop(Source(*evenement), itemAt(evenement->position().toPoint()));
         // A copy for the drag's own sake: the list moves the participant itself, and a move
         // would have the drag remove the row.
         evenement->setDropAction(Qt::CopyAction);
         evenement->accept();
     }
 
-private:
-    void Survoler(QDropEvent &evenement)
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &lignes) const override
     {
-        const QPoint position = viewport()->mapTo(parentWidget(), evenement.position().toPoint());
-        if (FFiche.ListViewParticipantsDragOver(evenement.source(), position)) {
+        QMimeData *donnees = QTreeWidget::mimeData(lignes);
+        if (donnees)
+            donnees->setData(FormatParticipants, Marque());
+        return donnees;
+    }
+
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (objet != header()->viewport())
+            return QTreeWidget::eventFilter(objet, evenement);
+        switch (evenement->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            Survoler(*static_cast<QDropEvent *>(evenement), header()->viewport());
+            return true;
+        case QEvent::DragLeave:
+            FFiche.ListViewParticipantsDragLeave();
+            return true;
+        case QEvent::Drop:
+            // No row there to drop on.
+            FFiche.ListViewParticipantsDragDrop(Source(*static_cast<QDropEvent *>(evenement)), nullptr);
+            evenement->ignore();
+            return true;
+        default:
+            return QTreeWidget::eventFilter(objet, evenement);
+        }
+    }
+
+private:
+    QByteArray Marque() const
+    {
+        return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+               QByteArray::number(reinterpret_cast<quintptr>(this));
+    }
+
+    // The list for the rows it drags itself, whoever runs the drag.
+    const QObject *Source(const QDropEvent &evenement) const
+    {
+        if (evenement.source() == this ||
+            (evenement.mimeData() && evenement.mimeData()->data(FormatParticipants) == Marque()))
+            return this;
+        return evenement.source();
+    }
+
+    void Survoler(QDropEvent &evenement, const QWidget *sous)
+    {
+        const QPoint position = sous->mapTo(parentWidget(), evenement.position().toPoint());
+        if (FFiche.ListViewParticipantsDragOver(Source(evenement), position)) {
             evenement.setDropAction(Qt::CopyAction);
             evenement.accept();
         } else {
@@ -567,7 +621,7 @@ void TFicheCompet::BoutonAjouterParticipantClick()
     FFicheParticipant->SetParticipant(participant.get());
     const int resultat = FFicheParticipant->ShowModal();
     FFicheParticipant->SetParticipant(nullptr);
-    if (resultat != 1)
+    if (resultat != TFicheModale::ResultatOk)
         return;
     TParticipantCompet *ajoute = participant.get();
     categorie->AjouterParticipant(std::move(participant));
@@ -606,7 +660,7 @@ void TFicheCompet::BoutonEditerParticipantClick()
     FFicheParticipant->SetParticipant(participant);
     const int resultat = FFicheParticipant->ShowModal();
     FFicheParticipant->SetParticipant(nullptr);
-    if (resultat == 1)
+    if (resultat == TFicheModale::ResultatOk)
         ModifierItemParticipant(ligne, participant);
 }
 
@@ -636,7 +690,7 @@ void TFicheCompet::BoutonPlacerParticipantClick()
         return;
     FFichePlace->NbParticipants = categorie->NbParticipants();
     FFichePlace->Place = ligne + 1;
-    if (FFichePlace->ShowModal() != 1)
+    if (FFichePlace->ShowModal() != TFicheModale::ResultatOk)
         return;
     DeplacerParticipant(ligne, FFichePlace->Place - 1);
     MettreAJourBoutons();
@@ -647,7 +701,10 @@ void TFicheCompet::BoutonPlacerParticipantClick()
 
 bool TFicheCompet::PresDuHaut(QPoint position) const
 {
-    return std::abs(position.y() - ListViewParticipants->y()) <= MargeDefilement;
+    // The header counts as the list's top edge, however high this system's font makes it.
+    const int haut = ListViewParticipants->y();
+    const int entete = ListViewParticipants->header()->geometry().bottom() + 1;
+    return position.y() >= haut - MargeDefilement && position.y() <= haut + qMax(MargeDefilement, entete);
 }
 
 bool TFicheCompet::PresDuBas(QPoint position) const
@@ -714,7 +771,7 @@ void TFicheCompet::BoutonOkClick()
     EnregistrerCompet(*FCompet);
     for (int i = 0; i < TCompet::NbCategories; ++i)
         FCompet->GetCategorie(i)->Copier(*FCopie->GetCategorie(i), FCompet);
-    done(1);
+    done(ResultatOk);
 }
 
 void TFicheCompet::BoutonImprimerClick()

@@ -179,7 +179,7 @@ void TFicheCompets::BoutonAjouterClick()
     fiche.SetCompet(compet.get());
     const int resultat = fiche.ShowModal();
     fiche.SetCompet(nullptr);
-    if (resultat != 1)
+    if (resultat != TFicheModale::ResultatOk)
         return;
     TCompet *ajoutee = compet.get();
     exercice->Compets().AjouterCompet(std::move(compet));
@@ -215,7 +215,7 @@ void TFicheCompets::BoutonEditerClick()
     fiche.SetCompet(compet);
     const int resultat = fiche.ShowModal();
     fiche.SetCompet(nullptr);
-    if (resultat != 1)
+    if (resultat != TFicheModale::ResultatOk)
         return;
     ModifierItemCompet(ligne, compet);
     Exercice()->Agenda().AjouterHistorique(

@@ -47,14 +47,14 @@ private:
     int ListViewCompare(const QTreeWidgetItem &ligne1, const QTreeWidgetItem &ligne2, int colonne) const;
     TCompet *CompetSelectionnee(QTreeWidgetItem **ligne = nullptr) const;
 
-    QLabel *Label1;
-    TListViewTriable *ListView;
-    QPushButton *BoutonAjouter;
-    QPushButton *BoutonSupprimer;
-    QPushButton *BoutonEditer;
-    QMenu *PopupMenu;
-    QAction *MenuSupprimer;
-    QAction *MenuEditer;
+    QLabel *Label1 = nullptr;
+    TListViewTriable *ListView = nullptr;
+    QPushButton *BoutonAjouter = nullptr;
+    QPushButton *BoutonSupprimer = nullptr;
+    QPushButton *BoutonEditer = nullptr;
+    QMenu *PopupMenu = nullptr;
+    QAction *MenuSupprimer = nullptr;
+    QAction *MenuEditer = nullptr;
     TFenetre<TFicheCompet> FFicheCompet;
     QIcon FImage;
 };

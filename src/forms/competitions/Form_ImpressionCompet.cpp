@@ -66,7 +66,7 @@ void TFicheImpressionCompet::BoutonCopierClick()
 
 void TFicheImpressionCompet::BoutonCommentaireClick()
 {
-    if (FSaisieCommentaire->ShowModal() == 1)
+    if (FSaisieCommentaire->ShowModal() == TFicheModale::ResultatOk)
         Redessiner();
 }
 

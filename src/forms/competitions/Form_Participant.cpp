@@ -87,5 +87,5 @@ void TFicheParticipant::BoutonOkClick()
         return;
     }
     EnregistrerParticipant();
-    done(1);
+    done(ResultatOk);
 }

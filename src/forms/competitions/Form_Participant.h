@@ -29,9 +29,9 @@ private:
     void EnregistrerParticipant();
     void EditChange();
 
-    QLineEdit *EditNom;
-    QLineEdit *EditPrenom;
-    QLineEdit *EditClub;
-    QPushButton *BoutonOk;
+    QLineEdit *EditNom = nullptr;
+    QLineEdit *EditPrenom = nullptr;
+    QLineEdit *EditClub = nullptr;
+    QPushButton *BoutonOk = nullptr;
     TParticipantCompet *FParticipant = nullptr;
 };

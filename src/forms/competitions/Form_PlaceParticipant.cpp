@@ -67,5 +67,5 @@ void TFichePlaceParticipant::BoutonOkClick()
     if (valeur < 1 || valeur > NbParticipants)
         return;
     Place = valeur;
-    done(1);
+    done(ResultatOk);
 }

@@ -26,6 +26,6 @@ private:
     void EditPlaceChange();
     int PlaceSaisie() const;
 
-    QLineEdit *EditPlace;
-    QPushButton *BoutonOk;
+    QLineEdit *EditPlace = nullptr;
+    QPushButton *BoutonOk = nullptr;
 };

@@ -24,7 +24,7 @@ protected:
 private:
     void FormShow();
 
-    QLineEdit *EditCommentaire;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QLineEdit *EditCommentaire = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };

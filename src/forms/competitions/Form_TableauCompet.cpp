@@ -9,6 +9,7 @@
 #include "forms/competitions/Form_ChoixImpressionCompet.h"
 #include "forms/printing/Form_PrintProgress.h"
 #include "widgets/BarreOutils.h"
+#include "widgets/FicheModale.h"
 #include "widgets/Gestionnaires.h"
 #include "widgets/PositionFenetre.h"
 
@@ -144,7 +145,7 @@ void TFicheTableauCompet::SignalerErreur(const QString &texte)
 
 int TFicheTableauCompet::ShowModal()
 {
-    return exec() == QDialog::Accepted ? 1 : 2;
+    return exec() == QDialog::Accepted ? TFicheModale::ResultatOk : TFicheModale::ResultatAnnuler;
 }
 
 void TFicheTableauCompet::SetTableau(TTableauCompet *tableau)
@@ -299,7 +300,7 @@ void TFicheTableauCompet::BoutonPrintClick()
     if (!FTableau)
         return;
     FChoixImpression->SetTableau(FTableau);
-    if (FChoixImpression->ShowModal() != 1)
+    if (FChoixImpression->ShowModal() != TFicheModale::ResultatOk)
         return;
     const int page = FChoixImpression->GetPage();
     if (!FImprimanteChoisie)

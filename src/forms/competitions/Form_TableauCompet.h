@@ -62,9 +62,9 @@ private:
     TFenetre<TFichePrintProgress> FProgression;
     TFenetre<TFicheChoixImpressionCompet> FChoixImpression;
     TFenetre<TFicheAideTouches> FAideTouches;
-    QToolBar *Toolbar;
-    QAbstractScrollArea *ScrollBox;
-    TParentSaisieQt *FParentSaisie;
+    QToolBar *Toolbar = nullptr;
+    QAbstractScrollArea *ScrollBox = nullptr;
+    TParentSaisieQt *FParentSaisie = nullptr;
     TImprimante FImprimante;
     bool FImprimanteChoisie = false;
     TTableauCompet *FTableau = nullptr;

@@ -87,12 +87,6 @@ bool CodeCorrespondant(TMapPtrToPtr::TValeur code)
     return code >= 101 && code <= 110;
 }
 
-// A postcode of 0 is no postcode.
-QString CodePostalVersTexte(int codePostal)
-{
-    return codePostal == 0 ? QString() : QString::number(codePostal);
-}
-
 // Walks the map from the last word to the first, so that a rewritten word never moves one
 // still to be rewritten.
 template <class Valeur>
@@ -211,7 +205,7 @@ TFichePublipostage::TFichePublipostage(TFenetre<TFichePrintProgress> progression
     connect(BoutonCriteres, &QPushButton::clicked, this, &TFichePublipostage::BoutonCriteresClick);
     ConnecterGestionnaire(BoutonLancerPublipostage, &QPushButton::clicked, this,
                           &TFichePublipostage::BoutonLancerPublipostageClick);
-    connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BoutonFermer, &QPushButton::clicked, this, [this] { done(ResultatOk); });
     OrdreTabulation({ListViewAdherents, ListViewCorrespondants, EditFichierWord, BoutonParcourir, BoutonWord,
                      BoutonCriteres, BoutonLancerPublipostage, BoutonFermer});
 
@@ -345,7 +339,7 @@ void TFichePublipostage::BoutonParcourirClick()
 
 void TFichePublipostage::BoutonCriteresClick()
 {
-    if (FCriteres->ShowModal() == Mb::IdOk)
+    if (FCriteres->ShowModal() == TFicheModale::ResultatOk)
         AfficherCriteres();
 }
 

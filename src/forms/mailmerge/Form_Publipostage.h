@@ -95,17 +95,17 @@ private:
     QIcon FImage; // of every row of both lists
     bool FEnCours = false;
 
-    QLabel *Label1;
-    TListViewTriable *ListViewAdherents;
-    QLabel *Label2;
-    TListViewTriable *ListViewCorrespondants;
-    QLabel *Label3;
-    QLineEdit *EditFichierWord;
-    QPushButton *BoutonParcourir;
-    QPushButton *BoutonWord;
-    QPushButton *BoutonCriteres;
-    QLabel *LabelCriteres;
-    QLabel *Label4;
-    QPushButton *BoutonLancerPublipostage;
-    QPushButton *BoutonFermer;
+    QLabel *Label1 = nullptr;
+    TListViewTriable *ListViewAdherents = nullptr;
+    QLabel *Label2 = nullptr;
+    TListViewTriable *ListViewCorrespondants = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *EditFichierWord = nullptr;
+    QPushButton *BoutonParcourir = nullptr;
+    QPushButton *BoutonWord = nullptr;
+    QPushButton *BoutonCriteres = nullptr;
+    QLabel *LabelCriteres = nullptr;
+    QLabel *Label4 = nullptr;
+    QPushButton *BoutonLancerPublipostage = nullptr;
+    QPushButton *BoutonFermer = nullptr;
 };

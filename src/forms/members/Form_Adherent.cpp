@@ -450,7 +450,7 @@ void TFicheAdherent::BoutonEnrComptaClick(int index)
     const std::array<TBoutonPoste, 4> postes = BoutonsPostes();
     const TBoutonPoste &poste = postes[std::size_t(index)];
     if (!Adherent->PosteEnregistre(poste.Poste))
-        Enregistrer(poste);
+        PosterEnCompta(poste);
     else
         Desenregistrer(poste);
 }
@@ -475,7 +475,7 @@ void TFicheAdherent::BoutonEnrComptaForfaitLeconClick()
     BoutonEnrComptaClick(3);
 }
 
-void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
+void TFicheAdherent::PosterEnCompta(const TBoutonPoste &poste)
 {
     TExercice *exercice = Adherent->Adherents() ? Adherent->Adherents()->Exercice() : nullptr;
     if (!exercice)
@@ -485,7 +485,7 @@ void TFicheAdherent::Enregistrer(const TBoutonPoste &poste)
     QString numero = (compta.*poste.Defaut)();
     if (!(compta.*poste.DefautDefini)() || compta.IndiceCompteProduitParNumero(numero) < 0) {
         FicheListeComptes->SetComptabilite(&compta);
-        if (FicheListeComptes->ShowModal() != 1)
+        if (FicheListeComptes->ShowModal() != TFicheModale::ResultatOk)
             return;
         numero = FicheListeComptes->CompteChoisi();
     }
@@ -539,7 +539,7 @@ void TFicheAdherent::BoutonOkClick()
     for (TPoste poste : Postes)
         MettreAJourMontant(poste, valeurs.Montants[std::size_t(poste)]);
     EnregistrerAdherent(*Adherent, valeurs);
-    done(1);
+    done(ResultatOk);
 }
 
 void TFicheAdherent::BoutonAnnulerClick()
@@ -547,7 +547,7 @@ void TFicheAdherent::BoutonAnnulerClick()
     if (Adherent && Nouveau)
         for (TPoste poste : Postes)
             Adherent->Desenregistrer(poste);
-    done(2);
+    done(ResultatAnnuler);
 }
 
 void TFicheAdherent::reject()

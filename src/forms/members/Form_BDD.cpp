@@ -301,7 +301,7 @@ void TFicheBDD::BoutonAjouterAdherentClick()
         return;
     // The new member belongs to the season's list before it is in it, so the sheet can post its fees.
     auto adherent = std::make_unique<TAdherent>(&exercice->Adherents());
-    if (OuvrirFicheAdherent(*adherent, true) != Mb::IdOk)
+    if (OuvrirFicheAdherent(*adherent, true) != TFicheModale::ResultatOk)
         return;
     TAdherent &ajoute = *adherent;
     exercice->Adherents().AjouterAdherent(std::move(adherent));
@@ -317,7 +317,7 @@ void TFicheBDD::BoutonEditerAdherentClick()
     if (!Exercice() || ligne < 0)
         return;
     auto *adherent = TListViewTriable::Objet<TAdherent>(*ListViewAdherents->topLevelItem(ligne));
-    if (OuvrirFicheAdherent(*adherent, false) != Mb::IdOk)
+    if (OuvrirFicheAdherent(*adherent, false) != TFicheModale::ResultatOk)
         return;
     MettreAJourItemAdherent(ligne, *adherent);
     Exercice()->Agenda().AjouterHistorique(
@@ -356,7 +356,7 @@ void TFicheBDD::BoutonAjouterCorrespondantClick()
     fiche.SetCorrespondant(correspondant.get());
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
-    if (resultat != Mb::IdOk)
+    if (resultat != TFicheModale::ResultatOk)
         return;
     TCorrespondant &ajoute = *correspondant;
     exercice->Correspondants().AjouterCorrespondant(std::move(correspondant));
@@ -375,7 +375,7 @@ void TFicheBDD::BoutonEditerCorrespondantClick()
     fiche.SetCorrespondant(correspondant);
     const int resultat = fiche.ShowModal();
     fiche.SetCorrespondant(nullptr);
-    if (resultat != Mb::IdOk)
+    if (resultat != TFicheModale::ResultatOk)
         return;
     MettreAJourItemCorrespondant(ligne, *correspondant);
     Exercice()->Agenda().AjouterHistorique(
@@ -409,7 +409,7 @@ void TFicheBDD::BoutonRequeteClick()
     if (!exercice)
         return;
     TFicheCriteresRequete &criteres = *FFicheCriteresRequete;
-    if (criteres.ShowModal() != Mb::IdOk)
+    if (criteres.ShowModal() != TFicheModale::ResultatOk)
         return;
     TFicheImpressionAdherents &apercu = *FFicheImpressionAdherents;
     apercu.SetAdherents(&exercice->Adherents());

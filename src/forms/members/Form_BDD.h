@@ -76,18 +76,18 @@ protected:
 private:
     // What the two tabs share: a list with its buttons, its pop-up menu and its status line.
     struct TOngletListe {
-        QWidget *Page;
-        QLabel *Titre;
-        TListViewTriable *Liste;
-        QPushButton *BoutonAjouter;
-        QPushButton *BoutonSupprimer;
-        QPushButton *BoutonEditer;
-        QVBoxLayout *Boutons;
-        QMenu *Menu;
-        QAction *MenuAjouter;
-        QAction *MenuSupprimer;
-        QAction *MenuEditer;
-        QLabel *Infos;
+        QWidget *Page = nullptr;
+        QLabel *Titre = nullptr;
+        TListViewTriable *Liste = nullptr;
+        QPushButton *BoutonAjouter = nullptr;
+        QPushButton *BoutonSupprimer = nullptr;
+        QPushButton *BoutonEditer = nullptr;
+        QVBoxLayout *Boutons = nullptr;
+        QMenu *Menu = nullptr;
+        QAction *MenuAjouter = nullptr;
+        QAction *MenuSupprimer = nullptr;
+        QAction *MenuEditer = nullptr;
+        QLabel *Infos = nullptr;
     };
 
     // `genre` names the controls ("Adherent"), `complement` ends the hints ("d'un adhérent").
@@ -105,15 +105,15 @@ private:
     TFenetre<TFicheImpressionAdherents> FFicheImpressionAdherents;
     QList<QIcon> ImageList;
 
-    QTabWidget *PageControl;
+    QTabWidget *PageControl = nullptr;
     TOngletListe FAdherents;
     TOngletListe FCorrespondants;
-    QPushButton *BoutonRequete;
+    QPushButton *BoutonRequete = nullptr;
     // The names the page's controls are known by.
-    QWidget *PageAdherents;
-    TListViewTriable *ListViewAdherents;
-    QLabel *LabelInfosAdherents;
-    QWidget *PageCorrespondants;
-    TListViewTriable *ListViewCorrespondants;
-    QLabel *LabelInfosCorrespondants;
+    QWidget *PageAdherents = nullptr;
+    TListViewTriable *ListViewAdherents = nullptr;
+    QLabel *LabelInfosAdherents = nullptr;
+    QWidget *PageCorrespondants = nullptr;
+    TListViewTriable *ListViewCorrespondants = nullptr;
+    QLabel *LabelInfosCorrespondants = nullptr;
 };

@@ -22,12 +22,12 @@ protected:
 
 private:
     struct TCase {
-        QCheckBox *Case;
-        bool *Preference;
+        QCheckBox *Case = nullptr;
+        bool *Preference = nullptr;
     };
     void AfficherPreferences();
 
     std::vector<TCase> FCases;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };

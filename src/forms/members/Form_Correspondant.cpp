@@ -231,7 +231,7 @@ void TFicheCorrespondant::BoutonOkClick()
         return;
     }
     EnregistrerCorrespondant(*FCorrespondant);
-    done(1);
+    done(ResultatOk);
 }
 
 void TFicheCorrespondant::BoutonEnvoyerEMailClick()

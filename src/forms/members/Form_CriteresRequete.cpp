@@ -115,7 +115,7 @@ void TFicheCriteresRequete::BoutonOkClick()
         FCriteres.Licence = ComboBoxLicence->currentText();
     }
     FCriteres.Description = Description();
-    done(1);
+    done(ResultatOk);
 }
 
 QString TFicheCriteresRequete::Description() const

@@ -32,14 +32,14 @@ protected:
 private:
     TCriteresRequete FCriteres;
 
-    QGroupBox *GroupBoxCriteres;
-    QRadioButton *RadioButtonTous;
-    QRadioButton *RadioButtonRelance;
-    QComboBox *ComboBoxRelance;
-    QRadioButton *RadioButtonCategorie;
-    QComboBox *ComboBoxCategorie;
-    QRadioButton *RadioButtonLicence;
-    QComboBox *ComboBoxLicence;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QGroupBox *GroupBoxCriteres = nullptr;
+    QRadioButton *RadioButtonTous = nullptr;
+    QRadioButton *RadioButtonRelance = nullptr;
+    QComboBox *ComboBoxRelance = nullptr;
+    QRadioButton *RadioButtonCategorie = nullptr;
+    QComboBox *ComboBoxCategorie = nullptr;
+    QRadioButton *RadioButtonLicence = nullptr;
+    QComboBox *ComboBoxLicence = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };

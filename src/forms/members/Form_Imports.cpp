@@ -231,7 +231,7 @@ void TFicheImports::Importer(const TExercice &source, QStringList &messages)
 
 void TFicheImports::BoutonFermerClick()
 {
-    done(FImportFait ? 1 : 2);
+    done(FImportFait ? ResultatOk : ResultatAnnuler);
 }
 
 void TFicheImports::reject()

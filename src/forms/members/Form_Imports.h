@@ -44,18 +44,18 @@ protected:
 private:
     void Importer(const TExercice &source, QStringList &messages);
 
-    QLineEdit *EditSource;
-    QPushButton *BoutonParcourir;
-    QCheckBox *CheckAdherents;
-    QCheckBox *CheckCorrespondants;
-    QCheckBox *CheckComptesCharge;
-    QCheckBox *CheckCompetitions;
-    QCheckBox *CheckComptesProduit;
-    QCheckBox *CheckInfosGenerales;
-    QCheckBox *CheckEcritures;
-    QPushButton *BoutonImporter;
-    TMemo *MemoResultat;
-    QPushButton *BoutonFermer;
+    QLineEdit *EditSource = nullptr;
+    QPushButton *BoutonParcourir = nullptr;
+    QCheckBox *CheckAdherents = nullptr;
+    QCheckBox *CheckCorrespondants = nullptr;
+    QCheckBox *CheckComptesCharge = nullptr;
+    QCheckBox *CheckCompetitions = nullptr;
+    QCheckBox *CheckComptesProduit = nullptr;
+    QCheckBox *CheckInfosGenerales = nullptr;
+    QCheckBox *CheckEcritures = nullptr;
+    QPushButton *BoutonImporter = nullptr;
+    TMemo *MemoResultat = nullptr;
+    QPushButton *BoutonFermer = nullptr;
     TChoixFichier OpenDialog;
 
     TExercice *FExercice = nullptr;

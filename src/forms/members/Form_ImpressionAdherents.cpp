@@ -118,7 +118,7 @@ TTextesImpression TFicheImpressionAdherents::TextesImpression() const
 
 void TFicheImpressionAdherents::BoutonChoixChampsClick()
 {
-    if (FChoixChamps->ShowModal() == 1) {
+    if (FChoixChamps->ShowModal() == TFicheModale::ResultatOk) {
         PreparerApercu();
         Redessiner();
     }

@@ -7,6 +7,7 @@
 #include "document/Exercice.h"
 #include "forms/printing/Form_PrintProgress.h"
 #include "widgets/BarreOutils.h"
+#include "widgets/FicheModale.h"
 #include "widgets/Gestionnaires.h"
 #include "widgets/PositionFenetre.h"
 
@@ -80,7 +81,7 @@ TApercuImpression::TApercuImpression(TFenetre<TFichePrintProgress> progression, 
 
 int TApercuImpression::ShowModal()
 {
-    return exec() == QDialog::Accepted ? 1 : 2;
+    return exec() == QDialog::Accepted ? TFicheModale::ResultatOk : TFicheModale::ResultatAnnuler;
 }
 
 void TApercuImpression::AjouterBouton(const QString &nom, const QString &bulle, QStyle::StandardPixmap image,

@@ -2,7 +2,8 @@
 // What every print preview shares: its pages at real size one below the other (A4 portrait,
 // the renderer drawing the dotted boundaries), the printer setup and print commands, and the
 // print run, one job per copy behind the progress window, journalled in the history when it
-// ends, cancelled or not. Each preview adds its objects, its renderer and its texts.
+// ends, cancelled or not, and not when the printer refuses it. Each preview adds its objects, its
+// renderer and its texts.
 
 #include "platform/qt/Imprimante.h"
 #include "widgets/Fenetre.h"
@@ -79,9 +80,9 @@ protected:
 private:
     TFenetre<TFichePrintProgress> FProgression;
     const TGenrePages FGenrePages;
-    QToolBar *Toolbar;
-    QScrollArea *ScrollBox;
-    QWidget *PaintBox;
+    QToolBar *Toolbar = nullptr;
+    QScrollArea *ScrollBox = nullptr;
+    QWidget *PaintBox = nullptr;
     TImprimante FImprimante;
     bool FImprimanteChoisie = false;
     int FNbPages = 1;

@@ -36,9 +36,9 @@ private:
     void FormShow();
     void Redessiner();
 
-    QLabel *LabelStatus;
-    QProgressBar *ProgressBar;
-    QPushButton *BoutonAnnuler;
+    QLabel *LabelStatus = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
     bool FAnnule = false;
 };
 
@@ -58,6 +58,8 @@ private:
 // progress window, `progression` (holding %1 for the copy and %2 for the count) as its status.
 // `dessiner` draws one copy, printing. The cancel button is looked at once a copy is drawn: a
 // cancelled copy is aborted and no further one starts. A printer that cannot take the A4 page
-// throws EPapierA4 before the progress window shows. Answers the copies printed.
+// (EPapierA4) or that does not take jobs (ETravailRefuse) throws before the progress window
+// shows; a copy that the print system did not take throws ETravailRefuse. Answers the copies
+// printed.
 int ImprimerCopies(TFichePrintProgress &fiche, TImprimante &imprimante, const QString &progression,
                    const std::function<void(TCanevas &)> &dessiner);

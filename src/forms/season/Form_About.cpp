@@ -74,7 +74,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     auto *boutonOk = new QPushButton(QStringLiteral("&Ok"), this);
     boutonOk->setObjectName(QStringLiteral("BoutonOk"));
     boutonOk->setDefault(true);
-    connect(boutonOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(boutonOk, &QPushButton::clicked, this, [this] { done(ResultatOk); });
 
     TimerImages = new QTimer(this);
     TimerImages->setObjectName(QStringLiteral("TimerImages"));

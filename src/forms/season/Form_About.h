@@ -29,9 +29,9 @@ protected:
 
 private:
     std::array<QLabel *, 5> FImages{};
-    QLabel *LabelNomClub;
-    TURLLabel *URLLabel;
-    TURLLabel *URLSiteWeb;
-    QTimer *TimerImages;
+    QLabel *LabelNomClub = nullptr;
+    TURLLabel *URLLabel = nullptr;
+    TURLLabel *URLSiteWeb = nullptr;
+    QTimer *TimerImages = nullptr;
     int FImageCourante = 0;
 };

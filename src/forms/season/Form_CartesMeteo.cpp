@@ -60,7 +60,7 @@ TFicheCartesMeteo::TFicheCartesMeteo(QWidget *parent)
     BoutonOk = new QPushButton(QStringLiteral("&Fermer"), this);
     BoutonOk->setObjectName(QStringLiteral("BoutonOk"));
     connect(BoutonRecupererCarte, &QPushButton::clicked, this, &TFicheCartesMeteo::BoutonRecupererCarteClick);
-    connect(BoutonOk, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BoutonOk, &QPushButton::clicked, this, [this] { done(ResultatOk); });
 
     // Never shown: it only opens the address.
     URLLabel = new TURLLabel(TURLKind::Web, this);

@@ -28,10 +28,10 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    QLabel *LabelIntro;
-    TRadioGroup *RadioGroupSituation;
-    TRadioGroup *RadioGroupPrevisions;
-    QPushButton *BoutonRecupererCarte;
-    QPushButton *BoutonOk;
-    TURLLabel *URLLabel;
+    QLabel *LabelIntro = nullptr;
+    TRadioGroup *RadioGroupSituation = nullptr;
+    TRadioGroup *RadioGroupPrevisions = nullptr;
+    QPushButton *BoutonRecupererCarte = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    TURLLabel *URLLabel = nullptr;
 };

@@ -147,7 +147,7 @@ void TFichePreferences::SauverPreferences()
 void TFichePreferences::BoutonOkClick()
 {
     SauverPreferences();
-    done(1);
+    done(ResultatOk);
 }
 
 void TFichePreferences::BoutonChangerLogoClick()

@@ -35,16 +35,16 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    QTabWidget *PageControl;
-    QWidget *PageCompta;
-    QWidget *PageCompetition;
-    QLineEdit *EditFichierLogo;
-    QLabel *ImageLogo;
-    QPushButton *BoutonChangerLogo;
-    QPushButton *BoutonEffacerLogo;
-    QLabel *LabelRatio;
+    QTabWidget *PageControl = nullptr;
+    QWidget *PageCompta = nullptr;
+    QWidget *PageCompetition = nullptr;
+    QLineEdit *EditFichierLogo = nullptr;
+    QLabel *ImageLogo = nullptr;
+    QPushButton *BoutonChangerLogo = nullptr;
+    QPushButton *BoutonEffacerLogo = nullptr;
+    QLabel *LabelRatio = nullptr;
     std::array<QLineEdit *, 5> EditCouleurLycra{};
-    QCheckBox *CheckPrintSerieDemiA4;
-    QPushButton *BoutonOk;
+    QCheckBox *CheckPrintSerieDemiA4 = nullptr;
+    QPushButton *BoutonOk = nullptr;
     TChoixFichier OpenDialogLogo;
 };

@@ -281,14 +281,8 @@ void TFichePrincipale::ValiderVue()
     EditCodeGuichetExit();
     EditNumeroCompteExit();
     EditCleRIBExit();
-    // A combo box shows the accounts as they were when it was filled: only a choice made since
-    // then is written, never what an account renamed or renumbered since would make of it.
-    const std::array<TCompteParDefaut, 4> defauts = ComptesParDefaut();
-    for (std::size_t i = 0; i < defauts.size(); ++i)
-        if (defauts[i].Combo->currentIndex() != FChoixAffiches[i]) {
-            ValiderCompteParDefaut(defauts[i]);
-            FChoixAffiches[i] = defauts[i].Combo->currentIndex();
-        }
+    for (std::size_t rang = 0; rang < FChoixAffiches.size(); ++rang)
+        ValiderCompteParDefaut(rang);
 }
 
 void TFichePrincipale::Rafraichir()
@@ -431,11 +425,18 @@ void TFichePrincipale::SelectionnerComptesParDefaut()
         FChoixAffiches[i] = defauts[i].Combo->currentIndex();
 }
 
-void TFichePrincipale::ValiderCompteParDefaut(const TCompteParDefaut &defaut)
+void TFichePrincipale::ValiderCompteParDefaut(std::size_t rang)
 {
     TExercice *exercice = Exercice();
+    const TCompteParDefaut defaut = ComptesParDefaut()[rang];
     const int indice = defaut.Combo->currentIndex();
-    if (!exercice || indice < 0)
+    // A combo box shows the accounts as they were when it was filled, or its choice was last
+    // written: only a choice made since then is written, once, never what an account renamed or
+    // renumbered since would make of it.
+    if (!exercice || indice == FChoixAffiches[rang])
+        return;
+    FChoixAffiches[rang] = indice;
+    if (indice < 0)
         return;
     TComptabilite &compta = exercice->Comptabilite();
     if (indice == 0) {
@@ -453,22 +454,22 @@ void TFichePrincipale::ValiderCompteParDefaut(const TCompteParDefaut &defaut)
 
 void TFichePrincipale::ComboCompteLicenceExit()
 {
-    ValiderCompteParDefaut(ComptesParDefaut()[0]);
+    ValiderCompteParDefaut(0);
 }
 
 void TFichePrincipale::ComboCompteCautionCombiExit()
 {
-    ValiderCompteParDefaut(ComptesParDefaut()[1]);
+    ValiderCompteParDefaut(1);
 }
 
 void TFichePrincipale::ComboCompteLocationCombiExit()
 {
-    ValiderCompteParDefaut(ComptesParDefaut()[2]);
+    ValiderCompteParDefaut(2);
 }
 
 void TFichePrincipale::ComboCompteForfaitLeconExit()
 {
-    ValiderCompteParDefaut(ComptesParDefaut()[3]);
+    ValiderCompteParDefaut(3);
 }
 
 // ---- Specialities
@@ -497,7 +498,7 @@ void TFichePrincipale::BoutonAjouterSpecialiteClick()
     if (!exercice)
         return;
     FicheSpecialite->SetSpecialite(QString());
-    if (FicheSpecialite->ShowModal() != 1)
+    if (FicheSpecialite->ShowModal() != TFicheModale::ResultatOk)
         return;
     const QString nom = FicheSpecialite->GetSpecialite();
     if (exercice->SpecialiteExiste(nom)) {
@@ -532,7 +533,7 @@ void TFichePrincipale::BoutonRenommerSpecialiteClick()
     if (!exercice || indice < 0)
         return;
     FicheSpecialite->SetSpecialite(exercice->GetSpecialite(indice));
-    if (FicheSpecialite->ShowModal() != 1)
+    if (FicheSpecialite->ShowModal() != TFicheModale::ResultatOk)
         return;
     // No test of an existing name, and the contacts keep the old one.
     const QString nom = FicheSpecialite->GetSpecialite();

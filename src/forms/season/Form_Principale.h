@@ -65,11 +65,11 @@ protected:
 private:
     // A default account of the automatic postings: its combo box and its two fields.
     struct TCompteParDefaut {
-        QComboBox *Combo;
-        bool (TComptabilite::*Defini)() const;
-        QString (TComptabilite::*Numero)() const;
-        void (TComptabilite::*SetDefini)(bool);
-        void (TComptabilite::*SetNumero)(const QString &);
+        QComboBox *Combo = nullptr;
+        bool (TComptabilite::*Defini)() const = nullptr;
+        QString (TComptabilite::*Numero)() const = nullptr;
+        void (TComptabilite::*SetDefini)(bool) = nullptr;
+        void (TComptabilite::*SetNumero)(const QString &) = nullptr;
     };
 
     void CreerControles();
@@ -82,44 +82,46 @@ private:
     int SpecialiteSelectionnee() const;
     void ValiderEntier(const TEditMonetaire *edit, void (TComptabilite::*setter)(int));
     std::array<TCompteParDefaut, 4> ComptesParDefaut() const;
-    void ValiderCompteParDefaut(const TCompteParDefaut &compte);
+    // Writes the choice of the default account of that rank when it changed since it was shown or written.
+    void ValiderCompteParDefaut(std::size_t rang);
     void RemplirComptesParDefaut();
     void SelectionnerComptesParDefaut();
     void RemplirHistorique();
     void TrierHistorique(int colonne);
 
-    QTabWidget *PageControl;
-    QWidget *PageInfosGenerales;
-    QGroupBox *GroupBox2;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLineEdit *EditIntitule;
-    TMemo *EditCommentaires;
-    QWidget *PageInfosBdD;
-    QGroupBox *GroupBox1;
-    QListWidget *ListBoxSpecialitesCorrespondants;
-    QPushButton *BoutonAjouterSpecialite;
-    QPushButton *BoutonSupprimerSpecialite;
-    QPushButton *BoutonRenommerSpecialite;
-    QWidget *PageInfosCompta;
-    QGroupBox *GroupBox3;
-    QCheckBox *CheckBoxEuro;
-    QGroupBox *GroupBoxInfosCompte;
-    QLineEdit *EditTitulaireCompte;
-    QLineEdit *EditNomBanque;
-    TEditMonetaire *EditCodeBanque;
-    TEditMonetaire *EditCodeGuichet;
-    TEditMonetaire *EditNumeroCompte;
-    TEditMonetaire *EditCleRIB;
-    QGroupBox *GroupBoxCompteEnrAutomatique;
-    QComboBox *ComboCompteLicence;
-    QComboBox *ComboCompteCautionCombi;
-    QComboBox *ComboCompteLocationCombi;
-    QComboBox *ComboCompteForfaitLecon;
-    QWidget *PageAgenda;
-    TListViewTriable *ListViewAgenda;
+    QTabWidget *PageControl = nullptr;
+    QWidget *PageInfosGenerales = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *EditIntitule = nullptr;
+    TMemo *EditCommentaires = nullptr;
+    QWidget *PageInfosBdD = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QListWidget *ListBoxSpecialitesCorrespondants = nullptr;
+    QPushButton *BoutonAjouterSpecialite = nullptr;
+    QPushButton *BoutonSupprimerSpecialite = nullptr;
+    QPushButton *BoutonRenommerSpecialite = nullptr;
+    QWidget *PageInfosCompta = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QCheckBox *CheckBoxEuro = nullptr;
+    QGroupBox *GroupBoxInfosCompte = nullptr;
+    QLineEdit *EditTitulaireCompte = nullptr;
+    QLineEdit *EditNomBanque = nullptr;
+    TEditMonetaire *EditCodeBanque = nullptr;
+    TEditMonetaire *EditCodeGuichet = nullptr;
+    TEditMonetaire *EditNumeroCompte = nullptr;
+    TEditMonetaire *EditCleRIB = nullptr;
+    QGroupBox *GroupBoxCompteEnrAutomatique = nullptr;
+    QComboBox *ComboCompteLicence = nullptr;
+    QComboBox *ComboCompteCautionCombi = nullptr;
+    QComboBox *ComboCompteLocationCombi = nullptr;
+    QComboBox *ComboCompteForfaitLecon = nullptr;
+    QWidget *PageAgenda = nullptr;
+    TListViewTriable *ListViewAgenda = nullptr;
     QList<QIcon> ImageList;
-    // The item each default-account combo box showed when it was last filled from the document.
+    // The item each default-account combo box showed when it was last filled from the document, or
+    // chose when its choice was last written.
     std::array<int, 4> FChoixAffiches{-1, -1, -1, -1};
 
     TFenetre<TFicheSpecialite> FicheSpecialite;

@@ -71,7 +71,7 @@ int TFicheProtection::ShowModal()
 std::optional<QString> DemanderMotDePasseQt()
 {
     TFicheProtection fiche(QApplication::activeWindow());
-    if (fiche.ShowModal() == 1)
+    if (fiche.ShowModal() == TFicheModale::ResultatOk)
         return fiche.GetMotDePasse();
     return std::nullopt;
 }

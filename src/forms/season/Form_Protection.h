@@ -19,9 +19,9 @@ public:
     int ShowModal();
 
 private:
-    QLineEdit *EditMotPasse;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QLineEdit *EditMotPasse = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };
 
 // The password prompt of the program, a new one for each request; installed as the document's

@@ -50,7 +50,7 @@ TFicheProtectionDocument::TFicheProtectionDocument(QWidget *parent)
     BoutonAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
     BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
     connect(BoutonOk, &QPushButton::clicked, this, &TFicheProtectionDocument::BoutonOkClick);
-    connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { done(2); });
+    connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { done(ResultatAnnuler); });
     connect(EditAncienMotPasse, &QLineEdit::textChanged, this, &TFicheProtectionDocument::EditAncienMotPasseChange);
 
     auto *haut = new QHBoxLayout;
@@ -113,5 +113,5 @@ void TFicheProtectionDocument::BoutonOkClick()
                         QStringLiteral("Erreur"), Mb::Erreur);
         return;
     }
-    done(1);
+    done(ResultatOk);
 }

@@ -27,10 +27,10 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
-    QLineEdit *EditAncienMotPasse;
-    QLineEdit *EditNouveauMotPasse;
-    QLineEdit *EditVerifMotPasse;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QLineEdit *EditAncienMotPasse = nullptr;
+    QLineEdit *EditNouveauMotPasse = nullptr;
+    QLineEdit *EditVerifMotPasse = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
     QString FMotDePasseActuel;
 };

@@ -23,8 +23,8 @@ protected:
 private:
     void FormShow();
 
-    QLabel *Label1;
-    QLineEdit *EditSpecialite;
-    QPushButton *BoutonOk;
-    QPushButton *BoutonAnnuler;
+    QLabel *Label1 = nullptr;
+    QLineEdit *EditSpecialite = nullptr;
+    QPushButton *BoutonOk = nullptr;
+    QPushButton *BoutonAnnuler = nullptr;
 };

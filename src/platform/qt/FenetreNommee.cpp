@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QWidget>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +82,14 @@ void TFenetreNommee::Servir()
 bool TFenetreNommee::EstTrouvable() const
 {
     return FServeur->isListening();
+}
+
+bool TFenetreNommee::EstVeillee() const
+{
+    // The server owns the connections it has taken in.
+    const auto clients = FServeur->findChildren<QLocalSocket *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(clients.cbegin(), clients.cend(),
+                       [](const QLocalSocket *client) { return client->state() == QLocalSocket::ConnectedState; });
 }
 
 bool AmenerAuPremierPlan(const QString &classe)

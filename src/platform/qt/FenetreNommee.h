@@ -19,6 +19,9 @@ public:
     // findable as long as one is open.
     TFenetreNommee(const QString &classe, QWidget *fenetre);
     bool EstTrouvable() const;
+    // Whether a copy of the class watches this window to take the name over: its connection is
+    // the one that stays open, a request closing once written.
+    bool EstVeillee() const;
 
 signals:
     void AmeneeAuPremierPlan();
@@ -30,8 +33,8 @@ private:
     void Servir();
 
     QString FNom;
-    QWidget *FFenetre;
-    QLocalServer *FServeur;
+    QWidget *FFenetre = nullptr;
+    QLocalServer *FServeur = nullptr;
     QLocalSocket *FVeille = nullptr;
 };
 

@@ -1,14 +1,30 @@
 #include "platform/qt/Imprimante.h"
 
-#include "common/CanevasQt.h"
+#include "common/CanevasCadre.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cups/cups.h>
 #include <utility>
 
 namespace {
+
+// Qt's print dialog gives back, each time it shows, the print system's own page ranges and its
+// odd or even pages, which setOption does not withdraw: every copy holds every page, so they go
+// once it is shown, with the choice of all pages that is then the only one.
+class TDialogueImpression : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (auto *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")); visible && pages)
+            pages->hide();
+    }
+};
 
 class TSystemeQt : public TSystemeImpression {
 public:
@@ -24,7 +40,7 @@ public:
 
     bool ExecuterDialogue(QPrinter &imprimante, QWidget *parent) override
     {
-        QPrintDialog dialogue(&imprimante, parent);
+        TDialogueImpression dialogue(&imprimante, parent);
         dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -62,7 +78,62 @@ EPapierA4::EPapierA4()
 {
 }
 
+ETravailRefuse::ETravailRefuse(const QString &imprimante, const QString &raison)
+    : std::runtime_error(
+          QStringLiteral("L'imprimante « %1 » %2 : rien n'a été imprimé.").arg(imprimante, raison).toStdString())
+{
+}
+
 namespace {
+
+// The queue's name for CUPS, without the instance that may follow it.
+QByteArray NomQueue(const QPrinter &imprimante)
+{
+    return imprimante.printerName().section(u'/', 0, 0).toLocal8Bit();
+}
+
+bool Succes(ipp_status_t statut)
+{
+    return statut < IPP_STATUS_REDIRECTION_OTHER_SITE;
+}
+
+// Whether the print server answers at all.
+bool ServeurRepond()
+{
+    http_t *serveur = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    httpClose(serveur);
+    return serveur != nullptr;
+}
+
+// What the user is told of an answer of the print system that is not a success; libcups answers
+// alike a printer gone and a server that does not answer, whose connection it lost.
+ETravailRefuse Refus(const QPrinter &imprimante, ipp_status_t statut)
+{
+    const QString nom = imprimante.printerName();
+    if (statut == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        return {nom, QStringLiteral("n'accepte pas de travaux")};
+    if (!ServeurRepond())
+        return {nom, QStringLiteral("ne répond pas")};
+    if (statut == IPP_STATUS_ERROR_NOT_FOUND)
+        return {nom, QStringLiteral("n'existe plus")};
+    return {nom, QStringLiteral("n'a pas reçu le travail")};
+}
+
+// A queue that does not take jobs now, as its server says, is reported before anything is drawn,
+// and so is a server that does not answer; a PDF file takes every job.
+void VerifierAccepteTravaux(const QPrinter &imprimante)
+{
+    if (imprimante.outputFormat() != QPrinter::NativeFormat)
+        return;
+    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, NomQueue(imprimante).constData(), nullptr);
+    if (!destination)
+        throw Refus(imprimante, IPP_STATUS_ERROR_NOT_FOUND);
+    const char *accepte = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    const bool refuse = accepte && qstrcmp(accepte, "false") == 0;
+    cupsFreeDests(1, destination);
+    if (refuse)
+        throw Refus(imprimante, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+}
 
 // A printer takes the paper sizes of its own list, so that A4 set on a printer without it is
 // not printed shrunk on another paper; a PDF file takes any.
@@ -154,6 +225,7 @@ void TImprimante::SetOrientation(QPageLayout::Orientation orientation)
 
 void TImprimante::MettreEnPage()
 {
+    VerifierAccepteTravaux(FImprimante);
     MettreEnPageA4(FImprimante, FOrientation);
 }
 
@@ -169,8 +241,9 @@ TCanevas &TImprimante::Commencer()
         SystemeImpression().FinTravail(FImprimante, false);
         throw std::runtime_error("L'impression n'a pas pu commencer sur l'imprimante choisie.");
     }
-    FCanevas = std::make_unique<TCanevasQt>(*FPeintre);
-    FCanevas->SetZoneImprimable(ZoneImprimable(FImprimante));
+    // A printer that prints the whole sheet, a PDF file, gets every page as laid out.
+    const bool bord = !FImprimante.pageLayout().minimumMargins().isNull();
+    FCanevas = std::make_unique<TCanevasCadre>(*FPeintre, bord ? ZoneImprimable(FImprimante) : QRectF());
     return *FCanevas;
 }
 
@@ -190,8 +263,16 @@ void TImprimante::Fermer(bool imprime)
 {
     if (!TravailEnCours())
         return;
+    if (imprime)
+        FCanevas->TerminerPage();
     FCanevas.reset();
-    FPeintre->end();
+    const bool fini = FPeintre->end();
     FPeintre.reset();
-    SystemeImpression().FinTravail(FImprimante, imprime);
+    // Qt's print engine hands the job to CUPS as the painter ends and drops CUPS's answer, which
+    // libcups keeps for the thread: a job that CUPS did not create has printed nothing.
+    const ipp_status_t statut = FImprimante.outputFormat() == QPrinter::NativeFormat ? cupsLastError() : IPP_STATUS_OK;
+    const bool cree = fini && Succes(statut);
+    SystemeImpression().FinTravail(FImprimante, imprime && cree);
+    if (imprime && !cree)
+        throw Refus(FImprimante, Succes(statut) ? IPP_STATUS_ERROR_INTERNAL : statut);
 }

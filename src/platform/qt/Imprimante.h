@@ -17,7 +17,7 @@
 class QPainter;
 class QWidget;
 class TCanevas;
-class TCanevasQt;
+class TCanevasCadre;
 
 class TSystemeImpression {
 public:
@@ -50,6 +50,14 @@ public:
     EPapierA4();
 };
 
+// The printer does not take the job: a queue that refuses jobs, a print server that does not
+// answer, a job that the print system did not create. Nothing was printed.
+class ETravailRefuse : public std::runtime_error {
+public:
+    // `raison` completes "L'imprimante « X » ...".
+    ETravailRefuse(const QString &imprimante, const QString &raison);
+};
+
 // The page of every print job, set on the printer as the system or the print dialog hands it
 // over, whatever paper and margins it comes with: A4 in the print-out's orientation, the whole
 // sheet, the drawing's origin at the paper's corner, where the print-outs' coordinates start.
@@ -76,11 +84,14 @@ public:
     void SetOrientation(QPageLayout::Orientation orientation);
 
     // The A4 page of the jobs to come (MettreEnPageA4) on the printer in use: a print run asks
-    // for it before it starts, so that a printer without A4 is reported before anything else.
+    // for it before it starts, so that a printer without A4, or one that does not take jobs
+    // (ETravailRefuse), is reported before anything else.
     void MettreEnPage();
-    // A new job on that page; its canvas lasts until the job is ended or aborted.
+    // A new job on that page; its canvas lasts until the job is ended or aborted. On a printer
+    // that does not print up to the paper's edges, each page is moved, and reduced if it must
+    // be, as a whole into what the printer prints (TCanevasCadre).
     TCanevas &Commencer();
-    // The job goes to the printer.
+    // The job goes to the printer; throws ETravailRefuse when the print system did not take it.
     void Terminer();
     // The job is dropped: nothing of it is printed.
     void Abandonner();
@@ -93,5 +104,5 @@ private:
     QPageLayout::Orientation FOrientation = QPageLayout::Portrait;
     int FCopies = 1;
     std::unique_ptr<QPainter> FPeintre;
-    std::unique_ptr<TCanevasQt> FCanevas;
+    std::unique_ptr<TCanevasCadre> FCanevas;
 };

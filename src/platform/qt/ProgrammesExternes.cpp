@@ -1,5 +1,6 @@
 #include "platform/qt/ProgrammesExternes.h"
 
+#include "platform/qt/FenetreExterne.h"
 #include "platform/qt/FenetreNommee.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,9 @@ TSystemeProgrammes SystemeProgrammesQt()
 {
     TSystemeProgrammes systeme;
     systeme.AmenerAuPremierPlan = [](const QString &classe) { return ::AmenerAuPremierPlan(classe); };
+    systeme.AmenerProgrammeAuPremierPlan = [](const QStringList &programmes) {
+        return ::AmenerProgrammeAuPremierPlan(programmes);
+    };
     systeme.TrouverExecutable = [](const QString &nom) { return QStandardPaths::findExecutable(nom); };
     systeme.Demarrer = [](const QString &programme, const QStringList &arguments) {
         return QProcess::startDetached(programme, arguments);
@@ -42,6 +46,7 @@ TSystemeProgrammes InstallerSystemeProgrammes(TSystemeProgrammes systeme)
             operation = duSysteme;
     };
     garnir(systeme.AmenerAuPremierPlan, qt.AmenerAuPremierPlan);
+    garnir(systeme.AmenerProgrammeAuPremierPlan, qt.AmenerProgrammeAuPremierPlan);
     garnir(systeme.TrouverExecutable, qt.TrouverExecutable);
     garnir(systeme.Demarrer, qt.Demarrer);
     garnir(systeme.DossierProgramme, qt.DossierProgramme);
@@ -66,8 +71,9 @@ void AfficherConvertisseur()
 void AfficherCalculatrice()
 {
     TSystemeProgrammes &systeme = Systeme();
-    // A running calculator is not looked for: the GNOME one, started again, brings its open
-    // window forward.
+    // A calculator already open is brought forward, whichever it is, rather than started again.
+    if (systeme.AmenerProgrammeAuPremierPlan(Calculatrices()))
+        return;
     for (const QString &nom : Calculatrices()) {
         const QString programme = systeme.TrouverExecutable(nom);
         if (!programme.isEmpty()) {

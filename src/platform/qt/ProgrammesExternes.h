@@ -1,8 +1,8 @@
 #pragma once
 // The two programs that the account sheet brings up: the franc/euro converter, which is brought
 // forward when its window is open and started from Korvanel's own folder otherwise, and the
-// desktop's calculator. What they ask of the system goes through one replaceable set of
-// operations, so that tests record the starts instead of running programs.
+// desktop's calculator, brought forward likewise when one is open and started otherwise. What they ask of the system
+// goes through one replaceable set of operations, so that tests record the starts instead of running programs.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,9 @@
 struct TSystemeProgrammes {
     // Brings forward the window of that class; answers whether there was one.
     std::function<bool(const QString &classe)> AmenerAuPremierPlan;
+    // Brings forward a window of another program of the desktop, one of those named; answers
+    // whether there was one.
+    std::function<bool(const QStringList &programmes)> AmenerProgrammeAuPremierPlan;
     // The path of a program found on the PATH, empty when there is none.
     std::function<QString(const QString &nom)> TrouverExecutable;
     // Starts a program on its own, never through a shell; answers whether it started.

@@ -88,8 +88,10 @@ QStringList FautesInclusions(const QString &racine, const std::vector<TCouche> &
 {
     const TOrdre ordre(couches);
     const QDir src(racine);
-    static const QRegularExpression inclusion(QStringLiteral("^[ \\t]*#[ \\t]*include[ \\t]*\"([^\"]+)\""),
-                                              QRegularExpression::MultilineOption);
+    // Quoted or angle-bracketed: every layer publishes the same root, so <document/Exercice.h> reaches it too.
+    static const QRegularExpression inclusion(
+        QStringLiteral("^[ \\t]*#[ \\t]*include[ \\t]*(?:\"([^\"]+)\"|<([^>]+)>)"),
+        QRegularExpression::MultilineOption);
     QStringList fichiers;
     QDirIterator parcours(racine, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                           QDirIterator::Subdirectories);
@@ -114,17 +116,21 @@ QStringList FautesInclusions(const QString &racine, const std::vector<TCouche> &
         const QString texte = QString::fromUtf8(f.readAll());
         for (auto it = inclusion.globalMatch(texte); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString nom = m.captured(1);
-            const QString ligne = QStringLiteral("%1:%2 includes \"%3\"")
-                                      .arg(fichier)
-                                      .arg(texte.left(m.capturedStart()).count(QLatin1Char('\n')) + 1)
-                                      .arg(nom);
-            // As the compiler looks: beside the including file first, then from the root of src/.
+            const bool entreCrochets = m.captured(1).isEmpty();
+            const QString nom = entreCrochets ? m.captured(2) : m.captured(1);
+            const QString ligne =
+                (entreCrochets ? QStringLiteral("%1:%2 includes <%3>") : QStringLiteral("%1:%2 includes \"%3\""))
+                    .arg(fichier)
+                    .arg(texte.left(m.capturedStart()).count(QLatin1Char('\n')) + 1)
+                    .arg(nom);
+            // As the compiler looks: a quoted name beside the including file first, then from the root of src/;
+            // an angle-bracketed one that is no file of src/ is the system's or a library's.
             QString incluse = QDir::cleanPath(QFileInfo(fichier).path() + QLatin1Char('/') + nom);
-            if (!QFileInfo::exists(src.filePath(incluse)))
+            if (entreCrochets || !QFileInfo::exists(src.filePath(incluse)))
                 incluse = QDir::cleanPath(nom);
             if (!QFileInfo::exists(src.filePath(incluse)) || incluse.startsWith(QLatin1String("../"))) {
-                fautes << ligne + QStringLiteral(", which is no file of src/");
+                if (!entreCrochets)
+                    fautes << ligne + QStringLiteral(", which is no file of src/");
                 continue;
             }
             const QString cible = ordre.CoucheDe(incluse);
@@ -181,6 +187,12 @@ TEST(Inclusions, FautesTrouveesDansUnArbre)
         {"an include that points up",
          {{"haut/H.h", ""}, {"bas/B.cpp", "// first\n  #  include \"haut/H.h\"\n"}},
          "bas/B.cpp:2 includes \"haut/H.h\": haut is above bas"},
+        {"an angle-bracketed include of the program's own that points up",
+         {{"haut/H.h", ""}, {"bas/B.cpp", "#include <vector>\n#include <haut/H.h>\n"}},
+         "bas/B.cpp:2 includes <haut/H.h>: haut is above bas"},
+        {"an angle-bracketed name is not looked for beside the file",
+         {{"milieu/qt/Q.h", ""}, {"milieu/M.cpp", "#include <qt/Q.h>\n#include <QString>\n"}},
+         ""},
         {"a layer below that is not linked",
          {{"cote/C.h", ""}, {"haut/H.cpp", "#include \"cote/C.h\"\n"}},
          "haut/H.cpp:1 includes \"cote/C.h\": haut does not link cote"},

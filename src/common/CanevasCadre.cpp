@@ -1,0 +1,93 @@
+#include "common/CanevasCadre.h"
+
+#include <QPagedPaintDevice>
+#include <algorithm>
+#include <utility>
+
+TCanevasCadre::TCanevasCadre(QPainter &peintre, const QRectF &zone) : FPeintre(peintre), FZone(zone), FMesure(peintre)
+{
+}
+
+TCanevasQt &TCanevasCadre::Mesure()
+{
+    FMesure.SetModeMapping(ModeMapping());
+    FMesure.SetOrigineFenetre(OrigineFenetre());
+    FMesure.SetStylo(Stylo());
+    FMesure.SetPolice(Police());
+    return FMesure;
+}
+
+void TCanevasCadre::Garder(const QRectF &etendue, std::function<void(TCanevas &)> tracer)
+{
+    FEtendue |= etendue;
+    FMarques.push_back({ModeMapping(), OrigineFenetre(), Stylo(), Police(), std::move(tracer)});
+}
+
+void TCanevasCadre::EcrireTexte(int x, int y, const QString &texte)
+{
+    Garder(Mesure().EtendueTexte(x, y, texte, nullptr), [=](TCanevas &c) { c.EcrireTexte(x, y, texte); });
+}
+
+void TCanevasCadre::EcrireTexteDecoupe(int x, int y, const QString &texte, const TRect &decoupe)
+{
+    Garder(Mesure().EtendueTexte(x, y, texte, &decoupe),
+           [=](TCanevas &c) { c.EcrireTexteDecoupe(x, y, texte, decoupe); });
+}
+
+void TCanevasCadre::Ligne(TPoint debut, TPoint fin)
+{
+    Garder(Mesure().EtendueLigne(debut, fin), [=](TCanevas &c) { c.Ligne(debut, fin); });
+}
+
+void TCanevasCadre::Rectangle(const TRect &r)
+{
+    Garder(Mesure().EtendueRectangle(r), [=](TCanevas &c) { c.Rectangle(r); });
+}
+
+void TCanevasCadre::DessinerImage(const TRect &destination, const QImage &image)
+{
+    Garder(Mesure().EtendueImage(destination), [=](TCanevas &c) { c.DessinerImage(destination, image); });
+}
+
+void TCanevasCadre::NouvellePage()
+{
+    TerminerPage();
+    if (auto *pages = dynamic_cast<QPagedPaintDevice *>(FPeintre.device()))
+        pages->newPage();
+}
+
+void TCanevasCadre::TerminerPage()
+{
+    const QTransform cadrage = FZone.isEmpty() || FEtendue.isNull() ? QTransform() : Cadrage(FEtendue, FZone);
+    FPeintre.save();
+    FPeintre.setTransform(cadrage, true);
+    {
+        TCanevasQt dessin(FPeintre);
+        for (const TMarque &m : FMarques) {
+            dessin.SetModeMapping(m.ModeMapping);
+            dessin.SetOrigineFenetre(m.Origine);
+            dessin.SetStylo(m.Stylo);
+            dessin.SetPolice(m.Police);
+            m.Tracer(dessin);
+        }
+    }
+    FPeintre.restore();
+    FMarques.clear();
+    FEtendue = {};
+}
+
+QTransform TCanevasCadre::Cadrage(const QRectF &etendue, const QRectF &zone)
+{
+    const double echelle = std::min({1.0, zone.width() / etendue.width(), zone.height() / etendue.height()});
+    const auto decalage = [](double debut, double fin, double zoneDebut, double zoneFin) {
+        if (debut < zoneDebut)
+            return zoneDebut - debut;
+        return fin > zoneFin ? zoneFin - fin : 0.0;
+    };
+    return {echelle,
+            0,
+            0,
+            echelle,
+            decalage(etendue.left() * echelle, etendue.right() * echelle, zone.left(), zone.right()),
+            decalage(etendue.top() * echelle, etendue.bottom() * echelle, zone.top(), zone.bottom())};
+}

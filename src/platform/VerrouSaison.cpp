@@ -1,0 +1,38 @@
+#include "platform/VerrouSaison.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TVerrouSaison::TVerrouSaison(const QString &saison) : FSaison(saison), FVerrou(NomVerrou(saison))
+{
+    // A season stays open for hours: only a lock whose program has ended is stale, never an old one.
+    FVerrou.setStaleLockTime(0);
+}
+
+QString TVerrouSaison::NomVerrou(const QString &saison)
+{
+    const QFileInfo fichier(saison);
+    return fichier.dir().filePath(QStringLiteral(".") + fichier.fileName() + QStringLiteral(".verrou"));
+}
+
+TVerrouSaison::TResultat TVerrouSaison::Prendre()
+{
+    // A lock being made by another program has no content yet: a second try reads it.
+    for (int essai = 0; essai < 2; ++essai) {
+        if (FVerrou.tryLock(0))
+            return TResultat::Pris;
+        if (FVerrou.error() != QLockFile::LockFailedError)
+            return TResultat::Impossible;
+        qint64 pid = 0;
+        QString application;
+        if (FVerrou.getLockInfo(&pid, &FMachine, &application)) {
+            const QFileInfo verrou(FVerrou.fileName());
+            FUtilisateur = verrou.owner();
+            if (FUtilisateur.isEmpty())
+                FUtilisateur = QString::number(verrou.ownerId());
+            return TResultat::TenuParUnAutre;
+        }
+    }
+    // Something that is no lock stands in its place.
+    return TResultat::Impossible;
+}

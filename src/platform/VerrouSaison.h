@@ -1,0 +1,36 @@
+#pragma once
+// The lock that a season holds beside its file while it is open in Korvanel, so that a second
+// Korvanel asks before it opens the same season. A lock left by a program that has ended
+// (killed, crashed) is taken over.
+
+#include <QLockFile>
+#include <QString>
+
+class TVerrouSaison {
+public:
+    enum class TResultat {
+        Pris,
+        // Another running Korvanel holds it: Utilisateur and Machine say who.
+        TenuParUnAutre,
+        // It cannot be made (a folder that cannot be written): the season goes without one.
+        Impossible,
+    };
+
+    explicit TVerrouSaison(const QString &saison);
+    TVerrouSaison(const TVerrouSaison &) = delete;
+    TVerrouSaison &operator=(const TVerrouSaison &) = delete;
+
+    TResultat Prendre();
+    QString Saison() const { return FSaison; }
+    QString Utilisateur() const { return FUtilisateur; }
+    QString Machine() const { return FMachine; }
+
+    // The lock's file: hidden, beside the season's.
+    static QString NomVerrou(const QString &saison);
+
+private:
+    QString FSaison;
+    QLockFile FVerrou;
+    QString FUtilisateur;
+    QString FMachine;
+};

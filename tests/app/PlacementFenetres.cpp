@@ -1,0 +1,177 @@
+// Where the windows open on the screen the user has: the main window put back where it was, inside
+// the screen's free area, and a dialog higher than that area at its top, its buttons on screen.
+// The screens are those of the offscreen platform, its own or one given to a second copy of the
+// test program with the scale factor the user set.
+
+#include "app/Fenetres.h"
+#include "app/MainFrame.h"
+#include "common/Registre.h"
+#include "competition/Compets.h"
+#include "document/Exercice.h"
+#include "forms/competitions/Form_Compet.h"
+#include "support/Enregistreur.h"
+#include "support/QuandVisible.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString EnfantEcran = u"KORVANEL_TEST_ECRAN"_s;
+
+// Runs `test` of this program again in a process of its own, on one screen of `largeur` x `hauteur`
+// pixels and the scale factor `echelle`, as the user's desktop would have it; fails the test when
+// that one failed, with its output.
+void SurEcran(const char *test, int largeur, int hauteur, double echelle)
+{
+    QTemporaryDir dossier;
+    QFile configuration(QDir(dossier.path()).filePath(u"ecran.json"_s));
+    ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    configuration.write(QStringLiteral(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": %1, "height": %2,
+                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                            .arg(largeur)
+                            .arg(hauteur)
+                            .toUtf8());
+    configuration.close();
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(EnfantEcran, u"1"_s);
+    environnement.insert(u"QT_SCALE_FACTOR"_s, QString::number(echelle));
+    QProcess enfant;
+    enfant.setProcessEnvironment(environnement);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {u"-platform"_s, u"offscreen:configfile="_s + configuration.fileName(),
+                  u"--gtest_filter="_s + QString::fromLatin1(test)});
+    ASSERT_TRUE(enfant.waitForFinished(60000));
+    const QString sortie = QString::fromLocal8Bit(enfant.readAll());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains(u"[  PASSED  ] 1 test"_s)) << sortie.toStdString();
+}
+
+bool EstEnfant()
+{
+    return qEnvironmentVariableIsSet(qPrintable(EnfantEcran));
+}
+
+void Placer(const QRect &rectangle)
+{
+    const QString section = u"Position MainFrame"_s;
+    EcrireRegistreEntier(section, u"Left"_s, rectangle.left());
+    EcrireRegistreEntier(section, u"Top"_s, rectangle.top());
+    EcrireRegistreEntier(section, u"Width"_s, rectangle.width());
+    EcrireRegistreEntier(section, u"Height"_s, rectangle.height());
+    EcrireRegistreEntier(section, u"WindowState"_s, 0);
+}
+
+// The main window put back from a place saved on another screen: whole inside this screen's free
+// area, at the size it had wherever that fits.
+void VerifierFenetrePrincipale(const QRect &sauvee, bool tient)
+{
+    SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4")
+                     .arg(sauvee.left())
+                     .arg(sauvee.top())
+                     .arg(sauvee.width())
+                     .arg(sauvee.height())
+                     .toStdString());
+    Placer(sauvee);
+    TMain main;
+    main.TimerSplashTimer();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QRect zone = main.screen()->availableGeometry();
+    EXPECT_TRUE(zone.contains(main.frameGeometry()))
+        << main.frameGeometry().left() << "," << main.frameGeometry().top() << " " << main.frameGeometry().width()
+        << "x" << main.frameGeometry().height();
+    if (tient)
+        EXPECT_EQ(main.size(), sauvee.size());
+    else
+        EXPECT_LT(main.height(), sauvee.height());
+}
+
+} // namespace
+
+TEST(PlacementFenetres, LaFenetrePrincipaleRevientDansLEcran)
+{
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where it fits, the window comes back exactly where it was.
+    Placer(QRect(30, 40, 740, 480));
+    {
+        TMain main;
+        EXPECT_EQ(main.geometry(), QRect(30, 40, 740, 480));
+    }
+    const struct {
+        QRect Sauvee;
+        bool Tient;
+    } cas[] = {
+        // Below and right of the screen's free area, as after a change to a smaller screen.
+        {QRect(zone.right() - 300, zone.bottom() - 200, 700, 450), true},
+        {QRect(-2000, -50, 700, 450), true},
+        // Larger than the screen.
+        {QRect(100, 80, zone.width() + 700, zone.height() + 400), false},
+    };
+    for (const auto &c : cas)
+        VerifierFenetrePrincipale(c.Sauvee, c.Tient);
+}
+
+// At the scale factor 2 on a screen of 1920 x 1080, the competition sheet is higher than the
+// screen's free area: it opens at its top, its Ok and Annuler on screen, and its content scrolls so
+// that Tab reaches every control in sight. The main window saved at the scale 1 comes back inside.
+TEST(PlacementFenetres, AuFacteurDEchelle2UnDialogueTropHautMontreSesBoutons)
+{
+    if (!EstEnfant()) {
+        SurEcran("PlacementFenetres.AuFacteurDEchelle2UnDialogueTropHautMontreSesBoutons", 1920, 1080, 2);
+        return;
+    }
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(zone.size(), QSize(960, 540));
+    VerifierFenetrePrincipale(QRect(100, 80, 1500, 900), false);
+    VerifierFenetrePrincipale(QRect(500, 300, 700, 450), true);
+
+    TExercice exercice;
+    auto nouvelle = std::make_unique<TCompet>(&exercice.Compets());
+    nouvelle->SetIntitule(u"Open de la côte"_s);
+    TCompet *compet = nouvelle.get();
+    exercice.Compets().AjouterCompet(std::move(nouvelle));
+    TMain main;
+    main.TimerSplashTimer();
+    main.show();
+    TFenetres fenetres(&main);
+    fenetres.FicheCompet->SetCompet(compet);
+    QuandVisible<TFicheCompet>([&zone](TFicheCompet &fiche) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+        const QRect cadre = fiche.frameGeometry();
+        EXPECT_TRUE(zone.contains(cadre)) << cadre.top() << " " << cadre.height();
+        EXPECT_EQ(cadre.top(), zone.top());
+        QPushButton *ok = fiche.findChild<QPushButton *>(u"BoutonOk"_s);
+        QPushButton *annuler = fiche.findChild<QPushButton *>(u"BoutonAnnuler"_s);
+        for (const QPushButton *bouton : {ok, annuler}) {
+            ASSERT_NE(bouton, nullptr);
+            EXPECT_TRUE(bouton->isVisible());
+            const QRect place(bouton->mapTo(&fiche, QPoint(0, 0)), bouton->size());
+            EXPECT_TRUE(fiche.rect().contains(place)) << bouton->objectName().toStdString();
+        }
+        // Tab goes down to the bracket button, last before Ok, which comes into sight above the buttons.
+        auto *tableau = fiche.findChild<QPushButton *>(u"BoutonTableau"_s);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != tableau; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), tableau);
+        const QRect place(tableau->mapTo(&fiche, QPoint(0, 0)), tableau->size());
+        EXPECT_GE(place.top(), 0);
+        EXPECT_LE(place.bottom(), ok->mapTo(&fiche, QPoint(0, 0)).y());
+        fiche.reject();
+    });
+    fenetres.FicheCompet->ShowModal();
+}

@@ -1,0 +1,391 @@
+// One season open in two Korvanel at once: the second is told who has it open and asks before it
+// opens it, and neither save replaces the other's without asking. The other Korvanel is a second
+// process, this test program run on its one disabled test.
+
+#include "app/MainFrame.h"
+#include "common/Utilitaires.h"
+#include "components/Memo.h"
+#include "document/Exercice.h"
+#include "platform/VerrouSaison.h"
+#include "support/Enregistreur.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <deque>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char *const VariableSaison = "KORVANEL_SAISON_PARTAGEE";
+const QString Marque = u"autre-korvanel: "_s;
+
+// What the other Korvanel said after a step: the messages it showed, and the step's value.
+struct TCompteRendu {
+    QStringList Messages;
+    QString Valeur;
+};
+
+// The other Korvanel: opens `saison` from its command line, answers No to every question, and
+// reports what it showed; then sets the title and saves at each "titre" line it is sent.
+class TAutreKorvanel {
+public:
+    explicit TAutreKorvanel(const QString &saison)
+    {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QString::fromLatin1(VariableSaison), saison);
+        FProcessus.setProcessEnvironment(environnement);
+        FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FProcessus.start(
+            QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
+            {u"--gtest_also_run_disabled_tests"_s, u"--gtest_filter=AutreKorvanel.DISABLED_SurLaSaisonPartagee"_s});
+        EXPECT_TRUE(FProcessus.waitForStarted(10000));
+    }
+    ~TAutreKorvanel()
+    {
+        if (FProcessus.state() != QProcess::NotRunning) {
+            FProcessus.kill();
+            FProcessus.waitForFinished(10000);
+        }
+    }
+
+    // Waits for the end of the step `etape`.
+    TCompteRendu Attendre(const QString &etape)
+    {
+        TCompteRendu compteRendu;
+        const QDeadlineTimer limite(40000);
+        while (!limite.hasExpired()) {
+            while (FProcessus.canReadLine()) {
+                const QString ligne = QString::fromUtf8(FProcessus.readLine()).chopped(1);
+                if (!ligne.startsWith(Marque))
+                    continue;
+                const QString suite = ligne.mid(Marque.size());
+                const QString mot = suite.section(u' ', 0, 0);
+                const QString valeur = suite.section(u' ', 1).replace(u"\\n"_s, u"\n"_s).replace(u"\\r"_s, u"\r"_s);
+                if (mot == u"message")
+                    compteRendu.Messages.append(valeur);
+                if (mot == etape) {
+                    compteRendu.Valeur = valeur;
+                    return compteRendu;
+                }
+            }
+            if (FProcessus.state() == QProcess::NotRunning)
+                break;
+            FProcessus.waitForReadyRead(100);
+        }
+        ADD_FAILURE() << "the other Korvanel did not end " << etape.toStdString();
+        return compteRendu;
+    }
+
+    void Envoyer(const QString &commande) { FProcessus.write((commande + u'\n').toUtf8()); }
+
+    // Ends it as its user does: the window closed, its season with it.
+    void Finir()
+    {
+        Envoyer(u"fin"_s);
+        EXPECT_TRUE(FProcessus.waitForFinished(30000));
+        EXPECT_EQ(FProcessus.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(FProcessus.exitCode(), 0);
+    }
+
+    // Ends it as a crash or a kill does, its lock left behind.
+    void Tuer()
+    {
+        ::kill(pid_t(FProcessus.processId()), SIGKILL);
+        EXPECT_TRUE(FProcessus.waitForFinished(10000));
+    }
+
+private:
+    QProcess FProcessus;
+};
+
+// What another Korvanel opening `saison` shows while this one has it open; empty when it opens it
+// without a question.
+QStringList Ouvrir(const QString &saison)
+{
+    TAutreKorvanel autre(saison);
+    TCompteRendu compteRendu = autre.Attendre(u"ouvert"_s);
+    autre.Finir();
+    return compteRendu.Messages;
+}
+
+QString Utilisateur()
+{
+    const passwd *pw = getpwuid(geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+QString Tenue(const QString &saison, const QString &question)
+{
+    return u"L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.\n\r"_s.arg(saison, Utilisateur(),
+                                                                                       QSysInfo::machineHostName()) +
+           question;
+}
+
+const QString OuvrirQuandMeme = u"Voulez-vous l'ouvrir quand même ?"_s;
+
+QString Changee(const QString &saison)
+{
+    return u"Le fichier \"%1\" a été modifié par un autre programme depuis que Korvanel l'a lu ou enregistré.\n\r"
+           u"Voulez-vous le remplacer par l'exercice en cours ?"_s.arg(saison);
+}
+
+QByteArray Octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SaisonPartagee : public ::testing::Test {
+protected:
+    std::unique_ptr<TMain> Creer(const QStringList &arguments = {})
+    {
+        auto main = std::make_unique<TMain>(arguments);
+        main->SetDialoguesFichier({[](QWidget *, const QString &) { return QString(); },
+                                   [this](QWidget *, const QString &) {
+                                       const QString choix =
+                                           ChoixSauvegarde.empty() ? QString() : ChoixSauvegarde.front();
+                                       if (!ChoixSauvegarde.empty())
+                                           ChoixSauvegarde.pop_front();
+                                       return choix;
+                                   }});
+        return main;
+    }
+
+    QString Saison(const QString &nom, const QString &intitule)
+    {
+        TExercice exercice;
+        exercice.SetIntitule(intitule);
+        const QString chemin = QDir(Dossier.path()).filePath(nom);
+        EXPECT_TRUE(exercice.Enregistrer(chemin));
+        return chemin;
+    }
+
+    static void Declencher(TMain &m, const QString &nom) { m.findChild<QAction *>(nom)->trigger(); }
+
+    TReglagesTemporaires Reglages;
+    TEnregistreurMessages Messages;
+    QTemporaryDir Dossier;
+    std::deque<QString> ChoixSauvegarde;
+};
+
+} // namespace
+
+// The other Korvanel of these tests.
+TEST(AutreKorvanel, DISABLED_SurLaSaisonPartagee)
+{
+    const QString saison = qEnvironmentVariable(VariableSaison);
+    if (saison.isEmpty())
+        GTEST_SKIP() << "run by the other tests of SaisonPartagee";
+    const auto dire = [](const char *mot, QString valeur) {
+        valeur.replace(u"\n"_s, u"\\n"_s).replace(u"\r"_s, u"\\r"_s);
+        std::cout << Marque.toStdString() << mot << ' ' << valeur.toStdString() << std::endl;
+    };
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    for (int i = 0; i < 10; ++i)
+        messages.Repondre(Mb::IdNo);
+    const auto direMessages = [&] {
+        for (const QString &texte : messages.Textes())
+            dire("message", texte);
+        messages.Effacer();
+    };
+    TMain main({saison});
+    direMessages();
+    dire("ouvert", main.NomFichier());
+    std::string ligne;
+    while (std::getline(std::cin, ligne) && ligne != "fin") {
+        const QString commande = QString::fromStdString(ligne);
+        if (commande.startsWith(u"titre ")) {
+            main.findChild<QLineEdit *>(u"EditIntitule"_s)->setText(commande.mid(6));
+            main.findChild<QAction *>(u"MenuSauverExercice1"_s)->trigger();
+            direMessages();
+            dire("sauve", main.Exercice()->IsModified() ? u"non"_s : u"oui"_s);
+        }
+    }
+}
+
+// The second Korvanel is told who has the season open; No opens nothing, Yes opens it. Then each
+// save that would replace the other's asks, and No keeps the other's file byte for byte and the
+// changes made here still to save.
+TEST_F(SaisonPartagee, LeSecondKorvanelDemandeAvantDOuvrirEtDeRemplacer)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    TAutreKorvanel a(saison);
+    const TCompteRendu ouverture = a.Attendre(u"ouvert"_s);
+    EXPECT_TRUE(ouverture.Messages.isEmpty());
+    EXPECT_EQ(ouverture.Valeur, saison);
+
+    auto b = Creer();
+    Messages.Repondre(Mb::IdNo);
+    b->OuvrirExercice(saison);
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages()[0].Texte, Tenue(saison, OuvrirQuandMeme));
+    EXPECT_EQ(Messages.Messages()[0].Titre, u"Confirmation"_s);
+    EXPECT_EQ(Messages.Messages()[0].Options, 36);
+    EXPECT_TRUE(b->NomFichier().isEmpty());
+    EXPECT_TRUE(b->Exercice()->Intitule().isEmpty());
+
+    Messages.Effacer();
+    Messages.Repondre(Mb::IdYes);
+    b->OuvrirExercice(saison);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>{Tenue(saison, OuvrirQuandMeme)});
+    EXPECT_EQ(b->NomFichier(), saison);
+    EXPECT_EQ(b->Exercice()->Intitule(), u"Club"_s);
+
+    // A saves first; B's save then asks, and No leaves A's file as A wrote it.
+    a.Envoyer(u"titre Club modifA"_s);
+    const TCompteRendu sauveA = a.Attendre(u"sauve"_s);
+    EXPECT_TRUE(sauveA.Messages.isEmpty());
+    EXPECT_EQ(sauveA.Valeur, u"oui"_s);
+    const QByteArray deA = Octets(saison);
+    b->findChild<TMemo *>(u"EditCommentaires"_s)->SetTexte(u"Ligne de B"_s);
+    Messages.Effacer();
+    Messages.Repondre(Mb::IdNo);
+    Declencher(*b, u"MenuSauverExercice1"_s);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>{Changee(saison)});
+    EXPECT_EQ(Octets(saison), deA);
+    EXPECT_TRUE(b->Exercice()->IsModified());
+    EXPECT_EQ(b->Exercice()->Commentaires(), u"Ligne de B"_s);
+
+    // Closing B asks to save; the save asks to replace, and No keeps B open with its changes.
+    b->show();
+    Messages.Effacer();
+    Messages.Repondre(Mb::IdYes);
+    Messages.Repondre(Mb::IdNo);
+    EXPECT_FALSE(b->close());
+    EXPECT_EQ(Messages.Textes(),
+              (std::vector<QString>{u"Voulez-vous sauver l'exercice en cours ?"_s, Changee(saison)}));
+    EXPECT_EQ(Octets(saison), deA);
+    EXPECT_TRUE(b->Exercice()->IsModified());
+
+    // Yes replaces it; A's next save asks in turn, and A's No keeps B's file.
+    Messages.Effacer();
+    Messages.Repondre(Mb::IdYes);
+    Declencher(*b, u"MenuSauverExercice1"_s);
+    EXPECT_FALSE(b->Exercice()->IsModified());
+    const QByteArray deB = Octets(saison);
+    TExercice relu;
+    ASSERT_TRUE(relu.Charger(saison));
+    EXPECT_EQ(relu.Intitule(), u"Club"_s);
+    EXPECT_EQ(relu.Commentaires(), u"Ligne de B"_s);
+    a.Envoyer(u"titre Club modifA encore"_s);
+    const TCompteRendu encoreA = a.Attendre(u"sauve"_s);
+    EXPECT_EQ(encoreA.Messages, QStringList{Changee(saison)});
+    EXPECT_EQ(encoreA.Valeur, u"non"_s);
+    EXPECT_EQ(Octets(saison), deB);
+    a.Finir();
+}
+
+// A lock left by a Korvanel that was killed is taken over without a question, and is then this
+// window's.
+TEST_F(SaisonPartagee, LeVerrouDUnKorvanelArreteEstRepris)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    {
+        TAutreKorvanel tue(saison);
+        tue.Attendre(u"ouvert"_s);
+        tue.Tuer();
+    }
+    ASSERT_TRUE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+
+    auto m = Creer({saison});
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(m->NomFichier(), saison);
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
+    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+}
+
+// The lock follows the season of the window: saved under another name, the season's new file is
+// held and the old one free; a new document, or the window's end, frees it. A name that another
+// Korvanel holds is replaced only if the user wants it.
+TEST_F(SaisonPartagee, LeVerrouSuitLaSaisonDeLaFenetre)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    const QString tenue = Saison(u"tenue.kvl"_s, u"Tenue"_s);
+    const QString copie = QDir(Dossier.path()).filePath(u"copie.kvl"_s);
+    auto m = Creer({saison});
+    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+
+    {
+        TAutreKorvanel autre(tenue);
+        autre.Attendre(u"ouvert"_s);
+        const QByteArray avant = Octets(tenue);
+        ChoixSauvegarde.push_back(tenue);
+        Messages.Repondre(Mb::IdNo);
+        Declencher(*m, u"MenuSauverExerciceSous"_s);
+        EXPECT_EQ(Messages.Textes(), std::vector<QString>{Tenue(tenue, u"Voulez-vous le remplacer quand même ?"_s)});
+        EXPECT_EQ(m->NomFichier(), saison);
+        EXPECT_EQ(Octets(tenue), avant);
+        autre.Finir();
+    }
+    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+
+    Messages.Effacer();
+    ChoixSauvegarde.push_back(copie);
+    Declencher(*m, u"MenuSauverExerciceSous"_s);
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(m->NomFichier(), copie);
+    EXPECT_TRUE(Ouvrir(saison).isEmpty());
+    EXPECT_EQ(Ouvrir(copie), QStringList{Tenue(copie, OuvrirQuandMeme)});
+
+    Declencher(*m, u"MenuNouvelExercice"_s);
+    EXPECT_TRUE(Ouvrir(copie).isEmpty());
+
+    m->OuvrirExercice(saison);
+    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+    m.reset();
+    EXPECT_TRUE(Ouvrir(saison).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+}
+
+// Where no lock can be made beside the season, it still opens, without a question.
+TEST_F(SaisonPartagee, SansVerrouPossibleLaSaisonSOuvreQuandMeme)
+{
+    const struct {
+        const char *Cas;
+        QString Nom;
+        bool LectureSeule;
+    } cas[] = {
+        {"read-only folder", u"seule/club.kvl"_s, true},
+        // The lock's name is longer than a file name can be.
+        {"name too long for the lock", QString(248 - 4, u's') + u".kvl"_s, false},
+    };
+    ASSERT_TRUE(QDir(Dossier.path()).mkdir(u"seule"_s));
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const QString saison = Saison(c.Nom, u"Club"_s);
+        const QString dossier = QFileInfo(saison).path();
+        if (c.LectureSeule) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0555), 0);
+            // The administrator writes anywhere: the folder is not read-only for this test.
+            if (access(QFile::encodeName(dossier).constData(), W_OK) == 0) {
+                ::chmod(QFile::encodeName(dossier).constData(), 0755);
+                continue;
+            }
+        }
+        Messages.Effacer();
+        auto m = Creer({saison});
+        EXPECT_TRUE(Messages.Messages().empty());
+        EXPECT_EQ(m->NomFichier(), saison);
+        EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
+        EXPECT_FALSE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+        m.reset();
+        if (c.LectureSeule)
+            ::chmod(QFile::encodeName(dossier).constData(), 0755);
+    }
+}
