@@ -348,8 +348,9 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 // flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
 // journal tells each start, the copies of the run that exist when it starts, and each print.
 // With a file "lent" beside it, a print start hangs instead, and with "conversion-lente", the
-// conversion; with "posement", a print takes 0.7 s; with "unefois", it removes itself once it
-// has printed, so that it cannot be started again.
+// conversion; with "posement" (holding the number of letters), a print lasts until the merge
+// waits on it; with "unefois", it removes itself once it has printed, so that it cannot be
+// started again.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; convertir=""; fichiers=""
@@ -377,7 +378,17 @@ fi
 echo demarrage >> "$journal"
 find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do f="${f##*/}"; echo "existe ${f%.fodt}"; done >> "$journal"
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
-[ -e "$0.posement" ] && sleep 0.7
+if [ -e "$0.posement" ]; then
+  # A slow printer: the print lasts until the merge, which has written the copy after this group
+  # (unless this group is the last of the letters the file counts), waits on it, and a while
+  # longer than the merge's group wait.
+  groupe=$(printf '%s' "$fichiers" | grep -c .)
+  deja=$(grep -c '^imprime ' "$journal")
+  if [ $((deja + groupe)) -lt "$(cat "$0.posement")" ]; then
+    while [ "$(find "$dossier/copies" -name '*.fodt' | wc -l)" -le "$groupe" ]; do sleep 0.02; done
+  fi
+  sleep 0.6
+fi
 printf '%s\n' "$fichiers" | while IFS= read -r f; do
   [ -n "$f" ] || continue
   nom="${f##*/}"; nom="${nom%.fodt}"
@@ -437,9 +448,10 @@ protected:
 TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 {
     Membres(120);
-    // Each group prints longer than a start waits for more copies, so that the merge, which
-    // waits on the first group, must be given its while again to fill the second.
-    Ecrire(Options.Programme + u".posement"_s, {});
+    // Each group prints until the merge waits on it, with one copy of the next group written,
+    // and longer than a start waits for more copies, so that the merge must be given its while
+    // again to fill the second.
+    Ecrire(Options.Programme + u".posement"_s, "120");
     Options.AttenteLotMs = 500;
     Lancer(Lettre);
 
@@ -481,8 +493,8 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 TEST_F(PublipostageSimule, UnDemarrageQuiEchoueALaFinDUnGroupeArreteLaPasse)
 {
     Membres(100);
-    // The first group prints long enough for the merge to fill the whole second one meanwhile.
-    Ecrire(Options.Programme + u".posement"_s, {});
+    // The first group prints until the merge, with the next group begun, waits on it.
+    Ecrire(Options.Programme + u".posement"_s, "100");
     Ecrire(Options.Programme + u".unefois"_s, {});
     Lancer(Lettre);
 
