@@ -113,6 +113,31 @@ TBilan Bilan(TServeurCups &serveur)
     return bilan;
 }
 
+// A run's set-up on `membres` members, LibreOffice keeping its files in `temporaire`.
+struct TPasse {
+    TPasse(int membres, const QString &temporaire)
+        : Demarrage(InstallerDemarrageTraitementTexte, DemarrageLibreOffice(Options(temporaire)))
+    {
+        Membres(Exercice, membres);
+        Fiche.SetExercice(&Exercice);
+    }
+
+    static TOptionsLibreOffice Options(const QString &temporaire)
+    {
+        TOptionsLibreOffice options;
+        options.DossierTemporaire = temporaire;
+        return options;
+    }
+
+    TReglagesTemporaires Reglages;
+    TEnregistreurMessages Messages;
+    TExercice Exercice;
+    TFichePrintProgress Progression;
+    TFicheCriteresRequete Criteres;
+    TFichePublipostage Fiche{Progression, Criteres};
+    const TRemplacement<TDemarrageTraitementTexte> Demarrage;
+};
+
 } // namespace
 
 TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
@@ -121,11 +146,7 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
     QTemporaryDir dossier;
-    const QString lettre = dossier.filePath(u"lettre.fodt"_s);
-    QFile f(lettre);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Lettre);
-    f.close();
+    const QString lettre = EcrireLettre(dossier);
 
     TReglagesTemporaires reglages;
     TEnregistreurMessages messages;
@@ -195,18 +216,8 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     const QString lettre = EcrireLettre(dossier);
     const QString temporaire = dossier.filePath(u"tmp"_s);
     QDir().mkpath(temporaire);
-    TReglagesTemporaires reglages;
-    TEnregistreurMessages messages;
-    TExercice exercice;
-    Membres(exercice, 12);
-    TFichePrintProgress progression;
-    TFicheCriteresRequete criteres;
-    TFichePublipostage fiche{progression, criteres};
-    fiche.SetExercice(&exercice);
-    TOptionsLibreOffice options;
-    options.DossierTemporaire = temporaire;
-    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
-                                                             DemarrageLibreOffice(options));
+    TPasse passe(12, temporaire);
+    TFichePrintProgress &progression = passe.Progression;
 
     const QString attendu = u"Lettres préparées : 12 sur 12, imprimées : 3"_s;
     QString vu;
@@ -222,7 +233,7 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
         progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
     });
     guet.start(50);
-    LancerPublipostage(fiche, lettre);
+    LancerPublipostage(passe.Fiche, lettre);
 
     EXPECT_TRUE(vu.endsWith(attendu)) << vu.toStdString();
     EXPECT_EQ(barre, 3);
@@ -232,9 +243,9 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     EXPECT_LE(bilan.Imprimes, 4);
     EXPECT_GE(bilan.Annules, 1);
     EXPECT_EQ(bilan.Autres, QStringList());
-    EXPECT_TRUE(messages.Textes().empty());
+    EXPECT_TRUE(passe.Messages.Textes().empty());
     EXPECT_EQ(Contenu(temporaire), QStringList());
-    EXPECT_EQ(exercice.Agenda().NbLignes(), 0);
+    EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 0);
 }
 
 // The program ended while its LibreOffice prints leaves no LibreOffice printing: ended by the
@@ -309,18 +320,7 @@ TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
     // Nothing has asked for a printer yet in this program: the print server is the parent's.
     qputenv("CUPS_SERVER", qgetenv("KORVANEL_CUPS"));
     InstallerArretParSignal();
-    TReglagesTemporaires reglages;
-    TEnregistreurMessages messages;
-    TExercice exercice;
-    Membres(exercice, 100);
-    TFichePrintProgress progression;
-    TFicheCriteresRequete criteres;
-    TFichePublipostage fiche{progression, criteres};
-    fiche.SetExercice(&exercice);
-    TOptionsLibreOffice options;
-    options.DossierTemporaire = qEnvironmentVariable("KORVANEL_TEMPORAIRE");
-    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
-                                                             DemarrageLibreOffice(options));
-    LancerPublipostage(fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
-    EXPECT_TRUE(messages.Textes().empty());
+    TPasse passe(100, qEnvironmentVariable("KORVANEL_TEMPORAIRE"));
+    LancerPublipostage(passe.Fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
+    EXPECT_TRUE(passe.Messages.Textes().empty());
 }
