@@ -396,7 +396,7 @@ TEST_F(FicheAdherent, UnPosteNeDoublePasUneLigneSaisieAMain)
         EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
         Cliquer(f, u"BoutonOk"_s);
     });
-    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(resultat, TFicheModale::ResultatOk);
     EXPECT_FALSE(ecritureOuverte);
     EXPECT_FALSE(Durand->LicenceEnregistree());
     ASSERT_EQ(Licences->NbEcritures(), 1);
