@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,8 +20,11 @@ int Tube[2] = {-1, -1};
 
 void SurSignal(int signal)
 {
+    // The code interrupted may be reading errno.
+    const int erreur = errno;
     const char octet = char(signal);
     [[maybe_unused]] const ssize_t ecrit = ::write(Tube[0], &octet, 1);
+    errno = erreur;
 }
 
 void Arreter(int signal)

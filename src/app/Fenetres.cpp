@@ -50,7 +50,8 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
         // Qt sends Show once it has made the window transient for its owner again, before mapping it.
-        if (evenement->type() == QEvent::Show && Ouvrant && objet->isWidgetType()) {
+        // An opener that has closed since leaves the window to its owner.
+        if (evenement->type() == QEvent::Show && Ouvrant && Ouvrant->window()->isVisible() && objet->isWidgetType()) {
             QWindow *fenetre = static_cast<QWidget *>(objet)->windowHandle();
             QWindow *ouvrant = Ouvrant->window()->windowHandle();
             if (fenetre && ouvrant && ouvrant != fenetre)

@@ -386,10 +386,14 @@ TEST_F(FicheAdherent, UnPosteNeDoublePasUneLigneSaisieAMain)
     bool ecritureOuverte = false;
     const int resultat = Ouvrir(Durand, false, [&](TFicheAdherent &f) {
         Saisir(f, u"EditMontantLicence"_s, u"40"_s);
-        Poster(f, u"BoutonEnrComptaLicence"_s, [&](TFicheEcriture &e) {
-            ecritureOuverte = true;
-            Cliquer(e, u"BoutonOk"_s);
+        // No entry sheet may open; one that would is closed at once, not left to a later test.
+        QTimer::singleShot(0, [&ecritureOuverte] {
+            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
+                ecritureOuverte = true;
+                e->done(TFicheModale::ResultatAnnuler);
+            }
         });
+        Cliquer(f, u"BoutonEnrComptaLicence"_s);
         EXPECT_EQ(Banc.Messages.Textes(),
                   std::vector<QString>{
                       u"La ligne d'écriture \"Licence de Durand Jean\" existe déjà dans le compte \"lic\" !"_s});

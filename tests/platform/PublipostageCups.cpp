@@ -53,8 +53,8 @@ QString EcrireLettre(const QTemporaryDir &dossier)
 {
     const QString lettre = dossier.filePath(u"lettre.fodt"_s);
     QFile f(lettre);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Lettre);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Lettre) != Lettre.size())
+        return {};
     return lettre;
 }
 
@@ -147,6 +147,7 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
     ASSERT_TRUE(serveur.Demarre());
     QTemporaryDir dossier;
     const QString lettre = EcrireLettre(dossier);
+    ASSERT_FALSE(lettre.isEmpty());
 
     TReglagesTemporaires reglages;
     TEnregistreurMessages messages;
@@ -214,6 +215,7 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     serveur.Retenir(3);
     QTemporaryDir dossier;
     const QString lettre = EcrireLettre(dossier);
+    ASSERT_FALSE(lettre.isEmpty());
     const QString temporaire = dossier.filePath(u"tmp"_s);
     QDir().mkpath(temporaire);
     TPasse passe(12, temporaire);
