@@ -25,6 +25,7 @@
 #include "platform/VerrouSaison.h"
 #include "platform/XelAssociate.h"
 #include "records/ComparaisonNoms.h"
+#include "widgets/Controles.h"
 #include "widgets/Palette.h"
 #include "widgets/PositionFenetre.h"
 #include "widgets/SousVue.h"
@@ -632,9 +633,9 @@ bool TMain::VerrouDe(const QString &nom, const QString &question, std::unique_pt
     case TVerrouSaison::TResultat::TenuParUnAutre:
         break;
     }
-    return AfficherMessage(QStringLiteral("L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.\n\r")
-                                   .arg(nom, nouveau->Utilisateur(), nouveau->Machine()) +
-                               question,
+    return AfficherMessage(Phrases({QStringLiteral("L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.")
+                                        .arg(nom, nouveau->Utilisateur(), nouveau->Machine()),
+                                    question}),
                            QStringLiteral("Confirmation"), Mb::Confirmation) == Mb::IdYes;
 }
 

@@ -23,43 +23,10 @@ constexpr int ConstanteCodageMotDePasse = 0x4B;
 constexpr int TailleMorceauFichier = 64 * 1024;
 
 // The content's hash that tells whether another program wrote the file: what changes it is no
-// adversary, so a 64-bit hash is enough, and one that costs little beside a load or a save. It is
-// taken piece by piece, so that a file is hashed as it is read, never held whole.
-size_t HachageMorceau(const char *octets, qsizetype longueur, size_t hachage)
-{
-    return qHash(QByteArrayView(octets, longueur), hachage);
-}
-
+// adversary, so a 64-bit hash is enough, and one that costs little beside a load or a save.
 size_t HachageContenu(const QByteArray &contenu)
 {
-    size_t hachage = 0;
-    for (qsizetype debut = 0; debut < contenu.size(); debut += TailleMorceauFichier)
-        hachage = HachageMorceau(contenu.constData() + debut,
-                                 qMin<qsizetype>(TailleMorceauFichier, contenu.size() - debut), hachage);
-    return hachage;
-}
-
-// The same hash of the file's content; nothing when it cannot be read.
-std::optional<size_t> HachageFichier(QFile &fichier)
-{
-    size_t hachage = 0;
-    QByteArray morceau(TailleMorceauFichier, Qt::Uninitialized);
-    for (;;) {
-        // Each piece whole but the last, whatever the reads give, as in the content's own hash.
-        qint64 rempli = 0;
-        while (rempli < TailleMorceauFichier) {
-            const qint64 lus = fichier.read(morceau.data() + rempli, TailleMorceauFichier - rempli);
-            if (lus < 0)
-                return std::nullopt;
-            if (lus == 0)
-                break;
-            rempli += lus;
-        }
-        if (rempli > 0)
-            hachage = HachageMorceau(morceau.constData(), rempli, hachage);
-        if (rempli < TailleMorceauFichier)
-            return hachage;
-    }
+    return qHash(contenu);
 }
 
 // Refuses, from its first bytes, a file that is no season: it must begin with the version
@@ -140,13 +107,14 @@ TExercice::TEmpreinteFichier TExercice::Empreinte(const QFile &fichier, const QB
 
 TExercice::TEmpreinteFichier TExercice::Empreinte(const QString &fileName)
 {
+    // Read whole, as a load reads it.
     QFile fichier(fileName);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!fichier.open(QIODevice::ReadOnly))
         return {};
-    const std::optional<size_t> hachage = HachageFichier(fichier);
-    if (!hachage)
+    const QByteArray contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
         return {};
-    return {fileName, fichier.size(), fichier.fileTime(QFileDevice::FileModificationTime), *hachage};
+    return Empreinte(fichier, contenu);
 }
 
 bool TExercice::FichierChange(const QString &fileName) const

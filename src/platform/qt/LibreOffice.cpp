@@ -295,7 +295,6 @@ public:
         RemettreLot();
         AnnulerTravaux();
         FTermine.reset();
-        FLot.clear();
         FEnAttente.clear();
         FEnFile.clear();
         FDocuments.clear();
@@ -469,7 +468,6 @@ private:
             Retirer(copie);
         // What LibreOffice handed to the print system before it failed is cancelled at Quit.
         RemettreLot();
-        FLot.clear();
         FEnAttente.clear();
     }
 
