@@ -97,10 +97,9 @@ void RestaurerPositionFenetre(QWidget *fenetre, const QString &section)
 
 void TaillerSurEcran(QWidget *fenetre, int largeur)
 {
-    const QScreen *ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
+    const QRect zone = ZoneEcran(*fenetre, QRect());
+    if (zone.isEmpty())
         return;
-    const QRect zone = ecran->availableGeometry();
     bool estime = false;
     const QMargins cadre = CadreFenetre(*fenetre, &estime);
     const QSize place = zone.size().shrunkBy(cadre);

@@ -2,8 +2,10 @@
 // The mail merge run as the user runs it from its dialog: the letter typed in, every record of
 // one list selected, the merge started.
 
+#include "document/Exercice.h"
 #include "forms/mailmerge/Form_Publipostage.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,4 +18,20 @@ inline void LancerPublipostage(TFichePublipostage &fiche, const QString &lettre,
     fiche.findChild<QTreeWidget *>(liste)->selectAll();
     fiche.findChild<QPushButton *>(QStringLiteral("BoutonLancerPublipostage"))->click();
     fiche.hide();
+}
+
+// Members named M001, M002…, in that order.
+inline void Membres(TExercice &exercice, int n)
+{
+    for (int i = 1; i <= n; ++i) {
+        auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
+        adherent->SetNom(QStringLiteral("M%1").arg(i, 3, 10, QChar(u'0')));
+        exercice.Adherents().AjouterAdherent(std::move(adherent));
+    }
+}
+
+// What a folder holds, hidden files included: a run leaves no copy behind.
+inline QStringList Contenu(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }

@@ -104,11 +104,6 @@ QString Executer(const QString &programme, const QStringList &arguments)
     return sortie;
 }
 
-QStringList Contenu(const QString &dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 QByteArray Octets(const QString &fichier)
 {
     QFile f(fichier);
@@ -423,14 +418,7 @@ protected:
         f.write(octets);
     }
 
-    void Membres(int n)
-    {
-        for (int i = 1; i <= n; ++i) {
-            auto a = std::make_unique<TAdherent>(&Exercice.Adherents());
-            a->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
-            Exercice.Adherents().AjouterAdherent(std::move(a));
-        }
-    }
+    void Membres(int n) { ::Membres(Exercice, n); }
 
     void Lancer(const QString &lettre) { PasseDepuisLaFiche::Lancer(Options, lettre); }
 

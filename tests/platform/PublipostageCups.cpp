@@ -58,20 +58,6 @@ QString EcrireLettre(const QTemporaryDir &dossier)
     return lettre;
 }
 
-void Membres(TExercice &exercice, int n)
-{
-    for (int i = 1; i <= n; ++i) {
-        auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
-        adherent->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
-        exercice.Adherents().AjouterAdherent(std::move(adherent));
-    }
-}
-
-QStringList Contenu(const QString &dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
 // The processes of LibreOffice whose command line names `dossier` (the run's profile lies there).
 QStringList ProcessusLibreOffice(const QString &dossier)
 {
