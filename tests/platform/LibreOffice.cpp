@@ -14,6 +14,7 @@
 #include "support/Ouvertures.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -118,6 +120,19 @@ bool EnVie(const QString &pid)
     const QString stat = u"/proc/"_s + pid.trimmed() + u"/stat"_s;
     const QByteArray etat = QFileInfo::exists(stat) ? Octets(stat) : QByteArray();
     return !etat.isEmpty() && !etat.mid(etat.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+// A process killed ends once the system next runs it, which on a loaded machine is a moment
+// after the kill: it is given that moment, not more.
+bool Termine(const QString &pid)
+{
+    QDeadlineTimer delai(2000);
+    while (EnVie(pid)) {
+        if (delai.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 // The merge run from the dialog on every member, in folders of the test's own.
@@ -333,7 +348,7 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
             // Ended, not left running behind the program.
             const QString pid = QString::fromLatin1(Octets(options.Programme + u".pid"_s)).trimmed();
             ASSERT_FALSE(pid.isEmpty());
-            EXPECT_FALSE(EnVie(pid));
+            EXPECT_TRUE(Termine(pid));
         }
         EXPECT_EQ(Contenu(temporaire), QStringList());
     }
@@ -535,7 +550,7 @@ TEST_F(PublipostageSimule, UnAnnulerArreteLibreOfficeAussitot)
         EXPECT_LT(depuisAnnuler.elapsed(), 2000);
         EXPECT_EQ(etat, c.Etat);
         EXPECT_EQ(barre, 0);
-        EXPECT_FALSE(EnVie(QString::fromLatin1(Octets(pid))));
+        EXPECT_TRUE(Termine(QString::fromLatin1(Octets(pid))));
         EXPECT_TRUE(Messages.Textes().empty());
         EXPECT_EQ(Contenu(Options.DossierImpression), QStringList());
         EXPECT_EQ(Contenu(Temporaire), QStringList());
