@@ -19,10 +19,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
@@ -572,15 +574,16 @@ TEST(ImpressionCups, SansDestinationParDefautLeMessage)
 
 namespace {
 
-// The queue chosen in the window's print dialog, as the user does.
-void ChoisirQueue(QWidget &fenetre, const QString &queue)
+// The queue and the copies chosen in the window's print dialog, as the user does.
+void ChoisirQueue(QWidget &fenetre, const QString &queue, int copies = 1)
 {
     bool vu = false;
-    QuandVisible<QPrintDialog>([&vu, queue](QPrintDialog &dialogue) {
+    QuandVisible<QPrintDialog>([&vu, queue, copies](QPrintDialog &dialogue) {
         vu = true;
         auto *imprimantes = dialogue.findChild<QComboBox *>(QStringLiteral("printers"));
         ASSERT_NE(imprimantes, nullptr);
         imprimantes->setCurrentIndex(imprimantes->findText(queue));
+        dialogue.findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(copies);
         dialogue.accept();
     });
     Bouton(fenetre, QStringLiteral("BoutonPrintSetup"))->trigger();
@@ -592,15 +595,16 @@ struct TFenetreImprimante {
     const char *Nom;
     std::function<QWidget &(TBancCups &)> Fenetre;
     std::function<void(TBancCups &)> Imprimer;
+    bool Historique; // whether a print run goes to the history
 };
 
 const std::vector<TFenetreImprimante> &FenetresImprimantes()
 {
     static const std::vector<TFenetreImprimante> fenetres = {
         {"aperçu du compte d'exploitation", [](TBancCups &b) -> QWidget & { return b.Compta; },
-         [](TBancCups &b) { Impressions()[0].Imprimer(b); }},
+         [](TBancCups &b) { Impressions()[0].Imprimer(b); }, true},
         {"fenêtre du tableau", [](TBancCups &b) -> QWidget & { return b.Tableau; },
-         [](TBancCups &b) { Impressions()[4].Imprimer(b); }},
+         [](TBancCups &b) { Impressions()[4].Imprimer(b); }, false},
     };
     return fenetres;
 }
@@ -623,6 +627,53 @@ TEST(ImpressionCups, QueueQuiRefuseLesTravauxRienNiDansLHistorique)
         EXPECT_TRUE(banc.Historique().isEmpty());
     }
     EXPECT_TRUE(serveur.Travaux().empty());
+}
+
+// A queue that stops taking jobs while a copy of three is drawn: the message counts the copies
+// that printed, and the run that printed them goes to the history.
+TEST(ImpressionCups, QueueQuiRefuseEnCoursDeRouteLesCopiesImprimeesDites)
+{
+    struct TCas {
+        const TFenetreImprimante &Fenetre;
+        int Copie; // the copy being drawn when the queue stops taking jobs
+        QString Message;
+    };
+    const TCas cas[] = {
+        {FenetresImprimantes()[0], 2,
+         QStringLiteral("L'imprimante « Korvanel_PDF » n'accepte pas de travaux : 1 copie sur 3 a été imprimée.")},
+        {FenetresImprimantes()[1], 3,
+         QStringLiteral("L'imprimante « Korvanel_PDF » n'accepte pas de travaux : 2 copies sur 3 ont été imprimées.")},
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Fenetre.Nom);
+        TServeurCups serveur;
+        ASSERT_TRUE(serveur.Demarre());
+        TBancCups banc;
+        ChoisirQueue(c.Fenetre.Fenetre(banc), TServeurCups::QueuePdf, 3);
+        // The progress window looks at its cancel button once each copy is drawn; its bar stands
+        // on the copy being drawn.
+        bool refuse = false;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            const TFichePrintProgress *progression = FenetreVisible<TFichePrintProgress>();
+            if (!refuse && progression && progression->findChild<QProgressBar *>()->value() == c.Copie) {
+                refuse = true;
+                serveur.Administrer(QStringLiteral("cupsreject"), {TServeurCups::QueuePdf});
+            }
+        });
+        guet.start(0);
+        c.Fenetre.Imprimer(banc);
+        guet.stop();
+
+        ASSERT_TRUE(refuse);
+        ASSERT_EQ(banc.Messages.Messages().size(), 1u);
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte, c.Message);
+        EXPECT_EQ(banc.Historique().size(), c.Fenetre.Historique ? 1 : 0);
+        const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux();
+        EXPECT_EQ(int(travaux.size()), c.Copie - 1);
+        for (const TServeurCups::TTravail &travail : travaux)
+            EXPECT_EQ(travail.Etat, QStringLiteral("completed"));
+    }
 }
 
 // The server stopped once the printer is chosen, before the print command or while the job is

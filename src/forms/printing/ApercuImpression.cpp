@@ -154,8 +154,18 @@ void TApercuImpression::BoutonPrintClick()
     const TTextesImpression textes = TextesImpression();
     FImprimante.SetTitre(textes.TitreTravail);
     FImprimante.SetOrientation(QPageLayout::Portrait);
-    ImprimerCopies(*FProgression, FImprimante, textes.Progression,
-                   [this](TCanevas &canevas) { Dessiner(canevas, true); });
-    if (TExercice *exercice = Exercice())
-        exercice->Agenda().AjouterHistorique(textes.Historique);
+    const auto historique = [this, &textes] {
+        if (TExercice *exercice = Exercice())
+            exercice->Agenda().AjouterHistorique(textes.Historique);
+    };
+    try {
+        ImprimerCopies(*FProgression, FImprimante, textes.Progression,
+                       [this](TCanevas &canevas) { Dessiner(canevas, true); });
+    } catch (const ETravailRefuse &refus) {
+        // A run that a refusal stopped after some copies printed did print.
+        if (refus.CopiesImprimees() > 0)
+            historique();
+        throw;
+    }
+    historique();
 }

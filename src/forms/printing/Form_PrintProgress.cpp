@@ -121,22 +121,27 @@ int ImprimerCopies(TFichePrintProgress &fiche, TImprimante &imprimante, const QS
     TAffichageProgression affichage(fiche);
     fiche.DefinirIntervalle(1, copies);
     int imprimees = 0;
-    for (int copie = 1; copie <= copies; ++copie) {
-        fiche.AfficherEtat(progression.arg(copie).arg(copies));
-        TCanevas &canevas = imprimante.Commencer();
-        try {
-            dessiner(canevas);
-        } catch (...) {
-            imprimante.Abandonner();
-            throw;
+    try {
+        for (int copie = 1; copie <= copies; ++copie) {
+            fiche.AfficherEtat(progression.arg(copie).arg(copies));
+            TCanevas &canevas = imprimante.Commencer();
+            try {
+                dessiner(canevas);
+            } catch (...) {
+                imprimante.Abandonner();
+                throw;
+            }
+            if (fiche.EstAnnule()) {
+                imprimante.Abandonner();
+                break;
+            }
+            imprimante.Terminer();
+            ++imprimees;
+            fiche.Avancer();
         }
-        if (fiche.EstAnnule()) {
-            imprimante.Abandonner();
-            break;
-        }
-        imprimante.Terminer();
-        ++imprimees;
-        fiche.Avancer();
+    } catch (const ETravailRefuse &refus) {
+        // The copies already printed are on paper: the message says so.
+        throw ETravailRefuse(refus, imprimees, copies);
     }
     return imprimees;
 }

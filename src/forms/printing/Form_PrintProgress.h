@@ -59,7 +59,7 @@ private:
 // `dessiner` draws one copy, printing. The cancel button is looked at once a copy is drawn: a
 // cancelled copy is aborted and no further one starts. A printer that cannot take the A4 page
 // (EPapierA4) or that does not take jobs (ETravailRefuse) throws before the progress window
-// shows; a copy that the print system did not take throws ETravailRefuse. Answers the copies
-// printed.
+// shows; a copy that the print system did not take throws ETravailRefuse, which counts the
+// copies printed before it. Answers the copies printed.
 int ImprimerCopies(TFichePrintProgress &fiche, TImprimante &imprimante, const QString &progression,
                    const std::function<void(TCanevas &)> &dessiner);

@@ -80,7 +80,24 @@ EPapierA4::EPapierA4()
 
 ETravailRefuse::ETravailRefuse(const QString &imprimante, const QString &raison)
     : std::runtime_error(
-          QStringLiteral("L'imprimante « %1 » %2 : rien n'a été imprimé.").arg(imprimante, raison).toStdString())
+          QStringLiteral("L'imprimante « %1 » %2 : rien n'a été imprimé.").arg(imprimante, raison).toStdString()),
+      FImprimante(imprimante), FRaison(raison)
+{
+}
+
+static std::string MessageApresCopies(const QString &imprimante, const QString &raison, int imprimees, int copies)
+{
+    const QString dites = imprimees > 1 ? QStringLiteral("%1 copies sur %2 ont été imprimées")
+                                        : QStringLiteral("%1 copie sur %2 a été imprimée");
+    return QStringLiteral("L'imprimante « %1 » %2 : %3.")
+        .arg(imprimante, raison, dites.arg(imprimees).arg(copies))
+        .toStdString();
+}
+
+ETravailRefuse::ETravailRefuse(const ETravailRefuse &refus, int imprimees, int copies)
+    : std::runtime_error(imprimees > 0 ? MessageApresCopies(refus.FImprimante, refus.FRaison, imprimees, copies)
+                                       : std::string(refus.what())),
+      FImprimante(refus.FImprimante), FRaison(refus.FRaison), FImprimees(std::max(imprimees, 0))
 {
 }
 

@@ -51,11 +51,21 @@ public:
 };
 
 // The printer does not take the job: a queue that refuses jobs, a print server that does not
-// answer, a job that the print system did not create. Nothing was printed.
+// answer, a job that the print system did not create. Nothing of that job was printed; the
+// copies of the run before it were.
 class ETravailRefuse : public std::runtime_error {
 public:
     // `raison` completes "L'imprimante « X » ...".
     ETravailRefuse(const QString &imprimante, const QString &raison);
+    // The same refusal once `imprimees` of the run's `copies` have printed, which it says.
+    ETravailRefuse(const ETravailRefuse &refus, int imprimees, int copies);
+
+    int CopiesImprimees() const { return FImprimees; }
+
+private:
+    QString FImprimante;
+    QString FRaison;
+    int FImprimees = 0;
 };
 
 // The page of every print job, set on the printer as the system or the print dialog hands it
