@@ -40,7 +40,7 @@ QLineEdit *CreerEdit(const QString &nom, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(nom);
-    RefuserHors1252(edit, LongueurMaxChamp);
+    RefuserHors1252(edit);
     return edit;
 }
 

@@ -7,7 +7,7 @@
 
 QValidator::State TValidateur1252::validate(QString &texte, int &) const
 {
-    if (FLongueurMax >= 0 && texte.size() > FLongueurMax)
+    if (texte.size() > FLongueurMax)
         return Invalid;
     for (QChar c : texte)
         if (!Codec1252::PeutEncoder(c))
@@ -17,11 +17,7 @@ QValidator::State TValidateur1252::validate(QString &texte, int &) const
 
 void RefuserHors1252(QLineEdit *edit)
 {
-    edit->setValidator(new TValidateur1252(edit));
-}
-
-void RefuserHors1252(QLineEdit *edit, int longueurMax)
-{
+    const int longueurMax = edit->maxLength();
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setValidator(new TValidateur1252(edit, longueurMax));
 }

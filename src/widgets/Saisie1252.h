@@ -10,15 +10,16 @@ constexpr int LongueurMaxChamp = 32767;
 
 class TValidateur1252 : public QValidator {
 public:
-    // A text longer than `longueurMax` (when it is not -1) is refused too.
-    explicit TValidateur1252(QObject *parent, int longueurMax = -1) : QValidator(parent), FLongueurMax(longueurMax) {}
+    // A text longer than `longueurMax` is refused too.
+    TValidateur1252(QObject *parent, int longueurMax) : QValidator(parent), FLongueurMax(longueurMax) {}
     State validate(QString &texte, int &position) const override;
 
 private:
     int FLongueurMax;
 };
 
+// `edit` refuses, typed or pasted, what the season file cannot hold, and, whole, a text longer
+// than the field takes (its maxLength as set before: LongueurMaxChamp unless the field sets its
+// own). The edit's own limit would cut a paste without a word, so it is lifted and the validator
+// refuses instead.
 void RefuserHors1252(QLineEdit *edit);
-// Also refuses, whole, a text longer than `longueurMax`: the edit's own limit would cut a paste
-// without a word, so it is lifted and the validator refuses instead.
-void RefuserHors1252(QLineEdit *edit, int longueurMax);

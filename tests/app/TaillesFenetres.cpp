@@ -2,6 +2,7 @@
 // label shorter than it asks to be, no label narrower than its text or off its edit's text line,
 // and no list column shown narrower than its header or than the texts of its rows.
 
+#include "DialoguesDuProgramme.h"
 #include "app/Fenetres.h"
 #include "app/MainFrame.h"
 #include "common/Dessin.h"
@@ -279,38 +280,8 @@ TEST(TaillesFenetres, ChaqueDialogueALaTailleOuIlSOuvre)
     f.FichePublipostage->SetExercice(&exercice);
     TFicheProtection protection(&main);
 
-    QWidget *fenetres[] = {
-        f.AboutForm,
-        f.FichePrintProgress,
-        f.FicheProtectionDocument,
-        f.FicheSaisieCommentaire,
-        f.FicheChoixChamps,
-        f.FicheImpressionAdherent,
-        f.FicheImpressionCorrespondant,
-        f.FicheCorrespondant,
-        f.FicheCriteresRequete,
-        f.FicheImpressionCompta,
-        f.FicheImpressionCompet,
-        f.FicheImpressionAdherents,
-        f.FichePreferences,
-        f.FicheCartesMeteo,
-        f.FicheImports,
-        f.FicheChoixImpressionCompet,
-        f.FicheAideTouches,
-        f.FicheTableauCompet,
-        f.FicheParticipant,
-        f.FichePlaceParticipant,
-        f.FicheCompet,
-        f.FicheEcriture,
-        f.FicheCompte,
-        f.FicheMouvementsCompta,
-        f.FicheDepotsBancaires,
-        f.FicheListeComptes,
-        f.FicheAdherent,
-        f.FichePublipostage,
-        f.FicheSpecialite,
-        &protection,
-    };
+    std::vector<QWidget *> fenetres = DialoguesDuProgramme(f);
+    fenetres.push_back(&protection);
     std::set<std::string> defauts;
     for (QWidget *fenetre : fenetres) {
         ASSERT_NE(fenetre, nullptr);

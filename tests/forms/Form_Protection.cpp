@@ -17,7 +17,6 @@ TEST(FicheProtection, Fenetre)
     EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Protection"));
     auto *edit = fiche.findChild<QLineEdit *>(QStringLiteral("EditMotPasse"));
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->maxLength(), 20);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
     auto *ok = fiche.findChild<QPushButton *>(QStringLiteral("BoutonOk"));
     ASSERT_NE(ok, nullptr);

@@ -72,7 +72,6 @@ TEST(FicheProtectionDocument, Fenetre)
         SCOPED_TRACE(QString::fromUtf16(nom).toStdString());
         QLineEdit *edit = Edit(fiche, nom);
         ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->maxLength(), 20);
         EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
         // Only what the season file can hold is typed.
         edit->insert(u"aΩ"_s);

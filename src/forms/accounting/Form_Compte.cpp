@@ -62,7 +62,7 @@ TFicheCompte::TFicheCompte(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFic
     EditNumero = new TEditMonetaire(this);
     EditNumero->setObjectName(QStringLiteral("EditNumero"));
     // The number is a text of the file: what is pasted is held to what the file can hold.
-    RefuserHors1252(EditNumero, LongueurMaxChamp);
+    RefuserHors1252(EditNumero);
     connect(EditNumero, &QLineEdit::textChanged, this, &TFicheCompte::EditNumeroChange);
     EditIntitule = CreerEdit(QStringLiteral("EditIntitule"), this);
     EditInfos = new TMemo(this);

@@ -3,7 +3,7 @@
 #include "common/Utilitaires.h"
 #include "competition/Compets.h"
 #include "widgets/BoutonsDialogue.h"
-#include "widgets/Saisie1252.h"
+#include "widgets/Controles.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -15,15 +15,9 @@
 TFicheParticipant::TFicheParticipant(QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheParticipant"), QStringLiteral("Participant"))
 {
-    const auto edit = [this](const QString &nom) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(nom);
-        RefuserHors1252(e);
-        return e;
-    };
-    EditNom = edit(QStringLiteral("EditNom"));
-    EditPrenom = edit(QStringLiteral("EditPrenom"));
-    EditClub = edit(QStringLiteral("EditClub"));
+    EditNom = CreerEdit(QStringLiteral("EditNom"), this);
+    EditPrenom = CreerEdit(QStringLiteral("EditPrenom"), this);
+    EditClub = CreerEdit(QStringLiteral("EditClub"), this);
     connect(EditNom, &QLineEdit::textChanged, this, &TFicheParticipant::EditChange);
     connect(EditPrenom, &QLineEdit::textChanged, this, &TFicheParticipant::EditChange);
     // OK checks the name first.

@@ -7,7 +7,7 @@
 #include "document/Exercice.h"
 #include "forms/members/Form_ImpressionCorrespondant.h"
 #include "widgets/BoutonsDialogue.h"
-#include "widgets/Saisie1252.h"
+#include "widgets/Controles.h"
 #include "widgets/URLLabel.h"
 
 #include <QComboBox>
@@ -27,13 +27,6 @@ template <class T> T *Nomme(T *controle, const QString &nom)
 {
     controle->setObjectName(nom);
     return controle;
-}
-
-QLineEdit *Edit(const QString &nom, QWidget *parent)
-{
-    auto *edit = Nomme(new QLineEdit(parent), nom);
-    RefuserHors1252(edit);
-    return edit;
 }
 
 QPushButton *BoutonPoints(const QString &nom, const QString &bulle, QWidget *parent)
@@ -90,21 +83,21 @@ TFicheCorrespondant::TFicheCorrespondant(TFenetre<TFicheImpressionCorrespondant>
 QWidget *TFicheCorrespondant::CreerPageGeneral()
 {
     PageGeneral = Nomme(new QWidget, QStringLiteral("PageGeneral"));
-    EditNom = Edit(QStringLiteral("EditNom"), PageGeneral);
+    EditNom = CreerEdit(QStringLiteral("EditNom"), PageGeneral);
     connect(EditNom, &QLineEdit::textChanged, this, &TFicheCorrespondant::EditNomChange);
     EditAdresse = Nomme(new TMemo(PageGeneral), QStringLiteral("EditAdresse"));
     EditAdresse->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditAdresse->setFixedHeight(EditAdresse->fontMetrics().lineSpacing() * 3 + 12);
     EditCodePostal = Nomme(new TEditMasque(MasqueCodePostal, PageGeneral), QStringLiteral("EditCodePostal"));
-    EditVille = Edit(QStringLiteral("EditVille"), PageGeneral);
+    EditVille = CreerEdit(QStringLiteral("EditVille"), PageGeneral);
     EditTel1 = Nomme(new TEditMasque(MasqueTelephone, PageGeneral), QStringLiteral("EditTel1"));
     EditTel2 = Nomme(new TEditMasque(MasqueTelephone, PageGeneral), QStringLiteral("EditTel2"));
     EditFax = Nomme(new TEditMasque(MasqueTelephone, PageGeneral), QStringLiteral("EditFax"));
-    EditEMail = Edit(QStringLiteral("EditEMail"), PageGeneral);
+    EditEMail = CreerEdit(QStringLiteral("EditEMail"), PageGeneral);
     BoutonEnvoyerEMail = BoutonPoints(QStringLiteral("BoutonEnvoyerEMail"),
                                       QStringLiteral("Envoie un mail à l'adresse ci-contre..."), PageGeneral);
     connect(BoutonEnvoyerEMail, &QPushButton::clicked, this, &TFicheCorrespondant::BoutonEnvoyerEMailClick);
-    EditSiteWeb = Edit(QStringLiteral("EditSiteWeb"), PageGeneral);
+    EditSiteWeb = CreerEdit(QStringLiteral("EditSiteWeb"), PageGeneral);
     BoutonOuvrirSiteWeb = BoutonPoints(QStringLiteral("BoutonOuvrirSiteWeb"),
                                        QStringLiteral("Ouvre le site Web ci-contre..."), PageGeneral);
     connect(BoutonOuvrirSiteWeb, &QPushButton::clicked, this, &TFicheCorrespondant::BoutonOuvrirSiteWebClick);
