@@ -7,6 +7,7 @@
 #include "common/ErreurMessage.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -44,6 +45,11 @@ struct TEtatCopies {
     int Imprimees = 0;
     // Neither printed nor ended otherwise (cancelled in the print system) yet.
     int AImprimer = 0;
+    // The titles of those that the print system ended without printing them (cancelled from
+    // outside the run, or aborted by the printer's software).
+    QStringList NonImprimees;
+    // The printer is stopped: the copies wait for it to be started again.
+    bool ImprimanteArretee = false;
 };
 
 class TApplicationTexte {

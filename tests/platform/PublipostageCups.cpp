@@ -58,6 +58,15 @@ QString EcrireLettre(const QTemporaryDir &dossier)
     return lettre;
 }
 
+// A run's folder: the letter, and the folder LibreOffice keeps its files in.
+struct TDossierPasse {
+    TDossierPasse() { QDir().mkpath(Temporaire); }
+
+    QTemporaryDir Dossier;
+    QString Lettre = EcrireLettre(Dossier);
+    QString Temporaire = Dossier.filePath(QStringLiteral("tmp"));
+};
+
 // The processes of LibreOffice whose command line names `dossier` (the run's profile lies there).
 QStringList ProcessusLibreOffice(const QString &dossier)
 {
@@ -199,12 +208,9 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
     serveur.Retenir(3);
-    QTemporaryDir dossier;
-    const QString lettre = EcrireLettre(dossier);
-    ASSERT_FALSE(lettre.isEmpty());
-    const QString temporaire = dossier.filePath(u"tmp"_s);
-    QDir().mkpath(temporaire);
-    TPasse passe(12, temporaire);
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(12, dossier.Temporaire);
     TFichePrintProgress &progression = passe.Progression;
 
     const QString attendu = u"Lettres préparées : 12 sur 12, imprimées : 3"_s;
@@ -221,7 +227,7 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
         progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
     });
     guet.start(50);
-    LancerPublipostage(passe.Fiche, lettre);
+    LancerPublipostage(passe.Fiche, dossier.Lettre);
 
     EXPECT_TRUE(vu.endsWith(attendu)) << vu.toStdString();
     EXPECT_EQ(barre, 3);
@@ -232,8 +238,51 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     EXPECT_GE(bilan.Annules, 1);
     EXPECT_EQ(bilan.Autres, QStringList());
     EXPECT_TRUE(passe.Messages.Textes().empty());
-    EXPECT_EQ(Contenu(temporaire), QStringList());
+    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
     EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 0);
+}
+
+// A printer stopped while the letters wait for it is said in the progress window; a letter that
+// the print system ends without printing it (cancelled there by someone else) is named once the
+// run is over, and the others print.
+TEST(PublipostageCups, UneLettreQueLaFileNImprimePasEstDite)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Administrer(u"cupsdisable"_s, {TServeurCups::QueuePdf});
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(3, dossier.Temporaire);
+
+    // Once the three letters wait in the stopped queue, the second is cancelled there (the
+    // server numbers its jobs from 1, in the order they came) and the printer started again.
+    const QString arretee = u"\nL'imprimante est arrêtée : les lettres attendent qu'elle soit remise en route."_s;
+    QString vu;
+    QDeadlineTimer limite(120000);
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        const QString etat = passe.Progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
+        if (!vu.isEmpty() || ((!etat.endsWith(arretee) || serveur.TravauxEnAttente() < 3) && !limite.hasExpired()))
+            return;
+        vu = etat;
+        serveur.Administrer(u"cancel"_s, {u"2"_s});
+        serveur.Administrer(u"cupsenable"_s, {TServeurCups::QueuePdf});
+    });
+    guet.start(50);
+    LancerPublipostage(passe.Fiche, dossier.Lettre);
+
+    EXPECT_EQ(vu, u"Impression des lettres...\nLettres préparées : 3 sur 3, imprimées : 0"_s + arretee);
+    EXPECT_EQ(passe.Messages.Textes(),
+              std::vector<QString>{u"Le système d'impression n'a pas imprimé la lettre de M002 : elle a été annulée "
+                                   u"ou abandonnée dans la file d'impression."_s});
+    const TBilan bilan = Bilan(serveur);
+    EXPECT_EQ(bilan.Imprimes, 2);
+    EXPECT_EQ(bilan.Annules, 1);
+    EXPECT_EQ(bilan.Autres, QStringList());
+    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+    // The run was not stopped: it goes to the history.
+    EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 1);
 }
 
 // The program ended while its LibreOffice prints leaves no LibreOffice printing: ended by the
@@ -247,16 +296,15 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
         TServeurCups serveur;
         ASSERT_TRUE(serveur.Demarre());
         serveur.Retenir(1);
-        QTemporaryDir dossier;
-        const QString temporaire = dossier.filePath(u"tmp"_s);
-        QDir().mkpath(temporaire);
+        const TDossierPasse dossier;
+        const QString &temporaire = dossier.Temporaire;
         QProcess enfant;
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         environnement.insert(u"KORVANEL_CUPS"_s, serveur.Adresse());
-        environnement.insert(u"KORVANEL_LETTRE"_s, EcrireLettre(dossier));
+        environnement.insert(u"KORVANEL_LETTRE"_s, dossier.Lettre);
         environnement.insert(u"KORVANEL_TEMPORAIRE"_s, temporaire);
         // The child's own temporary files go where this test removes them.
-        environnement.insert(u"TMPDIR"_s, dossier.path());
+        environnement.insert(u"TMPDIR"_s, dossier.Dossier.path());
         enfant.setProcessEnvironment(environnement);
         enfant.setProcessChannelMode(QProcess::MergedChannels);
         enfant.start(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
@@ -294,7 +342,7 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
             EXPECT_LE(bilan.Imprimes, 2);
             EXPECT_GE(bilan.Annules, 1);
             EXPECT_EQ(bilan.Retenus, 0);
-            EXPECT_EQ(Contenu(temporaire), QStringList());
+            EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
         }
     }
 }

@@ -98,7 +98,12 @@ private:
             return T.ImpressionsEnCours > 0 ? T.ImpressionsEnCours-- : 0;
         }
         // What it hands over is printed at once.
-        TEtatCopies EtatCopies() override { return {int(T.Imprimees.size()), 0}; }
+        TEtatCopies EtatCopies() override
+        {
+            TEtatCopies etat;
+            etat.Imprimees = int(T.Imprimees.size());
+            return etat;
+        }
         void Quit() override { T.Journal.append(QStringLiteral("Quit")); }
 
     private:

@@ -548,6 +548,40 @@ void TFichePublipostage::BoutonLancerPublipostageClick()
             QStringLiteral("Lancement d'un publipostage avec le fichier \"%1\"").arg(fichier));
 }
 
+namespace {
+
+// What the progress window says while the letters print: what the run does, how many letters it
+// has prepared and how many have come out, and a printer that keeps them waiting.
+QString EtatDesLettres(const QString &etat, int preparees, int lettres, const TEtatCopies &copies)
+{
+    QString texte = etat + QStringLiteral("\nLettres préparées : %1 sur %2, imprimées : %3")
+                               .arg(preparees)
+                               .arg(lettres)
+                               .arg(copies.Imprimees);
+    if (copies.ImprimanteArretee)
+        texte += QStringLiteral("\nL'imprimante est arrêtée : les lettres attendent qu'elle soit remise en route.");
+    return texte;
+}
+
+// The letters that the print system ended without printing them, by their jobs' titles.
+QString LettresNonImprimees(const QStringList &titres)
+{
+    // A member's title ends with a blank when the first name is empty.
+    QStringList noms;
+    for (const QString &titre : titres)
+        noms.append(titre.trimmed());
+    if (noms.size() == 1)
+        return QStringLiteral("Le système d'impression n'a pas imprimé la lettre de %1 : elle a été annulée ou "
+                              "abandonnée dans la file d'impression.")
+            .arg(noms.front());
+    return QStringLiteral("Le système d'impression n'a pas imprimé %1 lettres, annulées ou abandonnées dans la file "
+                          "d'impression : %2.")
+        .arg(noms.size())
+        .arg(noms.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents,
                                  const std::vector<const TCorrespondant *> &correspondants, bool &annule)
 {
@@ -577,10 +611,7 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
             const TEtatCopies copies = application->EtatCopies();
             for (; imprimees < copies.Imprimees; ++imprimees)
                 FProgression->Avancer();
-            FProgression->AfficherEtat(etat + QStringLiteral("\nLettres préparées : %1 sur %2, imprimées : %3")
-                                                  .arg(preparees)
-                                                  .arg(lettres)
-                                                  .arg(copies.Imprimees));
+            FProgression->AfficherEtat(EtatDesLettres(etat, preparees, lettres, copies));
             return copies;
         };
         // Hands one copy to the word processor, which prints in the background, and discards it.
@@ -622,8 +653,11 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         }
         while (!annule && afficher().AImprimer != 0 && !estAnnule())
             Attendre(AttenteImpressionMs);
+        const QStringList nonImprimees = annule ? QStringList() : application->EtatCopies().NonImprimees;
         FProgression->AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
         application->Quit();
+        if (!nonImprimees.isEmpty())
+            AfficherMessage(LettresNonImprimees(nonImprimees), QStringLiteral("Publipostage"), Mb::Erreur);
     } catch (const EErreurTraitementTexte &erreur) {
         application->Quit();
         // A cancel stops the word processor where it was: no error of the user's.

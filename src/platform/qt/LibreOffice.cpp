@@ -279,7 +279,7 @@ public:
     {
         Verifier();
         Suivre(false);
-        return {FImprimees, int(FEnAttente.size() + FLot.size() + FEnFile.size())};
+        return {FImprimees, int(FEnAttente.size() + FLot.size() + FEnFile.size()), FNonImprimees, FArretee};
     }
 
     void Quit() override
@@ -493,6 +493,7 @@ private:
         if (!liste)
             return; // asked again later
         const std::vector<TTravailImpression> &travaux = *liste;
+        FArretee = QueueArretee(FQueue).value_or(FArretee);
         for (const TTravailImpression &travail : travaux) {
             if (travail.Id <= FDernierAvant || FTravauxVus.contains(travail.Id))
                 continue;
@@ -516,8 +517,13 @@ private:
                 return true;
             }
             copie.Etat = travail->Etat;
-            return travail->Fini();
+            if (!travail->Fini())
+                return false;
+            FNonImprimees.append(copie.Titre);
+            return true;
         });
+        if (FEnFile.empty())
+            FArretee = false;
     }
 
     // The jobs of the run waiting in the queue are cancelled; the one the printer is printing is
@@ -563,6 +569,8 @@ private:
     std::vector<TCopie> FLot; // being printed
     std::vector<TCopie> FEnFile; // printed by LibreOffice, their jobs not done in the print system
     int FImprimees = 0;
+    QStringList FNonImprimees; // ended in the print system without printing
+    bool FArretee = false; // the queue is stopped, as last read
     QString FQueue; // printing on the default printer: its queue
     int FDernierAvant = 0; // the queue's last job when the run began
     std::set<int> FTravauxVus; // the jobs found for a copy

@@ -71,6 +71,17 @@ std::optional<std::vector<TTravailImpression>> TravauxUtilisateur(const QString 
     return travaux;
 }
 
+std::optional<bool> QueueArretee(const QString &queue)
+{
+    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    if (!destination)
+        return std::nullopt;
+    const char *etat = cupsGetOption("printer-state", destination->num_options, destination->options);
+    const bool arretee = etat && qstrcmp(etat, "5") == 0; // IPP_PSTATE_STOPPED
+    cupsFreeDests(1, destination);
+    return arretee;
+}
+
 bool AnnulerTravail(const QString &queue, int id)
 {
     return cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), id, 0) == IPP_STATUS_OK;
