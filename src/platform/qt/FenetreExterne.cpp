@@ -16,15 +16,21 @@ template <class T> using TReponse = std::unique_ptr<T, TLiberation>;
 
 xcb_atom_t Atome(xcb_connection_t *connexion, const char *nom)
 {
+    xcb_generic_error_t *erreur = nullptr;
     const TReponse<xcb_intern_atom_reply_t> reponse(
-        xcb_intern_atom_reply(connexion, xcb_intern_atom(connexion, 1, uint16_t(std::strlen(nom)), nom), nullptr));
+        xcb_intern_atom_reply(connexion, xcb_intern_atom(connexion, 1, uint16_t(std::strlen(nom)), nom), &erreur));
+    const TReponse<xcb_generic_error_t> liberation(erreur);
     return reponse ? reponse->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QByteArray Propriete(xcb_connection_t *connexion, xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type)
 {
+    // A window of the list may close while it is read: its error is taken here, not left to
+    // Qt's event loop, which would report it.
+    xcb_generic_error_t *erreur = nullptr;
     const TReponse<xcb_get_property_reply_t> reponse(
-        xcb_get_property_reply(connexion, xcb_get_property(connexion, 0, fenetre, nom, type, 0, 1u << 16), nullptr));
+        xcb_get_property_reply(connexion, xcb_get_property(connexion, 0, fenetre, nom, type, 0, 1u << 16), &erreur));
+    const TReponse<xcb_generic_error_t> liberation(erreur);
     if (!reponse)
         return {};
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reponse.get())),
