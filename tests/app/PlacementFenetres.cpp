@@ -9,6 +9,7 @@
 #include "competition/Compets.h"
 #include "document/Exercice.h"
 #include "forms/competitions/Form_Compet.h"
+#include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
 
@@ -48,9 +49,8 @@ void SurEcran(const char *test, int largeur, int hauteur, double echelle)
     QProcess enfant;
     enfant.setProcessEnvironment(environnement);
     enfant.setProcessChannelMode(QProcess::MergedChannels);
-    enfant.start(QCoreApplication::applicationFilePath(),
-                 {u"-platform"_s, u"offscreen:configfile="_s + configuration.fileName(),
-                  u"--gtest_filter="_s + QString::fromLatin1(test)});
+    DemarrerCopieDuProgramme(enfant, QString::fromLatin1(test),
+                             {u"-platform"_s, u"offscreen:configfile="_s + configuration.fileName()});
     ASSERT_TRUE(enfant.waitForFinished(60000));
     const QString sortie = QString::fromLocal8Bit(enfant.readAll());
     EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();

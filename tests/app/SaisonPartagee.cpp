@@ -7,6 +7,7 @@
 #include "components/Memo.h"
 #include "document/Exercice.h"
 #include "platform/VerrouSaison.h"
+#include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
 
 #include <QAction>
@@ -50,9 +51,7 @@ public:
         environnement.insert(QString::fromLatin1(VariableSaison), saison);
         FProcessus.setProcessEnvironment(environnement);
         FProcessus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        FProcessus.start(
-            QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
-            {u"--gtest_also_run_disabled_tests"_s, u"--gtest_filter=AutreKorvanel.DISABLED_SurLaSaisonPartagee"_s});
+        DemarrerCopieDuProgramme(FProcessus, u"AutreKorvanel.DISABLED_SurLaSaisonPartagee"_s);
         EXPECT_TRUE(FProcessus.waitForStarted(10000));
     }
     ~TAutreKorvanel()

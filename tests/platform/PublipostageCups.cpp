@@ -12,6 +12,7 @@
 #include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
 #include "support/ImpressionPdf.h"
 #include "support/ServeurCups.h"
@@ -307,9 +308,7 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
         environnement.insert(u"TMPDIR"_s, dossier.Dossier.path());
         enfant.setProcessEnvironment(environnement);
         enfant.setProcessChannelMode(QProcess::MergedChannels);
-        enfant.start(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath(),
-                     {u"--gtest_also_run_disabled_tests"_s,
-                      u"--gtest_filter=PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s});
+        DemarrerCopieDuProgramme(enfant, u"PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s);
         ASSERT_TRUE(enfant.waitForStarted(10000));
         // Mid-run: LibreOffice prints, the first letter has come out, the second is being
         // printed and more wait behind it.
