@@ -286,6 +286,28 @@ TEST(PublipostageCups, UneLettreQueLaFileNImprimePasEstDite)
     EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 1);
 }
 
+// A default queue that refuses jobs, which LibreOffice does not report: the merge says so before
+// any letter is prepared, and nothing is printed nor left on disk.
+TEST(PublipostageCups, UneQueueQuiRefuseLesTravauxArreteLaPasse)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Administrer(u"cupsreject"_s, {TServeurCups::QueuePdf});
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(2, dossier.Temporaire);
+    LancerPublipostage(passe.Fiche, dossier.Lettre);
+
+    EXPECT_EQ(
+        passe.Messages.Textes(),
+        std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\nBoutonLancerPublipostageClick : "
+                             u"l'imprimante « Korvanel_PDF » n'accepte pas de travaux.\nContacter l'auteur."_s});
+    serveur.Administrer(u"cupsaccept"_s, {TServeurCups::QueuePdf});
+    EXPECT_TRUE(serveur.Travaux().empty());
+    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+}
+
 // The program ended while its LibreOffice prints leaves no LibreOffice printing: ended by the
 // session (SIGTERM), its run ends as Annuler ends it, its copies removed and the letters waiting
 // in the print system cancelled; killed, its LibreOffice ends with it.

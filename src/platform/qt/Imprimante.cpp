@@ -1,6 +1,7 @@
 #include "platform/qt/Imprimante.h"
 
 #include "common/CanevasCadre.h"
+#include "platform/qt/TravauxImpression.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -142,13 +143,10 @@ void VerifierAccepteTravaux(const QPrinter &imprimante)
 {
     if (imprimante.outputFormat() != QPrinter::NativeFormat)
         return;
-    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, NomQueue(imprimante).constData(), nullptr);
-    if (!destination)
+    const std::optional<TEtatQueue> etat = EtatQueue(QString::fromLocal8Bit(NomQueue(imprimante)));
+    if (!etat)
         throw Refus(imprimante, IPP_STATUS_ERROR_NOT_FOUND);
-    const char *accepte = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
-    const bool refuse = accepte && qstrcmp(accepte, "false") == 0;
-    cupsFreeDests(1, destination);
-    if (refuse)
+    if (!etat->AccepteTravaux)
         throw Refus(imprimante, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
 }
 

@@ -326,6 +326,8 @@ public:
                 FQueue = queue;
                 FDernierAvant = *dernier;
             }
+            if (const QString refus = RefusDeLaQueue(); !refus.isEmpty())
+                Echec(refus);
         } else {
             copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(copie.Titre + QStringLiteral(".pdf"));
             QFile::remove(copie.Sortie);
@@ -383,6 +385,18 @@ private:
     // A copy holds a member's data: it goes as soon as it is printed, or will never be.
     static void Retirer(const TCopie &copie) { QDir(QFileInfo(copie.Fichier).absolutePath()).removeRecursively(); }
 
+    // Why the run's queue takes no job now; empty when it does, or when the print system does not
+    // say (the jobs' follow-up tells then).
+    QString RefusDeLaQueue() const
+    {
+        if (FQueue.isEmpty())
+            return {};
+        const std::optional<TEtatQueue> etat = EtatQueue(FQueue);
+        if (etat && !etat->AccepteTravaux)
+            return QStringLiteral("l'imprimante « %1 » n'accepte pas de travaux.").arg(FQueue);
+        return {};
+    }
+
     // Starts LibreOffice on the waiting copies once it is free and either a whole group waits
     // or no copy has come for a while: the merge has filled what it had, or waits on the print.
     void Relancer()
@@ -392,6 +406,12 @@ private:
         const int lot = std::max(1, FOptions.CopiesParDemarrage);
         if (int(FEnAttente.size()) < lot && FDepuis.elapsed() < FOptions.AttenteLotMs) {
             FAttenteLot.start(int(FOptions.AttenteLotMs - FDepuis.elapsed()));
+            return;
+        }
+        // LibreOffice answers success when the queue refused its jobs: a queue that stopped
+        // taking them since the run began stops the run.
+        if (const QString refus = RefusDeLaQueue(); !refus.isEmpty()) {
+            Abandonner(refus);
             return;
         }
         const auto fin = FEnAttente.begin() + std::min<std::ptrdiff_t>(lot, std::ptrdiff_t(FEnAttente.size()));
@@ -493,7 +513,8 @@ private:
         if (!liste)
             return; // asked again later
         const std::vector<TTravailImpression> &travaux = *liste;
-        FArretee = QueueArretee(FQueue).value_or(FArretee);
+        if (const std::optional<TEtatQueue> etat = EtatQueue(FQueue))
+            FArretee = etat->Arretee;
         for (const TTravailImpression &travail : travaux) {
             if (travail.Id <= FDernierAvant || FTravauxVus.contains(travail.Id))
                 continue;

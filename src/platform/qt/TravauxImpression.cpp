@@ -71,15 +71,20 @@ std::optional<std::vector<TTravailImpression>> TravauxUtilisateur(const QString 
     return travaux;
 }
 
-std::optional<bool> QueueArretee(const QString &queue)
+std::optional<TEtatQueue> EtatQueue(const QString &queue)
 {
     cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
     if (!destination)
         return std::nullopt;
-    const char *etat = cupsGetOption("printer-state", destination->num_options, destination->options);
-    const bool arretee = etat && qstrcmp(etat, "5") == 0; // IPP_PSTATE_STOPPED
+    const auto option = [destination](const char *nom) {
+        return cupsGetOption(nom, destination->num_options, destination->options);
+    };
+    const char *accepte = option("printer-is-accepting-jobs");
+    const char *etat = option("printer-state");
+    const TEtatQueue etatQueue{!(accepte && qstrcmp(accepte, "false") == 0),
+                               etat && qstrcmp(etat, "5") == 0}; // IPP_PSTATE_STOPPED
     cupsFreeDests(1, destination);
-    return arretee;
+    return etatQueue;
 }
 
 bool AnnulerTravail(const QString &queue, int id)

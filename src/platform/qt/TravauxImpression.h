@@ -24,8 +24,13 @@ std::optional<int> DernierTravail(const QString &queue);
 // This user's jobs on the queue, every state, in the order they were made; nothing when the
 // print system does not answer.
 std::optional<std::vector<TTravailImpression>> TravauxUtilisateur(const QString &queue);
-// Whether the queue is stopped (its printer waits to be started again); nothing when the print
-// system does not answer.
-std::optional<bool> QueueArretee(const QString &queue);
+// What the print system says of a queue: whether it takes jobs, and whether it is stopped (its
+// printer waits to be started again, the jobs it takes wait in it).
+struct TEtatQueue {
+    bool AccepteTravaux = true;
+    bool Arretee = false;
+};
+// Nothing when the queue does not exist or the print system does not answer.
+std::optional<TEtatQueue> EtatQueue(const QString &queue);
 // Cancels one job; false when the print system refused.
 bool AnnulerTravail(const QString &queue, int id);
