@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -380,4 +381,39 @@ TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
     TPasse passe(100, qEnvironmentVariable("KORVANEL_TEMPORAIRE"));
     LancerPublipostage(passe.Fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
     EXPECT_TRUE(passe.Messages.Textes().empty());
+}
+
+// A session whose locale is not installed: LibreOffice, which reads the names of the copies in
+// the locale's character set, must still find a copy named with accents and print it, titled
+// with the member's name.
+TEST(PublipostageCups, UneLocaleAbsenteImprimeLesNomsAccentues)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(0, dossier.Temporaire);
+    auto adherent = std::make_unique<TAdherent>(&passe.Exercice.Adherents());
+    adherent->SetNom(u"Dupont"_s);
+    adherent->SetPrenom(u"Éloïse"_s);
+    passe.Exercice.Adherents().AjouterAdherent(std::move(adherent));
+    {
+        const QByteArray avant = qgetenv("LC_ALL");
+        const auto remettre = qScopeGuard([&avant] {
+            if (avant.isNull())
+                qunsetenv("LC_ALL");
+            else
+                qputenv("LC_ALL", avant);
+        });
+        qputenv("LC_ALL", "xx_XX.UTF-8");
+        LancerPublipostage(passe.Fiche, dossier.Lettre);
+    }
+
+    EXPECT_EQ(passe.Messages.Textes(), std::vector<QString>());
+    const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux();
+    ASSERT_EQ(travaux.size(), 1u);
+    EXPECT_EQ(travaux[0].Titre, u"Dupont Éloïse"_s);
+    EXPECT_EQ(travaux[0].Etat, u"completed"_s);
+    EXPECT_TRUE(TImpressionPdf::TextePage(travaux[0].Fichier, 1).contains(u"Bonjour Éloïse Dupont"_s));
 }

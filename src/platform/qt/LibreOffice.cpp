@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <langinfo.h>
 #include <memory>
 #include <optional>
 #include <set>
@@ -96,6 +98,20 @@ void Arreter(QProcess &processus)
     processus.waitForFinished(5000);
 }
 
+// Whether the locale that the environment names, as a program started now gets it, reads file
+// names in UTF-8. LibreOffice reads its command line's in that character set: under a locale
+// that is not installed (the C one then), a copy named "Dupont Éloïse" is not found, and
+// LibreOffice still answers success.
+bool LocaleUtf8()
+{
+    const locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t(nullptr));
+    if (locale == locale_t(nullptr))
+        return false;
+    const bool utf8 = qstrcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+    freelocale(locale);
+    return utf8;
+}
+
 // LibreOffice runs in a session of its own, so that it is stopped whole (the wrapper scripts,
 // oosplash and soffice.bin) and a terminal's Ctrl+C reaches the program alone. It ends with the
 // program whatever ends it: a shell in front of it is told of the program's end and kills the
@@ -114,6 +130,8 @@ void Demarrer(QProcess &processus, const QString &programme, const QStringList &
     processus.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("TMPDIR"), temporaire);
+    if (!LocaleUtf8())
+        environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     processus.setProcessEnvironment(environnement);
     const pid_t parent = ::getpid();
     processus.setChildProcessModifier([parent] {
