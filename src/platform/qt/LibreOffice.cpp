@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -153,6 +154,14 @@ QString EchecDeSortie(const QProcess &processus)
             .arg(NomLibreOffice)
             .arg(processus.exitCode());
     return {};
+}
+
+// LibreOffice answers success when it could not open a file it was given to print, and says so
+// on a line of its own output.
+bool DitUneErreur(const QByteArray &sortie)
+{
+    const QList<QByteArray> lignes = sortie.split('\n');
+    return std::any_of(lignes.begin(), lignes.end(), [](const QByteArray &l) { return l.startsWith("Error:"); });
 }
 
 QString PasDeReponse()
@@ -459,6 +468,8 @@ private:
     {
         FLimite.stop();
         QString echec = EchecDeSortie(*FProcessus);
+        if (echec.isEmpty() && DitUneErreur(FProcessus->readAll()))
+            echec = QStringLiteral("%1 n'a pas pu ouvrir une lettre à imprimer.").arg(NomLibreOffice);
         for (const TCopie &copie : FLot)
             if (echec.isEmpty() && !copie.Sortie.isEmpty() && QFileInfo(copie.Sortie).size() <= 0)
                 echec = QStringLiteral("%1 n'a rien imprimé.").arg(NomLibreOffice);
