@@ -13,8 +13,10 @@
 // placed by the top-left corner of its line; it is never mirrored, whatever the mapping.
 //
 // Implementations: TCanevasQt (CanevasQt.h) over a QPainter on a widget, a QPrinter or a
-// QImage; TCanevasComptage below, which draws nothing and serves the page counts. The tests
-// have their own, which records what is drawn.
+// QImage; TCanevasCadre (CanevasCadre.h), which every print job draws on, keeping each page to
+// draw it through a TCanevasQt inside what the printer prints; TCanevasComptage below, which
+// draws nothing and serves the page counts. The tests have their own, which records what is
+// drawn.
 //
 // Every drawing routine that changes the mapping, the pen or the font restores them before
 // it returns: TSauvegardeCanevas does it for the whole routine.

@@ -1,6 +1,5 @@
 #include "common/CanevasCadre.h"
 
-#include <QPagedPaintDevice>
 #include <algorithm>
 #include <utility>
 
@@ -52,8 +51,8 @@ void TCanevasCadre::DessinerImage(const TRect &destination, const QImage &image)
 void TCanevasCadre::NouvellePage()
 {
     TerminerPage();
-    if (auto *pages = dynamic_cast<QPagedPaintDevice *>(FPeintre.device()))
-        pages->newPage();
+    // It draws on the same painter.
+    FMesure.NouvellePage();
 }
 
 void TCanevasCadre::TerminerPage()

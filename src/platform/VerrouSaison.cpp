@@ -17,9 +17,10 @@ QString TVerrouSaison::NomVerrou(const QString &saison)
 
 TVerrouSaison::TResultat TVerrouSaison::Prendre()
 {
-    // A lock being made by another program has no content yet: a second try reads it.
+    // A lock being made by another program has no content yet: a second try, a moment later, reads
+    // it once written.
     for (int essai = 0; essai < 2; ++essai) {
-        if (FVerrou.tryLock(0))
+        if (FVerrou.tryLock(essai == 0 ? 0 : 100))
             return TResultat::Pris;
         if (FVerrou.error() != QLockFile::LockFailedError)
             return TResultat::Impossible;

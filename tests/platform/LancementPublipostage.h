@@ -4,6 +4,9 @@
 
 #include "document/Exercice.h"
 #include "forms/mailmerge/Form_Publipostage.h"
+#include "forms/members/Form_CriteresRequete.h"
+#include "forms/printing/Form_PrintProgress.h"
+#include "support/Enregistreur.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -19,6 +22,19 @@ inline void LancerPublipostage(TFichePublipostage &fiche, const QString &lettre,
     fiche.findChild<QPushButton *>(QStringLiteral("BoutonLancerPublipostage"))->click();
     fiche.hide();
 }
+
+// The mail merge's dialog on a season of its own, with its progress and criteria windows, the
+// messages recorded and the settings in a folder of their own.
+struct TBancPublipostage {
+    TBancPublipostage() { Fiche.SetExercice(&Exercice); }
+
+    TReglagesTemporaires Reglages;
+    TEnregistreurMessages Messages;
+    TExercice Exercice;
+    TFichePrintProgress Progression;
+    TFicheCriteresRequete Criteres;
+    TFichePublipostage Fiche{Progression, Criteres};
+};
 
 // Members named M001, M002…, in that order.
 inline void Membres(TExercice &exercice, int n)

@@ -30,7 +30,6 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -136,13 +135,9 @@ bool Termine(const QString &pid)
 }
 
 // The merge run from the dialog on every member, in folders of the test's own.
-class PasseDepuisLaFiche : public ::testing::Test {
+class PasseDepuisLaFiche : public ::testing::Test, protected TBancPublipostage {
 protected:
-    PasseDepuisLaFiche() : Temporaire(QDir(Dossier.path()).filePath(u"tmp"_s))
-    {
-        QDir().mkpath(Temporaire);
-        Fiche.SetExercice(&Exercice);
-    }
+    PasseDepuisLaFiche() : Temporaire(QDir(Dossier.path()).filePath(u"tmp"_s)) { QDir().mkpath(Temporaire); }
     void Lancer(const TOptionsLibreOffice &options, const QString &lettre)
     {
         FDemarrage.emplace(InstallerDemarrageTraitementTexte, DemarrageLibreOffice(options));
@@ -152,12 +147,6 @@ protected:
     QTemporaryDir Dossier;
     QString Temporaire;
     QString Lettre;
-    TReglagesTemporaires Reglages;
-    TEnregistreurMessages Messages;
-    TExercice Exercice;
-    TFichePrintProgress Progression;
-    TFicheCriteresRequete Criteres;
-    TFichePublipostage Fiche{Progression, Criteres};
     std::optional<TRemplacement<TDemarrageTraitementTexte>> FDemarrage;
 };
 

@@ -111,12 +111,11 @@ TBilan Bilan(TServeurCups &serveur)
 }
 
 // A run's set-up on `membres` members, LibreOffice keeping its files in `temporaire`.
-struct TPasse {
+struct TPasse : TBancPublipostage {
     TPasse(int membres, const QString &temporaire)
         : Demarrage(InstallerDemarrageTraitementTexte, DemarrageLibreOffice(Options(temporaire)))
     {
         Membres(Exercice, membres);
-        Fiche.SetExercice(&Exercice);
     }
 
     static TOptionsLibreOffice Options(const QString &temporaire)
@@ -126,12 +125,6 @@ struct TPasse {
         return options;
     }
 
-    TReglagesTemporaires Reglages;
-    TEnregistreurMessages Messages;
-    TExercice Exercice;
-    TFichePrintProgress Progression;
-    TFicheCriteresRequete Criteres;
-    TFichePublipostage Fiche{Progression, Criteres};
     const TRemplacement<TDemarrageTraitementTexte> Demarrage;
 };
 
@@ -142,41 +135,28 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
     ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
-    QTemporaryDir dossier;
-    const QString lettre = EcrireLettre(dossier);
-    ASSERT_FALSE(lettre.isEmpty());
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
 
-    TReglagesTemporaires reglages;
-    TEnregistreurMessages messages;
-    TExercice exercice;
+    TPasse passe(0, dossier.Temporaire); // on the default printer
     for (const auto &[nom, prenom, licence] :
          {std::tuple{u"Dupont"_s, u"Éloïse"_s, u"A-1234"_s}, std::tuple{u"Martin"_s, u"Jean"_s, u"B-77"_s}}) {
-        auto adherent = std::make_unique<TAdherent>(&exercice.Adherents());
+        auto adherent = std::make_unique<TAdherent>(&passe.Exercice.Adherents());
         adherent->SetNom(nom);
         adherent->SetPrenom(prenom);
         adherent->SetNumeroLicence(licence);
-        exercice.Adherents().AjouterAdherent(std::move(adherent));
+        passe.Exercice.Adherents().AjouterAdherent(std::move(adherent));
     }
-    auto correspondant = std::make_unique<TCorrespondant>(&exercice.Correspondants());
+    auto correspondant = std::make_unique<TCorrespondant>(&passe.Exercice.Correspondants());
     correspondant->SetNom(u"Surf Shop"_s);
     correspondant->SetVille(u"Brest"_s);
-    exercice.Correspondants().AjouterCorrespondant(std::move(correspondant));
+    passe.Exercice.Correspondants().AjouterCorrespondant(std::move(correspondant));
 
-    TFichePrintProgress progression;
-    TFicheCriteresRequete criteres;
-    TFichePublipostage fiche{progression, criteres};
-    fiche.SetExercice(&exercice);
-    TOptionsLibreOffice options; // on the default printer
-    options.DossierTemporaire = dossier.path();
-    {
-        const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
-                                                                 DemarrageLibreOffice(options));
-        // A run on the members, then one on the contacts.
-        for (const QString &liste : {u"ListViewAdherents"_s, u"ListViewCorrespondants"_s})
-            LancerPublipostage(fiche, lettre, liste);
-    }
-    EXPECT_TRUE(messages.Messages().empty())
-        << (messages.Messages().empty() ? std::string() : messages.Messages()[0].Texte.toStdString());
+    // A run on the members, then one on the contacts.
+    for (const QString &liste : {u"ListViewAdherents"_s, u"ListViewCorrespondants"_s})
+        LancerPublipostage(passe.Fiche, dossier.Lettre, liste);
+    EXPECT_TRUE(passe.Messages.Messages().empty())
+        << (passe.Messages.Messages().empty() ? std::string() : passe.Messages.Messages()[0].Texte.toStdString());
 
     const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux(60000);
     // A keyword of the other kind of record stays as it is.

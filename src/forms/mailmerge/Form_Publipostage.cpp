@@ -566,18 +566,14 @@ QString EtatDesLettres(const QString &etat, int preparees, int lettres, const TE
 // The letters that the print system ended without printing them, by their jobs' titles.
 QString LettresNonImprimees(const QStringList &titres)
 {
-    // A member's title ends with a blank when the first name is empty.
-    QStringList noms;
-    for (const QString &titre : titres)
-        noms.append(titre.trimmed());
-    if (noms.size() == 1)
+    if (titres.size() == 1)
         return QStringLiteral("Le système d'impression n'a pas imprimé la lettre de %1 : elle a été annulée ou "
                               "abandonnée dans la file d'impression.")
-            .arg(noms.front());
+            .arg(titres.front());
     return QStringLiteral("Le système d'impression n'a pas imprimé %1 lettres, annulées ou abandonnées dans la file "
                           "d'impression : %2.")
-        .arg(noms.size())
-        .arg(noms.join(QStringLiteral(", ")));
+        .arg(titres.size())
+        .arg(titres.join(QStringLiteral(", ")));
 }
 
 } // namespace

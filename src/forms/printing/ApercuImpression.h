@@ -2,8 +2,8 @@
 // What every print preview shares: its pages at real size one below the other (A4 portrait,
 // the renderer drawing the dotted boundaries), the printer setup and print commands, and the
 // print run, one job per copy behind the progress window, journalled in the history when it
-// ends, cancelled or not, and not when the printer refuses it. Each preview adds its objects, its
-// renderer and its texts.
+// ends, cancelled or not, and when the printer refuses it once some copies have printed; not
+// when it refuses it before any. Each preview adds its objects, its renderer and its texts.
 
 #include "platform/qt/Imprimante.h"
 #include "widgets/Fenetre.h"

@@ -105,9 +105,9 @@ ETravailRefuse::ETravailRefuse(const ETravailRefuse &refus, int imprimees, int c
 namespace {
 
 // The queue's name for CUPS, without the instance that may follow it.
-QByteArray NomQueue(const QPrinter &imprimante)
+QString NomQueue(const QPrinter &imprimante)
 {
-    return imprimante.printerName().section(u'/', 0, 0).toLocal8Bit();
+    return imprimante.printerName().section(u'/', 0, 0);
 }
 
 bool Succes(ipp_status_t statut)
@@ -143,7 +143,7 @@ void VerifierAccepteTravaux(const QPrinter &imprimante)
 {
     if (imprimante.outputFormat() != QPrinter::NativeFormat)
         return;
-    const std::optional<TEtatQueue> etat = EtatQueue(QString::fromLocal8Bit(NomQueue(imprimante)));
+    const std::optional<TEtatQueue> etat = EtatQueue(NomQueue(imprimante));
     if (!etat)
         throw Refus(imprimante, IPP_STATUS_ERROR_NOT_FOUND);
     if (!etat->AccepteTravaux)
@@ -248,7 +248,9 @@ TCanevas &TImprimante::Commencer()
 {
     if (TravailEnCours())
         Abandonner();
-    MettreEnPage();
+    // The queue was asked once, before the run (MettreEnPage); one that refuses since is told as
+    // the job ends (Fermer).
+    MettreEnPageA4(FImprimante, FOrientation);
     SystemeImpression().DebutTravail(FImprimante);
     FPeintre = std::make_unique<QPainter>();
     if (!FPeintre->begin(&FImprimante)) {

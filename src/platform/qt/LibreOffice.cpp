@@ -352,9 +352,10 @@ public:
                     Echec(QStringLiteral("le système d'impression ne répond pas."));
                 FQueue = queue;
                 FDernierAvant = *dernier;
+                // Each start of LibreOffice checks it again (Relancer).
+                if (const QString refus = RefusDeLaQueue(); !refus.isEmpty())
+                    Echec(refus);
             }
-            if (const QString refus = RefusDeLaQueue(); !refus.isEmpty())
-                Echec(refus);
         } else {
             copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(copie.Titre + QStringLiteral(".pdf"));
             QFile::remove(copie.Sortie);

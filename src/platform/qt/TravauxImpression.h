@@ -1,6 +1,7 @@
 #pragma once
-// The print system's jobs as the mail merge follows them: the jobs of this user on one queue, read
-// and cancelled through libcups, the library every program of the desktop prints through.
+// The print system's queues and jobs, read through libcups, the library every program of the
+// desktop prints through: the jobs of this user on one queue, which the mail merge follows and
+// cancels, and a queue's state, which the mail merge and the printer's checks ask for.
 
 #include <QString>
 #include <optional>
