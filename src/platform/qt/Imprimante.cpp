@@ -248,9 +248,7 @@ TCanevas &TImprimante::Commencer()
 {
     if (TravailEnCours())
         Abandonner();
-    // The queue was asked once, before the run (MettreEnPage); one that refuses since is told as
-    // the job ends (Fermer).
-    MettreEnPageA4(FImprimante, FOrientation);
+    MettreEnPage();
     SystemeImpression().DebutTravail(FImprimante);
     FPeintre = std::make_unique<QPainter>();
     if (!FPeintre->begin(&FImprimante)) {
