@@ -709,11 +709,12 @@ bool TMain::MenuSauverExerciceSousClick()
         return false;
     // The lock goes with the name, to a season that no other Korvanel has open, or that the
     // user wants to replace anyway.
+    const QString fichier = NomAbsolu(nom);
     std::unique_ptr<TVerrouSaison> verrou;
-    if (!VerrouDe(NomAbsolu(nom), QStringLiteral("Voulez-vous le remplacer quand même ?"), verrou))
+    if (!VerrouDe(fichier, QStringLiteral("Voulez-vous le remplacer quand même ?"), verrou))
         return false;
     FVerrou = std::move(verrou);
-    FNomFichier = NomAbsolu(nom);
+    FNomFichier = fichier;
     MettreAJourTitre();
     const bool ecrit = FExercice->Enregistrer(FNomFichier);
     RecentFileList->AddFile(FNomFichier);

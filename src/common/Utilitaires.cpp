@@ -67,6 +67,11 @@ int AfficherMessage(const QString &texte, const QString &titre, int options)
     return Afficheur()(texte.left(LongueurMaxMessage), titre.left(LongueurMaxMessage), options);
 }
 
+QString Phrases(const QStringList &phrases)
+{
+    return phrases.join(QStringLiteral("\n\r"));
+}
+
 double EncoderDate(int annee, int mois, int jour)
 {
     if (annee < 1 || annee > 9999)

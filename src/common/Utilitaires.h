@@ -37,6 +37,8 @@ using TAfficheurMessages = std::function<int(const QString &texte, const QString
 TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur);
 
 int AfficherMessage(const QString &texte, const QString &titre, int options);
+// A message of several sentences, each on its own line as the message box shows them.
+QString Phrases(const QStringList &phrases);
 
 // Dates: days since 30/12/1899 with the time of day as the fraction; 0 is no date.
 QString DateVersTexte(double date);

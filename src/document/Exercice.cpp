@@ -137,9 +137,10 @@ bool TExercice::Enregistrer(const QString &fileName)
     // Another program (another Korvanel on the same season) wrote the file since this document
     // read or wrote it: replacing it would lose that work without a word.
     if (FichierChange(fileName) &&
-        AfficherMessage(QStringLiteral("Le fichier \"%1\" a été modifié par un autre programme depuis que Korvanel "
-                                       "l'a lu ou enregistré.\n\rVoulez-vous le remplacer par l'exercice en cours ?")
-                            .arg(fileName),
+        AfficherMessage(Phrases({QStringLiteral("Le fichier \"%1\" a été modifié par un autre programme depuis que "
+                                                "Korvanel l'a lu ou enregistré.")
+                                     .arg(fileName),
+                                 QStringLiteral("Voulez-vous le remplacer par l'exercice en cours ?")}),
                         QStringLiteral("Confirmation"), Mb::Confirmation) != Mb::IdYes)
         return false;
     // The file on disk is replaced only once the whole document is written: a failure leaves

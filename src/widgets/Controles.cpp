@@ -139,8 +139,3 @@ void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::func
 {
     new TTouchesListe(liste, std::move(entree), std::move(suppression));
 }
-
-QString Phrases(const QStringList &phrases)
-{
-    return phrases.join(QStringLiteral("\n\r"));
-}

@@ -35,6 +35,3 @@ void SupprimerLigne(QTreeWidget *liste, int index);
 
 // Enter runs `entree` and Delete runs `suppression` on the list; other keys are the list's.
 void SurTouchesListe(QTreeWidget *liste, std::function<void()> entree, std::function<void()> suppression);
-
-// A message of several sentences, each on its own line as the message box shows them.
-QString Phrases(const QStringList &phrases);

@@ -36,18 +36,18 @@ void TFicheModale::TenirDansEcran()
     const QRect zone = ZoneEcran(*this);
     if (zone.isEmpty())
         return;
-    const QSize place = zone.size().shrunkBy(CadreFenetre(*this));
+    const QMargins cadre = CadreFenetre(*this);
+    const QSize place = zone.size().shrunkBy(cadre);
     if (width() <= place.width() && height() <= place.height())
         return;
-    if (!FDefilant && (minimumSizeHint().width() > place.width() || minimumSizeHint().height() > place.height()))
+    if (!FLargeurDefilee && (minimumSizeHint().width() > place.width() || minimumSizeHint().height() > place.height()))
         FaireDefiler();
-    const QSize taille = size().expandedTo(FLargeurDefilee).boundedTo(place);
+    const QSize taille = size().expandedTo(QSize(FLargeurDefilee.value_or(0), 0)).boundedTo(place);
     if (minimumSize() == maximumSize())
         setFixedSize(taille);
     else
         resize(taille);
     const QRect dedans = RectangleDansEcran(*this, QRect(geometry().topLeft(), taille));
-    const QMargins cadre = CadreFenetre(*this);
     move(dedans.left() - cadre.left(), zone.top());
 }
 
@@ -56,7 +56,6 @@ void TFicheModale::FaireDefiler()
     QLayout *disposition = layout();
     if (!disposition)
         return;
-    FDefilant = true;
     // The last row, when it holds the buttons that end the dialog, stays below the part that scrolls.
     QLayoutItem *boutons = nullptr;
     const int dernier = disposition->count() - 1;
@@ -94,9 +93,8 @@ void TFicheModale::FaireDefiler()
         }
     }
     nouvelle->activate();
-    // As wide as the content, beside the scroll bar.
     const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    FLargeurDefilee = QSize(contenu->minimumSizeHint().width() + barre, 0);
+    FLargeurDefilee = contenu->minimumSizeHint().width() + barre;
 }
 
 void TFicheModale::CentrerSurEcran()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <initializer_list>
+#include <optional>
 
 class TFicheModale : public QDialog {
     Q_OBJECT
@@ -29,6 +30,6 @@ private:
     void TenirDansEcran();
     void FaireDefiler();
 
-    bool FDefilant = false;
-    QSize FLargeurDefilee;
+    // Once the content scrolls: as wide as it, beside the scroll bar.
+    std::optional<int> FLargeurDefilee;
 };

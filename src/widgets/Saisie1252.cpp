@@ -15,9 +15,8 @@ QValidator::State TValidateur1252::validate(QString &texte, int &) const
     return Acceptable;
 }
 
-void RefuserHors1252(QLineEdit *edit)
+void RefuserHors1252(QLineEdit *edit, int longueurMax)
 {
-    const int longueurMax = edit->maxLength();
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setValidator(new TValidateur1252(edit, longueurMax));
 }

@@ -19,7 +19,6 @@ private:
 };
 
 // `edit` refuses, typed or pasted, what the season file cannot hold, and, whole, a text longer
-// than the field takes (its maxLength as set before: LongueurMaxChamp unless the field sets its
-// own). The edit's own limit would cut a paste without a word, so it is lifted and the validator
-// refuses instead.
-void RefuserHors1252(QLineEdit *edit);
+// than `longueurMax`. The edit's own limit would cut a paste without a word, so it is lifted and
+// the validator refuses instead.
+void RefuserHors1252(QLineEdit *edit, int longueurMax = LongueurMaxChamp);

@@ -1,10 +1,12 @@
-// No one-line field of the season's texts cuts a paste: on every page and dialog, a text pasted
-// through the clipboard that is longer than the field takes is refused whole, as a character the
-// file cannot hold is, and one at the field's length is taken whole.
+// No one-line field of the season's texts cuts a paste or takes what the file cannot hold: on
+// every page and dialog, a text pasted through the clipboard that is longer than the field takes
+// is refused whole, as a character the file cannot hold is, and one at the field's length is taken
+// whole. Every editable field is such a field, but for amounts, masked fields and those named.
 
 #include "DialoguesDuProgramme.h"
 #include "app/MainFrame.h"
 #include "forms/season/Form_Protection.h"
+#include "shared/EditMonetaire.h"
 #include "support/Enregistreur.h"
 #include "widgets/Saisie1252.h"
 
@@ -44,15 +46,44 @@ TEST(CollageDansLesChamps, UnTexteTropLongEstRefuseEntier)
     const std::set<QString> motsDePasse = {u"EditMotPasse"_s, u"EditAncienMotPasse"_s, u"EditNouveauMotPasse"_s,
                                            u"EditVerifMotPasse"_s};
 
+    // The fields that take no free text of the season file, named here so that any other field
+    // that takes what the file cannot hold fails. The paths filled by a browse button (the
+    // import's source, the logo) are read-only.
+    const std::set<QString> horsSaison = {
+        // The letter of the mail merge, a path on this computer.
+        u"FichePublipostage.EditFichierWord"_s,
+        // The participant list's comment and the lycra colours, settings of this computer.
+        u"FicheSaisieCommentaire.EditCommentaire"_s,
+        u"FichePreferences.EditCouleurLycra1"_s,
+        u"FichePreferences.EditCouleurLycra2"_s,
+        u"FichePreferences.EditCouleurLycra3"_s,
+        u"FichePreferences.EditCouleurLycra4"_s,
+        u"FichePreferences.EditCouleurLycra5"_s,
+        // One letter, M or F.
+        u"FicheAdherent.EditSexe"_s,
+        // A place in the list, a number.
+        u"FichePlaceParticipant.EditPlace"_s,
+    };
+    // An account's number is a text of the season, typed in an amount edit for its keys.
+    const QString numeroDeCompte = u"FicheCompte.EditNumero"_s;
+
     std::set<QString> vus;
+    std::set<QString> horsSaisonVus;
     for (QLineEdit *champ : main.findChildren<QLineEdit *>()) {
-        // A field of the season's texts takes a letter and refuses what the file cannot hold.
-        if (champ->isReadOnly() || !champ->inputMask().isEmpty() || Colle(champ, u"a"_s) != u"a" ||
-            !Colle(champ, u"Ω"_s).isEmpty())
-            continue;
         const QString nom = champ->window()->objectName() + u'.' + champ->objectName();
+        // Amounts are read as numbers, dates and codes through their masks.
+        if (champ->isReadOnly() || !champ->inputMask().isEmpty() ||
+            (qobject_cast<TEditMonetaire *>(champ) && nom != numeroDeCompte))
+            continue;
+        if (horsSaison.count(nom)) {
+            horsSaisonVus.insert(nom);
+            continue;
+        }
         SCOPED_TRACE(nom.toStdString());
         vus.insert(champ->objectName());
+        // A field of the season's texts takes a letter and refuses what the file cannot hold.
+        EXPECT_EQ(Colle(champ, u"a"_s), u"a"_s);
+        EXPECT_EQ(Colle(champ, u"Ω"_s), QString());
         const int longueur = motsDePasse.count(champ->objectName()) ? 20 : LongueurMaxChamp;
         EXPECT_EQ(Colle(champ, QString(longueur + 1, u'a')), QString());
         EXPECT_EQ(Colle(champ, QString(longueur, u'a')).size(), longueur);
@@ -62,4 +93,6 @@ TEST(CollageDansLesChamps, UnTexteTropLongEstRefuseEntier)
     for (const QString &nom : {u"EditIntitule"_s, u"EditNomBanque"_s, u"EditNom"_s, u"EditClub"_s, u"EditVille"_s,
                                u"EditSpecialite"_s, u"EditNumero"_s, u"EditMotPasse"_s, u"EditVerifMotPasse"_s})
         EXPECT_TRUE(vus.count(nom)) << nom.toStdString();
+    // Each field let off is still there under its name, so that none is let off by mistake.
+    EXPECT_EQ(horsSaisonVus, horsSaison);
 }

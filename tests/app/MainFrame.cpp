@@ -700,8 +700,7 @@ TEST_F(Main, DesCommentairesAuxFinsDeLigneDUnAutreProgrammeNeModifientRien)
         if (ajout) {
             memo->moveCursor(QTextCursor::End);
             QTest::keyClicks(memo, u"Vent d'est"_s);
-        }
-        if (!ajout) {
+        } else {
             // Nothing to save: the file keeps its bytes.
             QFile fichier(saison);
             ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));

@@ -62,14 +62,11 @@ bool EstEnfant()
     return qEnvironmentVariableIsSet(qPrintable(EnfantEcran));
 }
 
+// The main window's normal place, saved as the program saves it when it closes.
 void Placer(const QRect &rectangle)
 {
-    const QString section = u"Position MainFrame"_s;
-    EcrireRegistreEntier(section, u"Left"_s, rectangle.left());
-    EcrireRegistreEntier(section, u"Top"_s, rectangle.top());
-    EcrireRegistreEntier(section, u"Width"_s, rectangle.width());
-    EcrireRegistreEntier(section, u"Height"_s, rectangle.height());
-    EcrireRegistreEntier(section, u"WindowState"_s, 0);
+    SauverPlacementFenetre(u"Position MainFrame"_s,
+                           {rectangle.left(), rectangle.top(), rectangle.width(), rectangle.height(), 0});
 }
 
 // The main window put back from a place saved on another screen: whole inside this screen's free

@@ -76,6 +76,29 @@ protected:
         Cliquer(f, bouton);
     }
 
+    // Clicks the licence's posting button when the account already holds a line of its label:
+    // the posting is refused and the button still offers it.
+    void PosteRefuse(TFicheAdherent &f, const QString &libelle)
+    {
+        Cliquer(f, u"BoutonEnrComptaLicence"_s);
+        EXPECT_EQ(
+            Banc.Messages.Textes(),
+            std::vector<QString>{u"La ligne d'écriture \"%1\" existe déjà dans le compte \"lic\" !"_s.arg(libelle)});
+        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+    }
+
+    // An entry sheet that must not open is closed at once, and `siOuverte` told, rather than left
+    // to a later test. The check goes with the test when no sheet opened.
+    void FermerUneEcritureInattendue(std::function<void()> siOuverte)
+    {
+        QTimer::singleShot(0, &Portee, [siOuverte = std::move(siOuverte)] {
+            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
+                siOuverte();
+                e->done(TFicheModale::ResultatAnnuler);
+            }
+        });
+    }
+
     // The member posted into the licence account with this amount.
     TLigneEcriture *PosterDurand(double montant)
     {
@@ -91,6 +114,8 @@ protected:
     TFicheAdherent Fiche{Banc.FicheEcriture, ListeComptes, Impression};
     TCompte *Licences;
     TAdherent *Durand;
+    // What the test leaves waiting in the event loop is dropped with it.
+    QObject Portee;
 };
 
 TEST_F(FicheAdherent, UnNouveauMembrePosteSaLicenceEtOkFixeLeMontant)
@@ -324,7 +349,6 @@ TEST_F(FicheAdherent, LeChoixDuCompteDansLeDocumentDuMembre)
 TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
 {
     TLigneEcriture *ligneDurand = PosterDurand(40);
-    const QString refus = u"La ligne d'écriture \"Licence de durand JEAN\" existe déjà dans le compte \"lic\" !"_s;
     for (const bool renommer : {false, true}) {
         SCOPED_TRACE(renommer ? "renamed, then Ok" : "Annuler");
         Banc.Messages.Effacer();
@@ -332,9 +356,7 @@ TEST_F(FicheAdherent, UnHomonymeNePrendPasLaLigneDUnAutre)
         const int resultat = Ouvrir(homonyme.get(), true, [&](TFicheAdherent &f) {
             Nommer(f, u"durand"_s, u"JEAN"_s);
             Saisir(f, u"EditMontantLicence"_s, u"99"_s);
-            Cliquer(f, u"BoutonEnrComptaLicence"_s);
-            EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{refus});
-            EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+            PosteRefuse(f, u"Licence de durand JEAN"_s);
             if (renommer) {
                 Saisir(f, u"EditNom"_s, u"Petit"_s);
                 Cliquer(f, u"BoutonOk"_s);
@@ -364,11 +386,7 @@ TEST_F(FicheAdherent, UnNouveauMembreNePrendPasUneLigneImportee)
     auto martin = Nouveau();
     const int resultat = Ouvrir(martin.get(), true, [&](TFicheAdherent &f) {
         Nommer(f, u"Martin"_s, u"Paul"_s);
-        Cliquer(f, u"BoutonEnrComptaLicence"_s);
-        EXPECT_EQ(Banc.Messages.Textes(),
-                  std::vector<QString>{
-                      u"La ligne d'écriture \"Licence de Martin Paul\" existe déjà dans le compte \"lic\" !"_s});
-        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+        PosteRefuse(f, u"Licence de Martin Paul"_s);
         Cliquer(f, u"BoutonAnnuler"_s);
     });
     EXPECT_EQ(resultat, TFicheModale::ResultatAnnuler);
@@ -386,18 +404,8 @@ TEST_F(FicheAdherent, UnPosteNeDoublePasUneLigneSaisieAMain)
     bool ecritureOuverte = false;
     const int resultat = Ouvrir(Durand, false, [&](TFicheAdherent &f) {
         Saisir(f, u"EditMontantLicence"_s, u"40"_s);
-        // No entry sheet may open; one that would is closed at once, not left to a later test.
-        QTimer::singleShot(0, [&ecritureOuverte] {
-            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
-                ecritureOuverte = true;
-                e->done(TFicheModale::ResultatAnnuler);
-            }
-        });
-        Cliquer(f, u"BoutonEnrComptaLicence"_s);
-        EXPECT_EQ(Banc.Messages.Textes(),
-                  std::vector<QString>{
-                      u"La ligne d'écriture \"Licence de Durand Jean\" existe déjà dans le compte \"lic\" !"_s});
-        EXPECT_EQ(Controle<QPushButton>(f, u"BoutonEnrComptaLicence"_s)->text(), PosterLicence);
+        FermerUneEcritureInattendue([&ecritureOuverte] { ecritureOuverte = true; });
+        PosteRefuse(f, u"Licence de Durand Jean"_s);
         Cliquer(f, u"BoutonOk"_s);
     });
     EXPECT_EQ(resultat, TFicheModale::ResultatOk);
@@ -461,12 +469,7 @@ TEST_F(FicheAdherent, UnMontantRefuseLaissePasserLEnregistrement)
 {
     Ouvrir(Durand, false, [this](TFicheAdherent &f) {
         Saisir(f, u"EditMontantLicence"_s, u"-"_s);
-        QTimer::singleShot(0, [] {
-            if (TFicheEcriture *e = FenetreVisible<TFicheEcriture>()) {
-                ADD_FAILURE() << "no entry sheet for an amount refused";
-                e->done(TFicheModale::ResultatAnnuler);
-            }
-        });
+        FermerUneEcritureInattendue([] { ADD_FAILURE() << "no entry sheet for an amount refused"; });
         Cliquer(f, u"BoutonEnrComptaLicence"_s);
         EXPECT_EQ(Banc.Messages.Textes(), std::vector<QString>{u"'-' n'est pas une valeur flottante correcte"_s});
         EXPECT_EQ(Banc.Messages.Messages()[0].Titre, u"Erreur"_s);

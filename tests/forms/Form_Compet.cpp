@@ -12,6 +12,7 @@
 #include "support/CanevasAttendu.h"
 #include "support/Controles.h"
 #include "support/Enregistreur.h"
+#include "support/Frappe.h"
 #include "support/Glisser.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
@@ -361,6 +362,29 @@ TEST_F(FicheCompet, MonterDescendrePlacer)
     EXPECT_EQ(NomsAffiches(), Noms(Travail()));
     EXPECT_EQ(Texte("LabelPlaceParticipant"), QStringLiteral("5"));
     EXPECT_FALSE(Controle<QPushButton>("BoutonDescendreParticipant")->isEnabled());
+}
+
+// The place dialog opens with its place selected, at each opening: the place typed replaces it.
+TEST_F(FicheCompet, LaPlaceMontreeEstRemplaceeParLaFrappe)
+{
+    Remplir(0, 5);
+    Montrer();
+    for (const int ligne : {2, 4}) {
+        SCOPED_TRACE(ligne);
+        Selectionner(ligne);
+        QuandVisible<TFichePlaceParticipant>([](TFichePlaceParticipant &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *edit = f.findChild<QLineEdit *>(QStringLiteral("EditPlace"));
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            Frapper(edit, QStringLiteral("1"));
+            EXPECT_EQ(edit->text(), QStringLiteral("1"));
+            f.findChild<QPushButton *>(QStringLiteral("BoutonOk"))->click();
+        });
+        Cliquer("BoutonPlacerParticipant");
+        EXPECT_EQ(Texte("LabelPlaceParticipant"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(Noms(Travail()), QStringList({QStringLiteral("Nom5"), QStringLiteral("Nom3"), QStringLiteral("Nom1"),
+                                            QStringLiteral("Nom2"), QStringLiteral("Nom4")}));
 }
 
 // The list's own drag of its selected row, delivered where Qt delivers it: to the rows, or, over the

@@ -1,10 +1,13 @@
 #include "forms/season/Form_Specialite.h"
+#include "support/Frappe.h"
+#include "support/QuandVisible.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -31,4 +34,23 @@ TEST(FicheSpecialite, RefuseLesCaracteresQueLeFichierNePeutTenir)
         QApplication::sendEvent(edit, &appui);
     }
     EXPECT_EQ(fiche.GetSpecialite(), u"ét");
+}
+
+// The speciality shown is selected at each opening: what is typed replaces it.
+TEST(FicheSpecialite, LaSpecialiteMontreeEstRemplaceeParLaFrappe)
+{
+    TFicheSpecialite fiche;
+    for (const QString &montree : {u"Shaper"_s, u"Longboard"_s}) {
+        SCOPED_TRACE(montree.toStdString());
+        fiche.SetSpecialite(montree);
+        QuandVisible<TFicheSpecialite>([](TFicheSpecialite &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *edit = f.findChild<QLineEdit *>(u"EditSpecialite"_s);
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            Frapper(edit, u"Surf"_s);
+            f.findChild<QPushButton *>(u"BoutonOk"_s)->click();
+        });
+        EXPECT_EQ(fiche.ShowModal(), TFicheModale::ResultatOk);
+        EXPECT_EQ(fiche.GetSpecialite(), u"Surf"_s);
+    }
 }

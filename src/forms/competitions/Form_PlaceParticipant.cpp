@@ -45,7 +45,6 @@ void TFichePlaceParticipant::FormShow()
 {
     EditPlace->setFocus();
     EditPlace->setText(QString::number(Place));
-    EditPlace->selectAll();
     EditPlaceChange();
 }
 

@@ -9,7 +9,6 @@
 #include "shared/EditMonetaire.h"
 #include "widgets/Controles.h"
 #include "widgets/Palette.h"
-#include "widgets/Saisie1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,10 +72,8 @@ QWidget *TFichePrincipale::CreerPageInfosGenerales()
     GroupBox2 = CreerGroupe(QStringLiteral("GroupBox2"), QStringLiteral("Divers "), PageInfosGenerales);
     Label1 = CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Exercice :"), GroupBox2);
     Label2 = CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Commentaires :"), GroupBox2);
-    EditIntitule = new QLineEdit(GroupBox2);
-    EditIntitule->setObjectName(QStringLiteral("EditIntitule"));
+    EditIntitule = CreerEdit(QStringLiteral("EditIntitule"), GroupBox2);
     EditIntitule->setToolTip(QStringLiteral("Année de l'exercice..."));
-    RefuserHors1252(EditIntitule);
     SurSortie(EditIntitule, this, &TFichePrincipale::EditIntituleExit);
     EditCommentaires = new TMemo(GroupBox2);
     EditCommentaires->setObjectName(QStringLiteral("EditCommentaires"));
@@ -147,33 +144,32 @@ QWidget *TFichePrincipale::CreerPageInfosCompta()
     // fonts; they read in their order, left to right and row by row.
     auto *compte = new QGridLayout(GroupBoxInfosCompte);
     const auto ligneCompte = [this, compte](int rang, const QString &nomLabel, const QString &texte, auto *edit,
-                                            const QString &nom, void (TFichePrincipale::*sortie)()) {
+                                            void (TFichePrincipale::*sortie)()) {
         compte->addWidget(CreerLibelle(nomLabel, texte, GroupBoxInfosCompte), rang / 2, 2 * (rang % 2));
-        edit->setObjectName(nom);
         compte->addWidget(edit, rang / 2, 2 * (rang % 2) + 1);
         SurSortie(edit, this, sortie);
         return edit;
     };
-    EditTitulaireCompte =
-        ligneCompte(0, QStringLiteral("Label3"), QStringLiteral("Titulaire :"), new QLineEdit(GroupBoxInfosCompte),
-                    QStringLiteral("EditTitulaireCompte"), &TFichePrincipale::EditTitulaireCompteExit);
-    EditNomBanque =
-        ligneCompte(1, QStringLiteral("Label4"), QStringLiteral("Nom banque :"), new QLineEdit(GroupBoxInfosCompte),
-                    QStringLiteral("EditNomBanque"), &TFichePrincipale::EditNomBanqueExit);
-    RefuserHors1252(EditTitulaireCompte);
-    RefuserHors1252(EditNomBanque);
+    // The bank's codes are numbers, typed as amounts are.
+    const auto code = [this](const QString &nom) {
+        auto *edit = new TEditMonetaire(GroupBoxInfosCompte);
+        edit->setObjectName(nom);
+        return edit;
+    };
+    EditTitulaireCompte = ligneCompte(0, QStringLiteral("Label3"), QStringLiteral("Titulaire :"),
+                                      CreerEdit(QStringLiteral("EditTitulaireCompte"), GroupBoxInfosCompte),
+                                      &TFichePrincipale::EditTitulaireCompteExit);
+    EditNomBanque = ligneCompte(1, QStringLiteral("Label4"), QStringLiteral("Nom banque :"),
+                                CreerEdit(QStringLiteral("EditNomBanque"), GroupBoxInfosCompte),
+                                &TFichePrincipale::EditNomBanqueExit);
     EditCodeBanque = ligneCompte(2, QStringLiteral("Label5"), QStringLiteral("Code banque :"),
-                                 new TEditMonetaire(GroupBoxInfosCompte), QStringLiteral("EditCodeBanque"),
-                                 &TFichePrincipale::EditCodeBanqueExit);
+                                 code(QStringLiteral("EditCodeBanque")), &TFichePrincipale::EditCodeBanqueExit);
     EditCodeGuichet = ligneCompte(3, QStringLiteral("Label6"), QStringLiteral("Code guichet :"),
-                                  new TEditMonetaire(GroupBoxInfosCompte), QStringLiteral("EditCodeGuichet"),
-                                  &TFichePrincipale::EditCodeGuichetExit);
-    EditNumeroCompte =
-        ligneCompte(4, QStringLiteral("Label7"), QStringLiteral("N° compte :"), new TEditMonetaire(GroupBoxInfosCompte),
-                    QStringLiteral("EditNumeroCompte"), &TFichePrincipale::EditNumeroCompteExit);
-    EditCleRIB =
-        ligneCompte(5, QStringLiteral("Label8"), QStringLiteral("Clé RIB :"), new TEditMonetaire(GroupBoxInfosCompte),
-                    QStringLiteral("EditCleRIB"), &TFichePrincipale::EditCleRIBExit);
+                                  code(QStringLiteral("EditCodeGuichet")), &TFichePrincipale::EditCodeGuichetExit);
+    EditNumeroCompte = ligneCompte(4, QStringLiteral("Label7"), QStringLiteral("N° compte :"),
+                                   code(QStringLiteral("EditNumeroCompte")), &TFichePrincipale::EditNumeroCompteExit);
+    EditCleRIB = ligneCompte(5, QStringLiteral("Label8"), QStringLiteral("Clé RIB :"),
+                             code(QStringLiteral("EditCleRIB")), &TFichePrincipale::EditCleRIBExit);
     compte->setColumnStretch(1, 1);
     compte->setColumnStretch(3, 1);
 

@@ -29,9 +29,8 @@ TFicheProtection::TFicheProtection(QWidget *parent)
     auto *libelle = new QLabel(QStringLiteral("Mot de passe :"), this);
     EditMotPasse = new QLineEdit(this);
     EditMotPasse->setObjectName(QStringLiteral("EditMotPasse"));
-    EditMotPasse->setMaxLength(20);
     EditMotPasse->setEchoMode(QLineEdit::Password);
-    RefuserHors1252(EditMotPasse);
+    RefuserHors1252(EditMotPasse, 20);
     libelle->setBuddy(EditMotPasse);
 
     const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);

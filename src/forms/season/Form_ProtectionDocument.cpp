@@ -19,10 +19,9 @@ QLineEdit *EditMotDePasse(QWidget *parent, const QString &nom)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(nom);
-    edit->setMaxLength(20);
     edit->setEchoMode(QLineEdit::Password);
-    // The season file holds the password in its own code page.
-    RefuserHors1252(edit);
+    // The season file holds the password in its own code page, on 20 characters.
+    RefuserHors1252(edit, 20);
     return edit;
 }
 

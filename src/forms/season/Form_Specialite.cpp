@@ -1,7 +1,7 @@
 #include "forms/season/Form_Specialite.h"
 
 #include "widgets/BoutonsDialogue.h"
-#include "widgets/Saisie1252.h"
+#include "widgets/Controles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,9 +14,7 @@ TFicheSpecialite::TFicheSpecialite(QWidget *parent)
 {
     Label1 = new QLabel(QStringLiteral("Spécialité :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    EditSpecialite = new QLineEdit(this);
-    EditSpecialite->setObjectName(QStringLiteral("EditSpecialite"));
-    RefuserHors1252(EditSpecialite);
+    EditSpecialite = CreerEdit(QStringLiteral("EditSpecialite"), this);
     const TBoutonsOkAnnuler boutons = CreerBoutonsOkAnnuler(this);
     BoutonOk = boutons.BoutonOk;
     BoutonAnnuler = boutons.BoutonAnnuler;
