@@ -57,8 +57,20 @@ TEST(Dates, DatesEnTexte)
 {
     const double date = EncoderDateHeure(2026, 7, 4, 9, 5, 3);
     EXPECT_EQ(DateVersTexte(date), QStringLiteral("04/07/2026"));
-    EXPECT_EQ(DateHeureVersTexte(date), QStringLiteral("04/07/2026 09:05:03"));
-    EXPECT_EQ(DateHeureVersTexte(EncoderDateHeure(2026, 7, 4, 23, 59, 59, 999)), QStringLiteral("04/07/2026 23:59:59"));
+    // A time read from a file may lie closer to midnight than a millisecond: it stays on its day.
+    const struct {
+        double dateHeure;
+        const char *attendu;
+    } heures[] = {
+        {date, "04/07/2026 09:05:03"},
+        {EncoderDateHeure(2026, 7, 4, 23, 59, 59, 999), "04/07/2026 23:59:59"},
+        {EncoderDate(2026, 7, 4) + 0.9999999999, "04/07/2026 23:59:59"},
+        {EncoderDate(2026, 7, 4) + 0.5, "04/07/2026 12:00:00"},
+        {EncoderDateHeure(1899, 12, 29, 23, 59, 59, 999), "29/12/1899 23:59:59"},
+        {EncoderDate(1899, 12, 29) - 0.9999999999, "29/12/1899 23:59:59"},
+    };
+    for (const auto &h : heures)
+        EXPECT_EQ(DateHeureVersTexte(h.dateHeure), QString::fromLatin1(h.attendu)) << h.attendu;
     EXPECT_EQ(DateVersTexte(0), QStringLiteral("30/12/1899"));
     EXPECT_EQ(DateOuVideVersTexte(0), QString());
     EXPECT_EQ(DateOuVideVersTexte(1), QStringLiteral("31/12/1899"));
