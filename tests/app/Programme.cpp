@@ -53,49 +53,52 @@ TEST(Programme, LeDemarrageInstalleLesFenetresEtLeTraitementDeTexteDuProgramme)
 }
 
 // At its start the program removes the folders, members' copies in them, that a mail merge left
-// behind when its program was killed, and those only; ended by the session (SIGTERM), it quits
-// in order, answering the signal.
+// behind when its program was killed, and those only; ended by the session (SIGTERM) or by Ctrl+C
+// in its terminal (SIGINT), it quits in order, answering the signal.
 TEST(Programme, LeDemarrageRetireLesDossiersDesPassesAbandonnees)
 {
-    QTemporaryDir dossier;
-    const QString temporaire = dossier.filePath(u"tmp"_s);
-    QDir().mkpath(temporaire);
-    // Of a program that has ended.
-    QProcess fini;
-    fini.start(u"/bin/sh"_s, {u"-c"_s, u"echo $$"_s});
-    ASSERT_TRUE(fini.waitForFinished(10000));
-    const QString abandonne = QDir(temporaire)
-                                  .filePath(u"korvanel-publipostage-%1-abc"_s.arg(
-                                      QString::fromLatin1(fini.readAllStandardOutput()).trimmed()));
-    // This test's own process runs still.
-    const QString garde = QDir(temporaire).filePath(u"korvanel-publipostage-%1-def"_s.arg(::getpid()));
-    for (const QString &d : {abandonne, garde}) {
-        QDir().mkpath(d);
-        QFile copie(QDir(d).filePath(u"DUPONT Jean.fodt"_s));
-        ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
-        copie.write("<office:document/>");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        QTemporaryDir dossier;
+        const QString temporaire = dossier.filePath(u"tmp"_s);
+        QDir().mkpath(temporaire);
+        // Of a program that has ended.
+        QProcess fini;
+        fini.start(u"/bin/sh"_s, {u"-c"_s, u"echo $$"_s});
+        ASSERT_TRUE(fini.waitForFinished(10000));
+        const QString abandonne = QDir(temporaire)
+                                      .filePath(u"korvanel-publipostage-%1-abc"_s.arg(
+                                          QString::fromLatin1(fini.readAllStandardOutput()).trimmed()));
+        // This test's own process runs still.
+        const QString garde = QDir(temporaire).filePath(u"korvanel-publipostage-%1-def"_s.arg(::getpid()));
+        for (const QString &d : {abandonne, garde}) {
+            QDir().mkpath(d);
+            QFile copie(QDir(d).filePath(u"DUPONT Jean.fodt"_s));
+            ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+            copie.write("<office:document/>");
+        }
+
+        QProcess korvanel;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(u"TMPDIR"_s, temporaire);
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environnement.insert(QString::fromLatin1(variable), dossier.filePath(QString::fromLatin1(variable)));
+        korvanel.setProcessEnvironment(environnement);
+        korvanel.setProcessChannelMode(QProcess::MergedChannels);
+        korvanel.start(QStringLiteral(KORVANEL_PROGRAMME), QStringList());
+        ASSERT_TRUE(korvanel.waitForStarted(10000));
+        QDeadlineTimer limite(60000);
+        while (QFileInfo::exists(abandonne) && korvanel.state() == QProcess::Running && !limite.hasExpired())
+            korvanel.waitForFinished(50);
+        ASSERT_EQ(korvanel.state(), QProcess::Running) << korvanel.readAll().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(abandonne));
+        EXPECT_TRUE(QFileInfo::exists(garde));
+
+        ::kill(pid_t(korvanel.processId()), signal);
+        ASSERT_TRUE(korvanel.waitForFinished(30000));
+        EXPECT_EQ(korvanel.exitStatus(), QProcess::NormalExit) << korvanel.readAll().toStdString();
+        EXPECT_EQ(korvanel.exitCode(), 128 + signal);
     }
-
-    QProcess korvanel;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(u"TMPDIR"_s, temporaire);
-    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environnement.insert(QString::fromLatin1(variable), dossier.filePath(QString::fromLatin1(variable)));
-    korvanel.setProcessEnvironment(environnement);
-    korvanel.setProcessChannelMode(QProcess::MergedChannels);
-    korvanel.start(QStringLiteral(KORVANEL_PROGRAMME), QStringList());
-    ASSERT_TRUE(korvanel.waitForStarted(10000));
-    QDeadlineTimer limite(60000);
-    while (QFileInfo::exists(abandonne) && korvanel.state() == QProcess::Running && !limite.hasExpired())
-        korvanel.waitForFinished(50);
-    ASSERT_EQ(korvanel.state(), QProcess::Running) << korvanel.readAll().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(abandonne));
-    EXPECT_TRUE(QFileInfo::exists(garde));
-
-    ::kill(pid_t(korvanel.processId()), SIGTERM);
-    ASSERT_TRUE(korvanel.waitForFinished(30000));
-    EXPECT_EQ(korvanel.exitStatus(), QProcess::NormalExit) << korvanel.readAll().toStdString();
-    EXPECT_EQ(korvanel.exitCode(), 128 + SIGTERM);
 }
 
 } // namespace

@@ -243,25 +243,33 @@ TEST_F(FicheCompet, UnParticipantEnDoubleEstRefuse)
 {
     Remplir(0, 2);
     Montrer();
-    QStringList vu;
-    QuandVisible<TFicheParticipant>([&](TFicheParticipant &f) {
-        auto *ok = f.findChild<QPushButton *>(QStringLiteral("BoutonOk"));
-        EXPECT_FALSE(ok->isEnabled());
-        f.findChild<QLineEdit *>(QStringLiteral("EditPrenom"))->setText(QStringLiteral("PRENOM2"));
-        EXPECT_FALSE(ok->isEnabled()); // a first name alone is not enough
-        f.findChild<QLineEdit *>(QStringLiteral("EditNom"))->setText(QStringLiteral("nom2"));
-        ok->click();
-        vu << (f.isVisible() ? QStringLiteral("ouverte") : QStringLiteral("fermée"));
-        vu << f.findChild<QLineEdit *>(QStringLiteral("EditNom"))->text();
-        f.findChild<QPushButton *>(QStringLiteral("BoutonAnnuler"))->click();
-    });
-    Cliquer("BoutonAjouterParticipant");
-    EXPECT_EQ(vu, QStringList({QStringLiteral("ouverte"), QStringLiteral("nom2")}));
-    ASSERT_EQ(Messages.Messages().size(), 1u);
-    EXPECT_EQ(Messages.Messages()[0].Texte, QStringLiteral("Le participant \"nom2 PRENOM2\" existe déjà !"));
-    EXPECT_EQ(Messages.Messages()[0].Titre, QStringLiteral("Erreur"));
-    EXPECT_EQ(Messages.Messages()[0].Options, 16);
-    EXPECT_EQ(Travail().NbParticipants(), 2);
+    // The first of the list and the last, typed into the same dialog one after the other.
+    for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {
+        SCOPED_TRACE(n.toStdString());
+        const QString nom = QStringLiteral("nom") + n;
+        const QString prenom = QStringLiteral("PRENOM") + n;
+        QStringList vu;
+        QuandVisible<TFicheParticipant>([&](TFicheParticipant &f) {
+            auto *ok = f.findChild<QPushButton *>(QStringLiteral("BoutonOk"));
+            EXPECT_FALSE(ok->isEnabled());
+            f.findChild<QLineEdit *>(QStringLiteral("EditPrenom"))->setText(prenom);
+            EXPECT_FALSE(ok->isEnabled()); // a first name alone is not enough
+            f.findChild<QLineEdit *>(QStringLiteral("EditNom"))->setText(nom);
+            ok->click();
+            vu << (f.isVisible() ? QStringLiteral("ouverte") : QStringLiteral("fermée"));
+            vu << f.findChild<QLineEdit *>(QStringLiteral("EditNom"))->text();
+            f.findChild<QPushButton *>(QStringLiteral("BoutonAnnuler"))->click();
+        });
+        Messages.Effacer();
+        Cliquer("BoutonAjouterParticipant");
+        EXPECT_EQ(vu, QStringList({QStringLiteral("ouverte"), nom}));
+        ASSERT_EQ(Messages.Messages().size(), 1u);
+        EXPECT_EQ(Messages.Messages()[0].Texte,
+                  QStringLiteral("Le participant \"%1 %2\" existe déjà !").arg(nom, prenom));
+        EXPECT_EQ(Messages.Messages()[0].Titre, QStringLiteral("Erreur"));
+        EXPECT_EQ(Messages.Messages()[0].Options, 16);
+        EXPECT_EQ(Travail().NbParticipants(), 2);
+    }
 
     // Editing a participant keeps its own name.
     Selectionner(1);
