@@ -81,7 +81,8 @@ eval "$(sed -n '/^CALCULATRICES=(/p;/^CALCULATRICE_INSTALLEE=/p' "$sources/scrip
 [ ${#CALCULATRICES[@]} -gt 0 ] || defaut "la liste des calculatrices est introuvable dans scripts/setup.sh"
 printf '%s\n' "${CALCULATRICES[@]}" >"$travail/absents"
 "$clone/scripts/run.sh"
-grep -q "^install .*$CALCULATRICE_INSTALLEE" "$travail/apt" || defaut "run.sh n'installe pas de calculatrice quand il n'y en a aucune"
+grep -q "^install .*$CALCULATRICE_INSTALLEE" "$travail/apt" ||
+  defaut "run.sh n'installe pas de calculatrice quand il n'y en a aucune"
 rm -f "$travail/apt"
 printf '%s\n' "${CALCULATRICES[@]}" | grep -vx mate-calc >"$travail/absents"
 "$clone/scripts/run.sh"
