@@ -39,6 +39,11 @@ PAQUETS_SANS_RECOMMANDES=(
   libreoffice-writer
 )
 
+# The account sheet's Calculette starts the first of the calculators it looks for (gnome-calculator,
+# kcalc, galculator, mate-calc, xcalc), here by their packages; without any, galculator is installed.
+CALCULATRICES=(gnome-calculator kcalc galculator mate-calc x11-apps)
+CALCULATRICE_INSTALLEE=galculator
+
 installe() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
@@ -46,6 +51,14 @@ manquants=()
 for p in "${PAQUETS[@]}"; do
   installe "$p" || manquants+=("$p")
 done
+calculatrice=false
+for p in "${CALCULATRICES[@]}"; do
+  if installe "$p"; then
+    calculatrice=true
+    break
+  fi
+done
+$calculatrice || manquants+=("$CALCULATRICE_INSTALLEE")
 manquants_sans_recommandes=()
 for p in "${PAQUETS_SANS_RECOMMANDES[@]}"; do
   installe "$p" || manquants_sans_recommandes+=("$p")

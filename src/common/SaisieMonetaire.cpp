@@ -1,6 +1,7 @@
 #include "common/SaisieMonetaire.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,7 +30,7 @@ bool CaractereMonetaireAdmis(QChar caractere, const QString &texte, int debutSel
         return true;
     if (c == u'\b')
         return true;
-    if (c == u'.')
+    if (c == u'.' || c == u',')
         return !texte.contains(u'.');
     if (c == u'-' && moinsAdmis)
         return !texte.startsWith(u'-') && debutSelection == 0;
@@ -51,7 +52,27 @@ TReactionTouche ReactionToucheMonetaire(const QKeyEvent &evenement, const QStrin
         break;
     }
     const QChar caractere = CaractereTape(evenement);
-    if (caractere.isNull() || CaractereMonetaireAdmis(caractere, texte, debutSelection, moinsAdmis))
+    if (caractere.isNull())
         return TReactionTouche::Transmettre;
-    return TReactionTouche::Refuser;
+    if (!CaractereMonetaireAdmis(caractere, texte, debutSelection, moinsAdmis))
+        return TReactionTouche::Refuser;
+    return caractere == u',' ? TReactionTouche::TaperPoint : TReactionTouche::Transmettre;
+}
+
+QString TexteMonetaireColle(const QString &texte)
+{
+    // The integer part either in groups of three digits, separated by a blank of one of the three
+    // kinds, or all its digits in a row.
+    static const QRegularExpression nombre(
+        QStringLiteral("^\\s*(-?)(\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+|\\d*)(?:[,.](\\d*))?\\s*$"));
+    const QRegularExpressionMatch lu = nombre.match(texte);
+    if (!lu.hasMatch() || lu.capturedLength(2) + lu.capturedLength(3) == 0)
+        return texte;
+    QString resultat = lu.captured(1);
+    for (QChar c : lu.capturedView(2))
+        if (c.isDigit())
+            resultat += c;
+    if (lu.capturedStart(3) >= 0)
+        resultat += u'.' + lu.captured(3);
+    return resultat;
 }

@@ -3,7 +3,25 @@
 #include "common/SaisieMonetaire.h"
 #include "common/Utilitaires.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+
+// "0.00", as an amount of nothing shows, or any other text of zeros and a point.
+bool QueSonZero(const QString &texte)
+{
+    return texte.contains(u'0') &&
+           std::all_of(texte.begin(), texte.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+}
+
+} // namespace
 
 TEditMonetaire::TEditMonetaire(QWidget *parent, bool moinsAdmis) : QLineEdit(parent), FMoinsAdmis(moinsAdmis)
 {
@@ -28,8 +46,16 @@ void TEditMonetaire::keyPressEvent(QKeyEvent *evenement)
     const int debut = hasSelectedText() ? selectionStart() : cursorPosition();
     switch (ReactionToucheMonetaire(*evenement, text(), debut, FMoinsAdmis)) {
     case TReactionTouche::Transmettre:
-        QLineEdit::keyPressEvent(evenement);
+        if (evenement->matches(QKeySequence::Paste))
+            Coller();
+        else
+            QLineEdit::keyPressEvent(evenement);
         break;
+    case TReactionTouche::TaperPoint: {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, evenement->modifiers(), QStringLiteral("."));
+        QLineEdit::keyPressEvent(&point);
+        break;
+    }
     case TReactionTouche::Laisser:
         evenement->ignore(); // the dialog's default and cancel buttons get it
         break;
@@ -37,4 +63,34 @@ void TEditMonetaire::keyPressEvent(QKeyEvent *evenement)
         evenement->accept();
         break;
     }
+}
+
+void TEditMonetaire::contextMenuEvent(QContextMenuEvent *evenement)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The edit's own entry, as it names it in the language Qt speaks, its shortcut after a tab.
+    const QString coller = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions())
+        if (action->text().section(u'\t', 0, 0) == coller) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &TEditMonetaire::Coller);
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evenement->globalPos());
+}
+
+void TEditMonetaire::mouseReleaseEvent(QMouseEvent *evenement)
+{
+    QLineEdit::mouseReleaseEvent(evenement);
+    if (evenement->button() == Qt::LeftButton && QueSonZero(text()))
+        selectAll();
+}
+
+void TEditMonetaire::Coller()
+{
+    if (isReadOnly())
+        return;
+    insert(TexteMonetaireColle(QApplication::clipboard()->text()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The one-line edit of amounts and numeric codes: typing lets only the characters of a decimal
-// number through (see CaractereMonetaireAdmis). Pasting through the context menu is not filtered.
+// number through (see CaractereMonetaireAdmis), a comma typed as the point. A paste, from the
+// edit's menu or Maj+Inser, writes a number copied as French texts write it as the edit types it
+// (TexteMonetaireColle) and is not filtered otherwise.
 
 #include <QLineEdit>
 #include <optional>
@@ -18,7 +20,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
+    void contextMenuEvent(QContextMenuEvent *evenement) override;
+    // A click into a field that shows only its zero selects it, so that the amount typed replaces
+    // the zero rather than following it; elsewhere the click places the caret. Done as the button
+    // is released, whatever the hand moved while it was down.
+    void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
+    void Coller();
+
     bool FMoinsAdmis;
 };

@@ -1,6 +1,7 @@
 #include "widgets/FicheModale.h"
 
 #include "shared/SelectionAuClavier.h"
+#include "widgets/Mnemoniques.h"
 #include "widgets/PositionFenetre.h"
 
 #include <QLayout>
@@ -17,6 +18,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     InstallerSelectionAuClavier();
+    InstallerMnemoniques();
 }
 
 int TFicheModale::ShowModal()

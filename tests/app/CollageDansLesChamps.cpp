@@ -8,6 +8,7 @@
 #include "forms/season/Form_Protection.h"
 #include "shared/EditMonetaire.h"
 #include "support/Enregistreur.h"
+#include "support/Frappe.h"
 #include "widgets/Saisie1252.h"
 
 #include <QApplication>
@@ -95,4 +96,31 @@ TEST(CollageDansLesChamps, UnTexteTropLongEstRefuseEntier)
         EXPECT_TRUE(vus.count(nom)) << nom.toStdString();
     // Each field let off is still there under its name, so that none is let off by mistake.
     EXPECT_EQ(horsSaisonVus, horsSaison);
+}
+
+// Every amount and code field of every window takes a number copied from a French text (its
+// thousands apart, a comma for the point) as it would have been typed.
+TEST(CollageDansLesChamps, UnMontantCopieALaFrancaiseEstLu)
+{
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TMain main;
+    for (const QString &bouton : {u"BoutonPrincipal"_s, u"BoutonBDD"_s, u"BoutonCompta"_s, u"BoutonCompet"_s})
+        main.findChild<QToolButton *>(bouton)->click();
+    TFenetres f(&main);
+    DialoguesDuProgramme(f);
+    std::set<QString> vus;
+    for (auto *champ : main.findChildren<TEditMonetaire *>()) {
+        if (champ->isReadOnly())
+            continue;
+        SCOPED_TRACE(champ->objectName().toStdString());
+        vus.insert(champ->objectName());
+        champ->clear();
+        CollerParLeMenu(champ, u"1\u202F250,00"_s);
+        EXPECT_EQ(champ->text(), u"1250.00"_s);
+        champ->clear();
+    }
+    // Amounts of the member sheet and the entry sheet, the account's number, the bank's codes.
+    for (const QString &nom : {u"EditMontantLicence"_s, u"EditMontant"_s, u"EditNumero"_s, u"EditCodeBanque"_s})
+        EXPECT_TRUE(vus.count(nom)) << nom.toStdString();
 }

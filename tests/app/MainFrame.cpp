@@ -7,9 +7,11 @@
 #include "common/Utilitaires.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
+#include "forms/accounting/Form_Compte.h"
 #include "forms/accounting/Form_ImpressionCompta.h"
 #include "forms/accounting/Form_MouvementsCompta.h"
 #include "forms/mailmerge/Form_Publipostage.h"
+#include "forms/members/Form_Adherent.h"
 #include "forms/season/Form_About.h"
 #include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_ProtectionDocument.h"
@@ -656,6 +658,49 @@ TEST_F(Main, LesBoutonsDePagesNePrennentPasLeFocus)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m.get(), Qt::Key_Tab);
         ASSERT_FALSE(boutonDePage(QApplication::focusWidget())) << i;
     }
+}
+
+namespace {
+
+// Whether Alt+A, pressed in the main window, opens a sheet of class T, closed at once.
+template <class T> bool AltAOuvre(TMain &m)
+{
+    // The keys go to the window once it is back in front, as the desktop brings it.
+    QApplication::setActiveWindow(&m);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m));
+    bool vue = false;
+    QuandVisible<T>([&vue](T &f) {
+        vue = true;
+        f.reject();
+    });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, Qt::Key_A, Qt::AltModifier);
+    // Without a sheet, the check runs here, while `vue` lives.
+    QCoreApplication::processEvents();
+    return vue;
+}
+
+} // namespace
+
+// Alt+A is the Aide menu's letter and Ajouter's on the accounts and database pages: there, each
+// press opens the sheet of a new record, and the menu stays closed.
+TEST_F(Main, AltAAjouteSurLesPagesAvantLeMenuAide)
+{
+    auto m = Creer();
+    m->TimerSplashTimer();
+    m->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+    m->findChild<QToolButton *>(u"BoutonCompta"_s)->click();
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_TRUE(AltAOuvre<TFicheCompte>(*m)) << fois;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << fois;
+    }
+    m->findChild<QToolButton *>(u"BoutonBDD"_s)->click();
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_TRUE(AltAOuvre<TFicheAdherent>(*m)) << fois;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << fois;
+    }
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 TEST_F(Main, LaSaisieEnCoursEstDansLeDocumentAvantLaQuestion)

@@ -87,6 +87,23 @@ TEST_F(Convertisseur, ClavierSansMoinsNiSecondPoint)
     EXPECT_EQ(Champ("EditEuros")->text(), QStringLiteral("0.19"));
 }
 
+// A comma typed is the point, as a French keyboard types the amount.
+TEST_F(Convertisseur, UneVirguleEstLePoint)
+{
+    const struct {
+        const char *champ, *tape, *montre, *autre, *attendu;
+    } cas[] = {
+        {"EditFrancs", "12,50", "12.50", "EditEuros", "1.91"},
+        {"EditEuros", "1,5,2", "1.52", "EditFrancs", "9.97"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.tape << " in " << c.champ);
+        Taper(c.champ, c.tape);
+        EXPECT_EQ(Champ(c.champ)->text(), QString::fromLatin1(c.montre));
+        EXPECT_EQ(Champ(c.autre)->text(), QString::fromLatin1(c.attendu));
+    }
+}
+
 TEST_F(Convertisseur, PointSeulSignaleLErreurDeConversion)
 {
     Taper("EditEuros", "3");

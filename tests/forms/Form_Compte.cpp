@@ -147,6 +147,39 @@ TEST_F(FicheEcriture, LaLigneGardeSonLibelleQuandCEstLeSien)
     EXPECT_EQ(ligne->Libelle(), u"COTISATION durand"_s);
 }
 
+// An amount typed as a French treasurer types it: a click into the zero of a new line selects
+// it, a comma is the point, and a number pasted with blanks between its thousands is read. The
+// same sheet, one use after the other.
+TEST_F(FicheEcriture, LeMontantSeTapeALaFrancaise)
+{
+    const struct {
+        const char *Nom;
+        std::function<void(QLineEdit *)> Entrer;
+        double Attendu;
+    } cas[] = {
+        {"virgule", [](QLineEdit *m) { Frapper(m, u"12,50"_s); }, 12.5},
+        {"sans décimales", [](QLineEdit *m) { Frapper(m, u"80"_s); }, 80},
+        {"collé", [](QLineEdit *m) { CollerParLeMenu(m, u"1\u202F250,00"_s); }, 1250},
+        {"une seconde virgule", [](QLineEdit *m) { Frapper(m, u"3,5,7"_s); }, 3.57},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TLigneEcriture nouvelle(Banc.Produit);
+        const int resultat = Ouvrir(&nouvelle, [&c](TFicheEcriture &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            Frapper(QApplication::focusWidget(), u"Don"_s);
+            auto *montant = Controle<QLineEdit>(f, u"EditMontant"_s);
+            ASSERT_EQ(montant->text(), u"0.00"_s);
+            QTest::mouseClick(montant, Qt::LeftButton, {}, montant->rect().center());
+            c.Entrer(montant);
+            QTest::keyClick(montant, Qt::Key_Return);
+        });
+        EXPECT_EQ(resultat, TFicheModale::ResultatOk);
+        EXPECT_DOUBLE_EQ(nouvelle.Montant(), c.Attendu);
+        EXPECT_TRUE(Banc.Messages.Messages().empty());
+    }
+}
+
 class FicheCompte : public ::testing::Test {
 protected:
     int Ouvrir(TCompte *compte, const std::function<void(TFicheCompte &)> &agir)
@@ -514,6 +547,44 @@ TEST_F(FicheCompte, LeNumeroAtteintAuClavierEstRemplaceParLaFrappe)
             Frapper(numero, u"708"_s);
             EXPECT_EQ(numero->text(), u"708"_s);
         });
+    }
+}
+
+// Alt+A is Ajouter's letter as well as Annuler's: each press adds a line, at each showing of the
+// sheet, and the account being typed is kept.
+TEST_F(FicheCompte, AltAAjouteUneLigneAChaqueFois)
+{
+    const auto touche = [](QWidget &fenetre, Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &fenetre, t, m);
+    };
+    for (const QString &numero : {u"708"_s, u"709"_s}) {
+        SCOPED_TRACE(numero.toStdString());
+        TCompte nouveau(&Banc.Compta());
+        const int resultat = Ouvrir(&nouveau, [&](TFicheCompte &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            Frapper(QApplication::focusWidget(), numero);
+            for (const QString &libelle : {u"Don"_s, u"Buvette"_s}) {
+                // Back in front once the entry sheet is closed, as the desktop brings it.
+                QApplication::setActiveWindow(&f);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                QuandVisible<TFicheEcriture>([&](TFicheEcriture &e) {
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+                    Frapper(QApplication::focusWidget(), libelle);
+                    touche(e, Qt::Key_Return);
+                });
+                touche(f, Qt::Key_A, Qt::AltModifier);
+                EXPECT_TRUE(f.isVisible());
+            }
+            QApplication::setActiveWindow(&f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            touche(f, Qt::Key_O, Qt::AltModifier);
+            // The button of a letter of its own is pressed as it shows the press.
+            EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.isVisible(); }));
+        });
+        EXPECT_EQ(resultat, TFicheModale::ResultatOk);
+        EXPECT_EQ(nouveau.Numero(), numero);
+        ASSERT_EQ(nouveau.NbEcritures(), 2);
+        EXPECT_EQ(nouveau.GetEcriture(1)->Libelle(), u"Buvette"_s);
     }
 }
 

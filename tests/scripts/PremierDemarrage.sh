@@ -16,10 +16,21 @@ done
 cp -r "$sources/scripts" "$clone/scripts"
 
 cmake_reel="$(command -v cmake)"
+# Every package is installed, but those named in the file "absents"; an installation is recorded,
+# as root, never run.
+touch "$travail/absents"
 cat >"$travail/outils/dpkg-query" <<FIN
 #!/usr/bin/env bash
 echo "\${@: -1}" >>"$travail/paquets"
-printf 'install ok installed'
+grep -qx -- "\${@: -1}" "$travail/absents" || printf 'install ok installed'
+FIN
+cat >"$travail/outils/apt-get" <<FIN
+#!/usr/bin/env bash
+echo "\$*" >>"$travail/apt"
+FIN
+cat >"$travail/outils/id" <<FIN
+#!/usr/bin/env bash
+echo 0
 FIN
 cat >"$travail/outils/cmake" <<FIN
 #!/usr/bin/env bash
@@ -32,7 +43,8 @@ cat >"$clone/build/src/Korvanel" <<FIN
 #!/usr/bin/env bash
 echo "\$*" >"$travail/lance"
 FIN
-chmod +x "$travail/outils/dpkg-query" "$travail/outils/cmake" "$clone/build/src/Korvanel"
+chmod +x "$travail/outils/dpkg-query" "$travail/outils/apt-get" "$travail/outils/id" "$travail/outils/cmake" \
+  "$clone/build/src/Korvanel"
 export PATH="$travail/outils:$PATH"
 
 echec=0
@@ -61,6 +73,21 @@ if grep -E -- '-o (tests|bench)/' "$travail/etapes"; then
   defaut "run.sh construit des tests ou des bancs"
 fi
 echo "Commandes de la construction de run.sh : $(wc -l <"$travail/etapes")"
+[ ! -e "$travail/apt" ] || defaut "run.sh installe alors que tout est là : $(cat "$travail/apt")"
+
+# The account sheet's calculator: one is installed where none of those it looks for is, and only
+# then.
+eval "$(sed -n '/^CALCULATRICES=(/p;/^CALCULATRICE_INSTALLEE=/p' "$sources/scripts/setup.sh")"
+[ ${#CALCULATRICES[@]} -gt 0 ] || defaut "la liste des calculatrices est introuvable dans scripts/setup.sh"
+printf '%s\n' "${CALCULATRICES[@]}" >"$travail/absents"
+"$clone/scripts/run.sh"
+grep -q "^install .*$CALCULATRICE_INSTALLEE" "$travail/apt" ||
+  defaut "run.sh n'installe pas de calculatrice quand il n'y en a aucune"
+rm -f "$travail/apt"
+printf '%s\n' "${CALCULATRICES[@]}" | grep -vx mate-calc >"$travail/absents"
+"$clone/scripts/run.sh"
+[ ! -e "$travail/apt" ] || defaut "run.sh installe une calculatrice alors que mate-calc est là : $(cat "$travail/apt")"
+: >"$travail/absents"
 
 : >"$travail/paquets"
 "$clone/scripts/setup.sh" --tests

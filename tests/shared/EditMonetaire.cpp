@@ -1,5 +1,6 @@
 #include "shared/EditMonetaire.h"
 #include "common/SaisieMonetaire.h"
+#include "support/Frappe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -37,7 +40,10 @@ TEST(EditMonetaire, LaisseFiltreLesCaracteresDUnNombre)
         {"-12", 0, 0, Qt::Key_Minus, Qt::NoModifier, "-12"},
         {"-12", 0, 3, Qt::Key_Minus, Qt::NoModifier, "-12"},
         {"12", 2, 0, Qt::Key_A, Qt::NoModifier, "12"},
-        {"12", 2, 0, Qt::Key_Comma, Qt::NoModifier, "12"},
+        // A comma is the point, as a French keyboard types it, once only.
+        {"12", 2, 0, Qt::Key_Comma, Qt::NoModifier, "12."},
+        {"1.5", 3, 0, Qt::Key_Comma, Qt::NoModifier, "1.5"},
+        {"1.5", 1, 2, Qt::Key_Comma, Qt::NoModifier, "1.5"},
         {"12", 2, 0, Qt::Key_Space, Qt::NoModifier, "12"},
         {"12", 2, 0, Qt::Key_E, Qt::ShiftModifier, "12"},
         {"12", 2, 0, Qt::Key_V, Qt::ControlModifier, "12"},
@@ -86,4 +92,40 @@ TEST(EditMonetaire, SansMoinsPourLeConvertisseur)
     EXPECT_FALSE(CaractereMonetaireAdmis(u'-', QString(), 0, false));
     EXPECT_TRUE(CaractereMonetaireAdmis(u'-', QString(), 0, true));
     EXPECT_TRUE(CaractereMonetaireAdmis(u'3', QStringLiteral("-"), 1, false));
+}
+
+// A number copied from a French text is pasted as the field types it; any other text as it is,
+// for the reading of the field to refuse.
+TEST(EditMonetaire, UnNombreCopieALaFrancaiseEstCollePourLeChamp)
+{
+    const struct {
+        QString Colle;
+        QString Attendu;
+    } cas[] = {
+        {u"1 250,00"_s, u"1250.00"_s},
+        {u"1\u00A0250,00"_s, u"1250.00"_s},
+        {u"1\u202F250\u202F000,5"_s, u"1250000.5"_s},
+        {u"12,50"_s, u"12.50"_s},
+        {u"-3,5"_s, u"-3.5"_s},
+        {u",5"_s, u".5"_s},
+        {u" 42\t\n"_s, u"42"_s},
+        {u"1250.00"_s, u"1250.00"_s},
+        {u"1 25,00"_s, u"1 25,00"_s},
+        {u"12,50 €"_s, u"12,50 €"_s},
+        {u"1,2,3"_s, u"1,2,3"_s},
+        {u","_s, u","_s},
+        {u"abc"_s, u"abc"_s},
+    };
+    TEditMonetaire edit;
+    for (const auto &c : cas) {
+        edit.clear();
+        CollerParLeMenu(&edit, c.Colle);
+        EXPECT_EQ(edit.text(), c.Attendu) << c.Colle.toStdString();
+    }
+    // Maj+Inser pastes the same, into the selection.
+    edit.setText(u"0.00"_s);
+    edit.selectAll();
+    QApplication::clipboard()->setText(u"2 500,75"_s);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.text(), u"2500.75"_s);
 }

@@ -1,6 +1,6 @@
 // A field reached from the keyboard, whatever the key, has its whole text selected, so that what
 // is typed replaces it; a click, or a window coming back from behind another, leaves the caret
-// where the user put it.
+// where the user put it, but for a click into an amount that shows only its zero.
 
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
@@ -124,10 +124,34 @@ TEST(SelectionAuClavier, LeChampAtteintAuClavierEstRemplaceParLaFrappe)
         // A click places the caret where it falls, here after the text.
         {"clic",
          [](TFicheEssai &f) {
+             f.Montrer(f.Montant);
+             QTest::mouseClick(f.Texte, Qt::LeftButton, {}, QPoint(f.Texte->width() - 4, f.Texte->height() / 2));
+         },
+         &TFicheEssai::Texte, u"s"_s, u"Houles"_s},
+        {"clic dans un montant",
+         [](TFicheEssai &f) {
+             f.Montant->setText(u"12.50"_s);
              f.Montrer(f.Texte);
              QTest::mouseClick(f.Montant, Qt::LeftButton, {}, QPoint(f.Montant->width() - 4, f.Montant->height() / 2));
          },
-         &TFicheEssai::Montant, u"1"_s, u"0.001"_s},
+         &TFicheEssai::Montant, u"1"_s, u"12.501"_s},
+        // Into an amount of nothing, the amount typed replaces the zero.
+        {"clic dans un montant nul",
+         [](TFicheEssai &f) {
+             f.Montrer(f.Texte);
+             QTest::mouseClick(f.Montant, Qt::LeftButton, {}, QPoint(f.Montant->width() - 4, f.Montant->height() / 2));
+         },
+         &TFicheEssai::Montant, u"80"_s, u"80"_s},
+        // A command that writes the field takes the focus from it and gives it back: the typing
+        // goes on where it was.
+        {"focus rendu par une commande",
+         [](TFicheEssai &f) {
+             f.Montrer(f.Texte);
+             f.Texte->setCursorPosition(2);
+             f.Texte->clearFocus();
+             f.Texte->setFocus();
+         },
+         &TFicheEssai::Texte, u"x"_s, u"Hoxule"_s},
         // Back from another window, the field is as the user left it.
         {"retour d'une autre fenêtre",
          [](TFicheEssai &f) {

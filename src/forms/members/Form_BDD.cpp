@@ -171,7 +171,11 @@ int TFicheBDD::OuvrirFicheAdherent(TAdherent &adherent, bool nouveau)
     TFicheAdherent &fiche = *FFicheAdherent;
     fiche.SetNouveau(nouveau);
     fiche.SetAdherent(&adherent);
-    return fiche.ShowModal();
+    const int resultat = fiche.ShowModal();
+    // The sheet keeps no member: a new one cancelled is freed here, and the sheet's fields still
+    // take their exits when the hidden sheet loses the focus to the window brought back in front.
+    fiche.SetAdherent(nullptr);
+    return resultat;
 }
 
 // ---- Document to page

@@ -1,0 +1,91 @@
+// Alt and a letter that several controls of a dialog underline press the first of them in tab
+// order, at every press alike, and never Annuler.
+
+#include "support/Frappe.h"
+#include "widgets/FicheModale.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <array>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A dialog whose label "&Adresse", button "&Ajouter" and "&Annuler" share their letter.
+struct TFicheEssai {
+    TFicheEssai()
+    {
+        auto *libelle = new QLabel(u"&Adresse :"_s, &Fiche);
+        Adresse = new QLineEdit(u"Rue du Port"_s, &Fiche);
+        libelle->setBuddy(Adresse);
+        Ajouter = new QPushButton(u"&Ajouter"_s, &Fiche);
+        QObject::connect(Ajouter, &QPushButton::clicked, [this] { ++Ajouts; });
+        Annuler = new QPushButton(u"&Annuler"_s, &Fiche);
+        Annuler->setObjectName(u"BoutonAnnuler"_s);
+        QObject::connect(Annuler, &QPushButton::clicked, &Fiche, &QDialog::reject);
+        Autre = new QLineEdit(&Fiche);
+        auto *colonne = new QVBoxLayout(&Fiche);
+        for (QWidget *w : std::initializer_list<QWidget *>{libelle, Adresse, Ajouter, Annuler, Autre})
+            colonne->addWidget(w);
+    }
+
+    enum TControle { CAdresse, CAjouter, CAnnuler };
+    QWidget *Le(TControle c) const
+    {
+        const std::array<QWidget *, 3> controles{Adresse, Ajouter, Annuler};
+        return controles.at(c);
+    }
+
+    TFicheModale Fiche{nullptr, u"FicheEssai"_s, u"Essai"_s};
+    QLineEdit *Adresse;
+    QPushButton *Ajouter;
+    QPushButton *Annuler;
+    QLineEdit *Autre;
+    int Ajouts = 0;
+};
+
+} // namespace
+
+TEST(Mnemoniques, LaLettrePartageePresseLePremierControleDansLOrdreDeTabulation)
+{
+    using F = TFicheEssai;
+    const struct {
+        const char *Nom;
+        F::TControle Ordre[3]; // the tab order of the three controls of the letter
+        int Ajouts; // after two presses
+        F::TControle Focus;
+    } cas[] = {
+        {"le libellé d'abord", {F::CAdresse, F::CAjouter, F::CAnnuler}, 0, F::CAdresse},
+        {"Ajouter d'abord", {F::CAjouter, F::CAdresse, F::CAnnuler}, 2, F::CAjouter},
+        // Annuler is never the letter's, whatever its place.
+        {"Annuler d'abord", {F::CAnnuler, F::CAjouter, F::CAdresse}, 2, F::CAjouter},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TFicheEssai f;
+        QWidget::setTabOrder(f.Le(c.Ordre[0]), f.Le(c.Ordre[1]));
+        QWidget::setTabOrder(f.Le(c.Ordre[1]), f.Le(c.Ordre[2]));
+        f.Autre->setFocus();
+        f.Fiche.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Fiche));
+        for (int fois = 0; fois < 2; ++fois)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(f.Fiche.isVisible());
+        EXPECT_EQ(f.Ajouts, c.Ajouts);
+        EXPECT_EQ(QApplication::focusWidget(), f.Le(c.Focus));
+    }
+    // The field a label leads to is reached from the keyboard: what is typed replaces its text.
+    TFicheEssai f;
+    f.Autre->setFocus();
+    f.Fiche.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Fiche));
+    QTest::keyClick(f.Autre, Qt::Key_A, Qt::AltModifier);
+    Frapper(f.Adresse, u"Quai"_s);
+    EXPECT_EQ(f.Adresse->text(), u"Quai"_s);
+}
