@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <utility>
 
-TCanevasCadre::TCanevasCadre(QPainter &peintre, const QRectF &zone) : FPeintre(peintre), FZone(zone), FMesure(peintre)
+namespace {
+
+QImage ImageMesure(double pixelsParPouceX, double pixelsParPouceY)
+{
+    QImage image(1, 1, QImage::Format_Mono);
+    image.setDotsPerMeterX(qRound(pixelsParPouceX / 0.0254));
+    image.setDotsPerMeterY(qRound(pixelsParPouceY / 0.0254));
+    return image;
+}
+
+} // namespace
+
+TCanevasCadre::TCanevasCadre(double pixelsParPouceX, double pixelsParPouceY, const QRectF &zone)
+    : FZone(zone), FImageMesure(ImageMesure(pixelsParPouceX, pixelsParPouceY)), FPeintreMesure(&FImageMesure),
+      FMesure(FPeintreMesure), FPages(1)
 {
 }
 
@@ -18,8 +32,9 @@ TCanevasQt &TCanevasCadre::Mesure()
 
 void TCanevasCadre::Garder(const QRectF &etendue, std::function<void(TCanevas &)> tracer)
 {
-    FEtendue |= etendue;
-    FMarques.push_back({ModeMapping(), OrigineFenetre(), Stylo(), Police(), std::move(tracer)});
+    TPage &page = FPages.back();
+    page.Etendue |= etendue;
+    page.Marques.push_back({ModeMapping(), OrigineFenetre(), Stylo(), Police(), std::move(tracer)});
 }
 
 void TCanevasCadre::EcrireTexte(int x, int y, const QString &texte)
@@ -50,29 +65,32 @@ void TCanevasCadre::DessinerImage(const TRect &destination, const QImage &image)
 
 void TCanevasCadre::NouvellePage()
 {
-    TerminerPage();
-    // It draws on the same painter.
-    FMesure.NouvellePage();
+    FPages.emplace_back();
 }
 
-void TCanevasCadre::TerminerPage()
+void TCanevasCadre::Imprimer(QPainter &peintre) const
 {
-    const QTransform cadrage = FZone.isEmpty() || FEtendue.isNull() ? QTransform() : Cadrage(FEtendue, FZone);
-    FPeintre.save();
-    FPeintre.setTransform(cadrage, true);
-    {
-        TCanevasQt dessin(FPeintre);
-        for (const TMarque &m : FMarques) {
-            dessin.SetModeMapping(m.ModeMapping);
-            dessin.SetOrigineFenetre(m.Origine);
-            dessin.SetStylo(m.Stylo);
-            dessin.SetPolice(m.Police);
-            m.Tracer(dessin);
+    QRectF etendue;
+    for (const TPage &page : FPages)
+        etendue |= page.Etendue;
+    const QTransform cadrage = FZone.isEmpty() || etendue.isNull() ? QTransform() : Cadrage(etendue, FZone);
+    for (size_t i = 0; i < FPages.size(); ++i) {
+        if (i > 0)
+            TCanevasQt(peintre).NouvellePage();
+        peintre.save();
+        peintre.setTransform(cadrage, true);
+        {
+            TCanevasQt dessin(peintre);
+            for (const TMarque &m : FPages[i].Marques) {
+                dessin.SetModeMapping(m.ModeMapping);
+                dessin.SetOrigineFenetre(m.Origine);
+                dessin.SetStylo(m.Stylo);
+                dessin.SetPolice(m.Police);
+                m.Tracer(dessin);
+            }
         }
+        peintre.restore();
     }
-    FPeintre.restore();
-    FMarques.clear();
-    FEtendue = {};
 }
 
 QTransform TCanevasCadre::Cadrage(const QRectF &etendue, const QRectF &zone)

@@ -12,6 +12,7 @@
 #include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
 #include "support/QuandVisible.h"
+#include "widgets/FicheModale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -101,11 +103,30 @@ TEST(PlacementFenetres, LaFenetrePrincipaleRevientDansLEcran)
     TReglagesTemporaires reglages;
     TEnregistreurMessages messages;
     const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where the window stands when no place is saved.
+    const QRect propre = TMain().geometry();
     // Where it fits, the window comes back exactly where it was.
     Placer(QRect(30, 40, 740, 480));
     {
         TMain main;
         EXPECT_EQ(main.geometry(), QRect(30, 40, 740, 480));
+    }
+    // A place that differs from the window's own by one value only: that value comes back too.
+    const struct {
+        const char *Nom;
+        QRect Sauvee;
+        int (QRect::*Valeur)() const;
+    } seules[] = {
+        {"la hauteur seule", propre.adjusted(0, 0, 0, 40), &QRect::height},
+        {"la largeur seule", propre.adjusted(0, 0, 30, 0), &QRect::width},
+        {"la gauche seule", propre.translated(30, 0), &QRect::left},
+        {"le haut seul", propre.translated(0, 30), &QRect::top},
+    };
+    for (const auto &c : seules) {
+        SCOPED_TRACE(c.Nom);
+        Placer(c.Sauvee);
+        TMain main;
+        EXPECT_EQ((main.geometry().*c.Valeur)(), (c.Sauvee.*c.Valeur)());
     }
     const struct {
         QRect Sauvee;
@@ -171,4 +192,30 @@ TEST(PlacementFenetres, AuFacteurDEchelle2UnDialogueTropHautMontreSesBoutons)
         fiche.reject();
     });
     fenetres.FicheCompet->ShowModal();
+}
+
+// A dialog higher than the screen's free area goes up to the top of it and stays where it stood
+// across, its frame where it was put: moved by the size of its frame, it would stand beside it.
+// Shown again, it opens where it was left.
+TEST(PlacementFenetres, UnDialogueTropHautMonteSansSeDecaler)
+{
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    TFicheModale fiche(nullptr, u"FicheHaute"_s, u"Haute"_s);
+    auto *disposition = new QVBoxLayout(&fiche);
+    auto *contenu = new QWidget(&fiche);
+    contenu->setMinimumSize(200, zone.height() + 100);
+    disposition->addWidget(contenu);
+    auto *ok = new QPushButton(u"OK"_s, &fiche);
+    disposition->addWidget(ok);
+    const QPoint coin(zone.left() + 100, zone.top() + 60);
+    fiche.move(coin);
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        fiche.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+        EXPECT_TRUE(zone.contains(fiche.frameGeometry()));
+        EXPECT_EQ(fiche.frameGeometry().topLeft(), QPoint(coin.x(), zone.top()));
+        EXPECT_TRUE(ok->isVisible());
+        fiche.hide();
+    }
 }

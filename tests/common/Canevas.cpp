@@ -440,9 +440,11 @@ TEST(CanevasQt, LeGrasSeVoitSansChangerLesLargeurs)
     }
 }
 
-// On a printer that does not print up to the paper's edges, a page goes as a whole: moved by the
-// smallest shift that brings every mark inside what it prints, reduced just enough when its marks
-// do not fit there; its ink is the laid-out page's under that one shift and scale.
+// On a printer that does not print up to the paper's edges, a job goes as a whole: moved by the
+// smallest shift that brings every mark of every page inside what it prints, reduced just enough
+// when they do not fit there; the ink of each page is the laid-out page's under that one shift and
+// scale. A picture has no pages: the pages of a job land on it one over the other, as they do on
+// the laid-out picture.
 TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
 {
     // A frame with a title in it and a line below, apart from one another; pen 2, so that the
@@ -455,6 +457,16 @@ TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
             c.SetPolice(Tahoma(40));
             c.EcrireTexte(x + 10, -(y + 10), QStringLiteral("EnTête"));
             c.Ligne(x, -(y + 200), x + largeur, -(y + 200));
+        };
+    };
+    // Pages one after another in one job.
+    const auto pages = [](std::vector<std::function<void(TCanevas &)>> dessins) {
+        return [=](TCanevas &c) {
+            for (size_t i = 0; i < dessins.size(); ++i) {
+                if (i > 0)
+                    c.NouvellePage();
+                dessins[i](c);
+            }
         };
     };
     // What the printer prints: all but 10 mm each way.
@@ -473,6 +485,15 @@ TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
         {"plus large que la zone", page(0, 50, 598), zone,
          QTransform(2 / 3.0, 0, 0, 2 / 3.0, 100 + 2 / 3.0, 100 - 49 * 2 / 3.0)},
         {"sans bord", page(20, 10, 200), QRectF(), {}},
+        // The pages of one job keep one place and one scale: the first page's shift moves the second,
+        // the second page's reduction the first, and pages that each fit alone but not together are
+        // reduced until all of them do (x from 19 to 531: 400 / 512 of it).
+        {"deux pages, la première au bord", pages({page(20, 10, 200), page(150, 150, 200)}), zone,
+         QTransform::fromTranslate(81, 91)},
+        {"deux pages, la seconde plus large que la zone", pages({page(150, 150, 200), page(0, 50, 598)}), zone,
+         QTransform(2 / 3.0, 0, 0, 2 / 3.0, 100 + 2 / 3.0, 100 - 49 * 2 / 3.0)},
+        {"trois pages, à gauche, vide, à droite", pages({page(20, 150, 200), [](TCanevas &) {}, page(330, 150, 200)}),
+         zone, QTransform(400 / 512.0, 0, 0, 400 / 512.0, 100 - 19 * 400 / 512.0, 0)},
     };
     for (const TCas &k : cas) {
         SCOPED_TRACE(k.Nom);
@@ -484,12 +505,10 @@ TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
         }
         QImage imprimee = ImageDixiemes(600, 600);
         {
-            QPainter peintre(&imprimee);
-            TCanevasCadre c(peintre, k.Zone);
+            TCanevasCadre c(imprimee.logicalDpiX(), imprimee.logicalDpiY(), k.Zone);
             k.Dessiner(c);
-            // Nothing reaches the printer before the page ends.
-            EXPECT_EQ(EncreEntre(imprimee, 0, imprimee.height()).Pixels, 0);
-            c.TerminerPage();
+            QPainter peintre(&imprimee);
+            c.Imprimer(peintre);
         }
         const double echelle = k.Attendue.m11();
         // Every ink pixel of either near one of the other, under the page's shift and scale.

@@ -74,6 +74,30 @@ TEST(FichePrintProgress, ChaqueAffichageRepartDeZero)
     f.hide();
 }
 
+// A status of four lines, the last one wrapping at the window's width, as the mail merge shows when
+// the printer stops: every line of it in sight above the bar, each time the window is used.
+TEST(FichePrintProgress, LaFenetreGranditASonTexte)
+{
+    const QString texte = QStringLiteral("Impression des lettres...\nLettres préparées : 3 sur 12, imprimées : 1\n"
+                                         "L'imprimante est arrêtée : les lettres attendent qu'elle soit remise en "
+                                         "route.");
+    TFichePrintProgress f;
+    for (int usage = 1; usage <= 2; ++usage) {
+        SCOPED_TRACE(usage);
+        f.show();
+        const int hauteur = f.height();
+        f.AfficherEtat(QStringLiteral("Impression (1/3)..."));
+        EXPECT_EQ(f.height(), hauteur);
+        f.AfficherEtat(texte);
+        QLabel *etat = Etat(f);
+        EXPECT_GE(etat->height(), etat->heightForWidth(etat->width()));
+        EXPECT_GE(etat->heightForWidth(etat->width()), 4 * etat->fontMetrics().height());
+        EXPECT_LE(etat->geometry().bottom(), Barre(f)->geometry().top());
+        EXPECT_TRUE(f.rect().contains(Annuler(f)->geometry()));
+        f.hide();
+    }
+}
+
 TEST(FichePrintProgress, IntervalleDansLesBornes)
 {
     TFichePrintProgress f;

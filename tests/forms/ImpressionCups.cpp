@@ -13,11 +13,14 @@
 #include "forms/competitions/Form_ImpressionCompet.h"
 #include "forms/competitions/Form_TableauCompet.h"
 #include "forms/members/Form_ImpressionAdherent.h"
+#include "platform/qt/BoiteMessageQt.h"
 #include "support/ServeurCups.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -113,8 +117,9 @@ const std::vector<TCasImpression> &Impressions()
          [](TBancCups &b) { ImprimerApercu(b.Adherent_); }},
         {"liste des participants", QStringLiteral("Impression participants"), QPageLayout::Portrait,
          [](TBancCups &b) { ImprimerApercu(b.Participants); }},
+        // Its two halves, one on each sheet.
         {"tableau de 64 places", QStringLiteral("Tableau de compétition"), QPageLayout::Portrait,
-         [](TBancCups &b) { ImprimerTableau(b, b.Tableau64, QStringLiteral("Tableau entier - page n°1"), false); }},
+         [](TBancCups &b) { ImprimerTableau(b, b.Tableau64, QStringLiteral("Tableau entier"), false); }},
         {"tableau de 24 à 40", QStringLiteral("Tableau de compétition"), QPageLayout::Landscape,
          [](TBancCups &b) { ImprimerTableau(b, b.Tableau24a40, QStringLiteral("Tableau entier"), true); }},
     };
@@ -274,14 +279,24 @@ struct TPageAttendue {
     QImage Encre;
 };
 
+// A page as the queue printed it, read in the print-out's orientation, in 0.1 mm: its scale and
+// shift, the sheet, what the queue prints on it, where its marks are and where the stand-in has
+// them.
+struct TPageImprimee {
+    TCadrage Cadrage;
+    QSizeF Feuille;
+    QRectF Zone;
+    QRectF Etendue;
+    QRectF Prevue;
+};
+
 // A page of the server's job against the same page of the stand-in, the PDF printer, both read
 // in the print-out's orientation: every word and stroke where the stand-in has it under one scale
-// and one shift for the whole page, the smallest that bring every mark inside what the queue
-// prints; nothing printed over another mark that the stand-in keeps apart from it; and, on the
-// PDF queue, as much ink for each word (bold still bold). Answers the page's scale and shift, and
-// the size of the sheet.
-std::pair<TCadrage, QSizeF> ComparerPage(const QString &queue, const QString &fichier, const TPageAttendue &reference,
-                                         int numero, QPageLayout::Orientation orientation)
+// and one shift for the whole page, and inside what the queue prints; nothing printed over another
+// mark that the stand-in keeps apart from it; and, on the PDF queue, as much ink for each word
+// (bold still bold).
+TPageImprimee ComparerPage(const QString &queue, const QString &fichier, const TPageAttendue &reference, int numero,
+                           QPageLayout::Orientation orientation)
 {
     SCOPED_TRACE(numero);
     const bool paysage = orientation == QPageLayout::Landscape;
@@ -358,28 +373,14 @@ std::pair<TCadrage, QSizeF> ComparerPage(const QString &queue, const QString &fi
                 ADD_FAILURE() << "« " << imprimees[i].Nom.toStdString() << " » recouvre « "
                               << imprimees[j].Nom.toStdString() << " »";
 
-    // Every mark inside what the queue prints, the page moved and reduced no more than it must.
-    QRectF etendue, prevue;
+    // Every mark inside what the queue prints.
+    TPageImprimee imprimee{cadrage, feuille, zone, {}, {}};
     for (size_t i = 0; i < imprimees.size(); ++i) {
         const QRectF &b = imprimees[i].Boite;
         EXPECT_TRUE(zone.adjusted(-3, -3, 3, 3).contains(b)) << imprimees[i].Nom.toStdString() << " hors de la zone";
-        etendue |= b;
-        prevue |= prevues[i].Boite;
+        imprimee.Etendue |= b;
+        imprimee.Prevue |= prevues[i].Boite;
     }
-    EXPECT_LE(cadrage.Echelle, 1.001);
-    if (prevue.width() + 2 * Jeu < zone.width() && prevue.height() + 2 * Jeu < zone.height()) {
-        EXPECT_NEAR(cadrage.Echelle, 1, 0.001) << "réduite sans qu'il le faille";
-    } else if (cadrage.Echelle < 0.999) {
-        EXPECT_TRUE(etendue.width() > zone.width() - 2 * Jeu || etendue.height() > zone.height() - 2 * Jeu)
-            << "réduite plus qu'il ne le faut";
-    }
-    const auto auBord = [](double decalage, double debut, double fin, double zoneDebut, double zoneFin) {
-        return std::abs(decalage) < 1 || (decalage > 0 ? debut < zoneDebut + Jeu : fin > zoneFin - Jeu);
-    };
-    EXPECT_TRUE(auBord(cadrage.Decalage.x(), etendue.left(), etendue.right(), zone.left(), zone.right()))
-        << "déplacée de " << cadrage.Decalage.x() << " plus loin qu'il ne le faut";
-    EXPECT_TRUE(auBord(cadrage.Decalage.y(), etendue.top(), etendue.bottom(), zone.top(), zone.bottom()))
-        << "déplacée de " << cadrage.Decalage.y() << " plus loin qu'il ne le faut";
 
     // Bold stays bold, regular regular: as much ink as on the stand-in for the size it has.
     if (queue == TServeurCups::QueuePdf) {
@@ -397,7 +398,39 @@ std::pair<TCadrage, QSizeF> ComparerPage(const QString &queue, const QString &fi
             }
         }
     }
-    return {cadrage, feuille};
+    return imprimee;
+}
+
+// The pages of one job under one scale and one shift, those of its first page, moved and reduced no
+// more than the marks of all its pages together need.
+void VerifierCadrageDuTravail(const std::vector<TPageImprimee> &pages)
+{
+    ASSERT_FALSE(pages.empty());
+    const TCadrage &cadrage = pages.front().Cadrage;
+    QRectF etendue, prevue;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(pages[i].Cadrage.Echelle, cadrage.Echelle, 0.002);
+        EXPECT_NEAR(pages[i].Cadrage.Decalage.x(), cadrage.Decalage.x(), Precision);
+        EXPECT_NEAR(pages[i].Cadrage.Decalage.y(), cadrage.Decalage.y(), Precision);
+        etendue |= pages[i].Etendue;
+        prevue |= pages[i].Prevue;
+    }
+    const QRectF &zone = pages.front().Zone;
+    EXPECT_LE(cadrage.Echelle, 1.001);
+    if (prevue.width() + 2 * Jeu < zone.width() && prevue.height() + 2 * Jeu < zone.height()) {
+        EXPECT_NEAR(cadrage.Echelle, 1, 0.001) << "réduite sans qu'il le faille";
+    } else if (cadrage.Echelle < 0.999) {
+        EXPECT_TRUE(etendue.width() > zone.width() - 2 * Jeu || etendue.height() > zone.height() - 2 * Jeu)
+            << "réduite plus qu'il ne le faut";
+    }
+    const auto auBord = [](double decalage, double debut, double fin, double zoneDebut, double zoneFin) {
+        return std::abs(decalage) < 1 || (decalage > 0 ? debut < zoneDebut + Jeu : fin > zoneFin - Jeu);
+    };
+    EXPECT_TRUE(auBord(cadrage.Decalage.x(), etendue.left(), etendue.right(), zone.left(), zone.right()))
+        << "déplacée de " << cadrage.Decalage.x() << " plus loin qu'il ne le faut";
+    EXPECT_TRUE(auBord(cadrage.Decalage.y(), etendue.top(), etendue.bottom(), zone.top(), zone.bottom()))
+        << "déplacée de " << cadrage.Decalage.y() << " plus loin qu'il ne le faut";
 }
 
 // The PDF printer on a sheet wider and taller than A4, the page's corner at the sheet's: a mark
@@ -436,7 +469,8 @@ struct TReferences {
 } // namespace
 
 // Each print-out on the default queue and on those with wider margins, the marks of each of its
-// pages where the stand-in has them under the page's one scale and shift.
+// pages where the stand-in has them under one scale and one shift for the whole print-out: the
+// pages of the participant list alike, the two halves of the bracket joining.
 TEST(ImpressionCups, ChaquePageRentreEnBlocDansCeQueChaqueQueueImprime)
 {
     TServeurCups serveur;
@@ -471,6 +505,7 @@ TEST(ImpressionCups, ChaquePageRentreEnBlocDansCeQueChaqueQueueImprime)
         EXPECT_EQ(travaux[i].Etat, QStringLiteral("completed"));
         const int pages = TImpressionPdf::NbPages(references[n]);
         ASSERT_EQ(TImpressionPdf::NbPages(travaux[i].Fichier), pages);
+        std::vector<TPageImprimee> imprimees;
         for (int page = 1; page <= pages; ++page) {
             TPageAttendue &attendue = attendues[{n, page}];
             if (attendue.Page.Mots.empty()) {
@@ -481,11 +516,13 @@ TEST(ImpressionCups, ChaquePageRentreEnBlocDansCeQueChaqueQueueImprime)
                                                                          : QSizeF(HauteurPageA4, LargeurPageA4);
                 attendue.Encre = TImpressionPdf::ImagePage(references[n], page, 150, a4);
             }
-            const auto [cadrage, feuille] = ComparerPage(queue, travaux[i].Fichier, attendue, page, c.Orientation);
+            imprimees.push_back(ComparerPage(queue, travaux[i].Fichier, attendue, page, c.Orientation));
+            const TPageImprimee &p = imprimees.back();
             std::printf("%s, %s, page %d : feuille %.0f x %.0f mm, échelle %.4f, décalage %.2f, %.2f mm\n",
-                        queue.toUtf8().constData(), c.Nom, page, feuille.width() / 10, feuille.height() / 10,
-                        cadrage.Echelle, cadrage.Decalage.x() / 10, cadrage.Decalage.y() / 10);
+                        queue.toUtf8().constData(), c.Nom, page, p.Feuille.width() / 10, p.Feuille.height() / 10,
+                        p.Cadrage.Echelle, p.Cadrage.Decalage.x() / 10, p.Cadrage.Decalage.y() / 10);
         }
+        VerifierCadrageDuTravail(imprimees);
     }
 }
 
@@ -507,6 +544,11 @@ TEST(ImpressionCups, DeuxCopiesSurLaQueuePostScriptDuDialogue)
         ASSERT_NE(imprimantes, nullptr);
         imprimantes->setCurrentIndex(imprimantes->findText(TServeurCups::QueuePostScript));
         dialogue.findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(2);
+        // It chooses, the window prints: its confirming button does not say it prints.
+        auto *boutons = dialogue.findChild<QDialogButtonBox *>();
+        ASSERT_NE(boutons, nullptr);
+        ASSERT_NE(boutons->button(QDialogButtonBox::Ok), nullptr);
+        EXPECT_EQ(boutons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
         // No page range, nor the printer's properties, where the paper and orientation are.
         for (const char *nom :
              {"printRange", "pagesRadioButton", "pagesLineEdit", "printSelection", "printCurrentPage", "properties"}) {
@@ -699,6 +741,79 @@ TEST(ImpressionCups, ServeurArreteLeMessageEtRienDansLHistorique)
         EXPECT_EQ(banc.Messages.Messages()[0].Texte,
                   QStringLiteral("L'imprimante « Korvanel_PDF » ne répond pas : rien n'a été imprimé."));
         EXPECT_TRUE(banc.Historique().isEmpty());
+    }
+}
+
+// A copy cancelled from the progress window as it is drawn, or whose drawing fails, never reaches
+// the print server; a copy printed after them is its only job.
+TEST(ImpressionCups, UneCopieAbandonneeNArrivePasALImprimante)
+{
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    TBancCups banc;
+    ChoisirQueue(banc.Compta, TServeurCups::QueuePdf, 2);
+    QuandVisible<TFichePrintProgress>(
+        [](TFichePrintProgress &f) { f.findChild<QPushButton *>(QStringLiteral("BoutonAnnuler"))->click(); });
+    Impressions()[0].Imprimer(banc);
+    EXPECT_TRUE(banc.Messages.Messages().empty());
+
+    TImprimante imprimante;
+    imprimante.ChoisirImprimanteParDefaut();
+    const auto ecrire = [](TCanevas &c, const QString &texte) {
+        c.SetModeMapping(MM_LOMETRIC);
+        c.EcrireTexte(300, -300, texte);
+    };
+    EXPECT_THROW(ImprimerCopies(banc.Progression, imprimante, QStringLiteral("(%1/%2)"),
+                                [&](TCanevas &c) {
+                                    ecrire(c, QStringLiteral("Abandonnée"));
+                                    throw std::overflow_error("débordement");
+                                }),
+                 std::overflow_error);
+    EXPECT_EQ(ImprimerCopies(banc.Progression, imprimante, QStringLiteral("(%1/%2)"),
+                             [&](TCanevas &c) { ecrire(c, QStringLiteral("Imprimée")); }),
+              1);
+
+    const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux();
+    ASSERT_EQ(travaux.size(), 1u);
+    EXPECT_EQ(travaux[0].Etat, QStringLiteral("completed"));
+    EXPECT_TRUE(TImpressionPdf::TextePage(travaux[0].Fichier, 1).contains(QStringLiteral("Imprimée")));
+}
+
+// The message of a print run that failed once its progress window closed, in the program's own
+// message box: it belongs to the window that printed, the preview or the bracket window, each time.
+TEST(ImpressionCups, LeMessageApresLImpressionAppartientALaFenetreQuiImprime)
+{
+    for (const TFenetreImprimante &f : FenetresImprimantes()) {
+        SCOPED_TRACE(f.Nom);
+        TBancCups banc;
+        const TRemplacement<TAfficheurMessages> boites(InstallerAfficheurMessages, AfficherBoiteMessage);
+        QWidget &fenetre = f.Fenetre(banc);
+        for (int fois = 1; fois <= 2; ++fois) {
+            SCOPED_TRACE(fois);
+            TServeurCups serveur;
+            ASSERT_TRUE(serveur.Demarre());
+            if (fois == 1)
+                ChoisirQueue(fenetre, TServeurCups::QueuePdf);
+            // The server stops while the job is drawn; the box shows once the progress window has closed.
+            QWidget *proprietaire = nullptr;
+            QString texte;
+            QTimer guet;
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                if (serveur.Demarre() && FenetreVisible<TFichePrintProgress>())
+                    serveur.Arreter();
+                if (QMessageBox *boite = FenetreVisible<QMessageBox>()) {
+                    guet.stop();
+                    proprietaire = boite->parentWidget();
+                    texte = boite->text();
+                    boite->button(QMessageBox::Ok)->click();
+                }
+            });
+            guet.start(0);
+            f.Imprimer(banc);
+            guet.stop();
+            EXPECT_EQ(texte, QStringLiteral("L'imprimante « Korvanel_PDF » ne répond pas : rien n'a été imprimé."));
+            EXPECT_EQ(proprietaire, &fenetre);
+        }
     }
 }
 

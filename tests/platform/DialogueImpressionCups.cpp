@@ -81,7 +81,7 @@ TEST(DialogueImpressionCups, NiPagesNiTexteAnglais)
             }
             const QStringList textes = TextesVus(dialogue);
             for (const char16_t *francais : {u"Imprimante", u"Copies :", u"Impression recto verso", u"Non",
-                                             u"Reliure côté long", u"Reliure côté court", u"Im&primer", u"Annuler"})
+                                             u"Reliure côté long", u"Reliure côté court", u"OK", u"Annuler"})
                 EXPECT_TRUE(textes.contains(QString::fromUtf16(francais)))
                     << QString::fromUtf16(francais).toStdString();
             // Qt's own English, which its French catalogue may lack.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -44,7 +45,8 @@ TFichePrintProgress::TFichePrintProgress(QWidget *parent)
     disposition->addWidget(LabelStatus);
     disposition->addWidget(ProgressBar);
     disposition->addLayout(boutons);
-    resize(320, sizeHint().height());
+    FHauteurInitiale = sizeHint().height();
+    resize(320, FHauteurInitiale);
 }
 
 void TFichePrintProgress::showEvent(QShowEvent *evenement)
@@ -57,6 +59,7 @@ void TFichePrintProgress::showEvent(QShowEvent *evenement)
 void TFichePrintProgress::FormShow()
 {
     LabelStatus->clear();
+    resize(width(), FHauteurInitiale);
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     FAnnule = false;
@@ -77,6 +80,11 @@ void TFichePrintProgress::DefinirIntervalle(int min, int max)
 void TFichePrintProgress::AfficherEtat(const QString &texte)
 {
     LabelStatus->setText(texte);
+    // The status wraps at the window's width, which the window's own minimum ignores: the window
+    // grows to hold every line of it.
+    const int hauteur = layout()->totalHeightForWidth(width());
+    if (hauteur > height())
+        resize(width(), hauteur);
     Redessiner();
 }
 

@@ -40,6 +40,7 @@ private:
     QProgressBar *ProgressBar = nullptr;
     QPushButton *BoutonAnnuler = nullptr;
     bool FAnnule = false;
+    int FHauteurInitiale = 0;
 };
 
 // Keeps the progress window on screen for the lifetime of a print loop, whatever ends it.

@@ -4,12 +4,54 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <vector>
+
+namespace {
+
+// The program's windows in the order they were last activated, the latest last.
+std::vector<QPointer<QWindow>> &Activees()
+{
+    static std::vector<QPointer<QWindow>> fenetres;
+    return fenetres;
+}
+
+void SuivreActivations()
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow *fenetre) {
+        if (!fenetre)
+            return;
+        std::vector<QPointer<QWindow>> &activees = Activees();
+        std::erase_if(activees, [fenetre](const QPointer<QWindow> &f) { return !f || f == fenetre; });
+        activees.push_back(fenetre);
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(SuivreActivations)
+
+// The window the user works in, which the box belongs to: the active one. Right after a window
+// closes (a print run's progress, the choice of what to print), none is active until the desktop
+// gives the activation back: the one activated last of those still shown is then the window that
+// started what the box tells of.
+QWidget *FenetreDeTravail()
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    const std::vector<QPointer<QWindow>> &activees = Activees();
+    for (auto f = activees.rbegin(); f != activees.rend(); ++f)
+        if (*f && (*f)->isVisible())
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == *f && w->isVisible())
+                    return w;
+    return nullptr;
+}
+
+} // namespace
 
 int AfficherBoiteMessage(const QString &texte, const QString &titre, int options)
 {
-    QMessageBox boite(QApplication::activeWindow());
+    QMessageBox boite(FenetreDeTravail());
     boite.setWindowTitle(titre);
     boite.setText(texte);
     boite.setWindowModality(Qt::ApplicationModal);

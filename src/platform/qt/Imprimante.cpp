@@ -3,9 +3,11 @@
 #include "common/CanevasCadre.h"
 #include "platform/qt/TravauxImpression.h"
 
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <algorithm>
 #include <cups/cups.h>
 #include <utility>
@@ -14,7 +16,9 @@ namespace {
 
 // Qt's print dialog gives back, each time it shows, the print system's own page ranges and its
 // odd or even pages, which setOption does not withdraw: every copy holds every page, so they go
-// once it is shown, with the choice of all pages that is then the only one.
+// once it is shown, with the choice of all pages that is then the only one. It only chooses the
+// printer and the copies, the window's print command prints: its confirming button says OK, not
+// Qt's "Imprimer".
 class TDialogueImpression : public QPrintDialog {
 public:
     using QPrintDialog::QPrintDialog;
@@ -22,8 +26,13 @@ public:
     void setVisible(bool visible) override
     {
         QPrintDialog::setVisible(visible);
-        if (auto *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")); visible && pages)
+        if (!visible)
+            return;
+        if (auto *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
             pages->hide();
+        if (auto *boutons = findChild<QDialogButtonBox *>())
+            if (QPushButton *ok = boutons->button(QDialogButtonBox::Ok))
+                ok->setText(QStringLiteral("OK"));
     }
 };
 
@@ -250,44 +259,41 @@ TCanevas &TImprimante::Commencer()
         Abandonner();
     MettreEnPage();
     SystemeImpression().DebutTravail(FImprimante);
-    FPeintre = std::make_unique<QPainter>();
-    if (!FPeintre->begin(&FImprimante)) {
-        FPeintre.reset();
-        SystemeImpression().FinTravail(FImprimante, false);
-        throw std::runtime_error("L'impression n'a pas pu commencer sur l'imprimante choisie.");
-    }
     // A printer that prints the whole sheet, a PDF file, gets every page as laid out.
     const bool bord = !FImprimante.pageLayout().minimumMargins().isNull();
-    FCanevas = std::make_unique<TCanevasCadre>(*FPeintre, bord ? ZoneImprimable(FImprimante) : QRectF());
+    FCanevas = std::make_unique<TCanevasCadre>(FImprimante.logicalDpiX(), FImprimante.logicalDpiY(),
+                                               bord ? ZoneImprimable(FImprimante) : QRectF());
     return *FCanevas;
 }
 
 void TImprimante::Terminer()
 {
-    Fermer(true);
-}
-
-void TImprimante::Abandonner()
-{
-    if (TravailEnCours())
-        FImprimante.abort();
-    Fermer(false);
-}
-
-void TImprimante::Fermer(bool imprime)
-{
     if (!TravailEnCours())
         return;
-    if (imprime)
-        FCanevas->TerminerPage();
-    FCanevas.reset();
-    const bool fini = FPeintre->end();
-    FPeintre.reset();
+    // The printer's painter opens only now, on a job whole: Qt's engine hands to the print system
+    // whatever a painter drew on it, even if aborted.
+    const std::unique_ptr<TCanevasCadre> canevas = std::move(FCanevas);
+    QPainter peintre;
+    if (!peintre.begin(&FImprimante)) {
+        SystemeImpression().FinTravail(FImprimante, false);
+        throw std::runtime_error("L'impression n'a pas pu commencer sur l'imprimante choisie.");
+    }
+    canevas->Imprimer(peintre);
+    const bool fini = peintre.end();
     // Qt's print engine hands the job to CUPS as the painter ends and drops CUPS's answer, which
     // libcups keeps for the thread: a job that CUPS did not create has printed nothing.
     const ipp_status_t statut = FImprimante.outputFormat() == QPrinter::NativeFormat ? cupsLastError() : IPP_STATUS_OK;
     const bool cree = fini && Succes(statut);
-    SystemeImpression().FinTravail(FImprimante, imprime && cree);
-    if (imprime && !cree)
+    SystemeImpression().FinTravail(FImprimante, cree);
+    if (!cree)
         throw Refus(FImprimante, Succes(statut) ? IPP_STATUS_ERROR_INTERNAL : statut);
+}
+
+void TImprimante::Abandonner()
+{
+    if (!TravailEnCours())
+        return;
+    // Nothing was drawn on the printer: the print system never hears of the job.
+    FCanevas.reset();
+    SystemeImpression().FinTravail(FImprimante, false);
 }

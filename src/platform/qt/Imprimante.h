@@ -14,7 +14,6 @@
 #include <memory>
 #include <stdexcept>
 
-class QPainter;
 class QWidget;
 class TCanevas;
 class TCanevasCadre;
@@ -97,22 +96,20 @@ public:
     // for it before it starts, so that a printer without A4, or one that does not take jobs
     // (ETravailRefuse), is reported before anything else.
     void MettreEnPage();
-    // A new job on that page; its canvas lasts until the job is ended or aborted. On a printer
-    // that does not print up to the paper's edges, each page is moved, and reduced if it must
-    // be, as a whole into what the printer prints (TCanevasCadre).
+    // A new job on that page; its canvas lasts until the job is ended or aborted, and keeps what
+    // is drawn until the job ends. On a printer that does not print up to the paper's edges, the
+    // pages are moved, and reduced if they must be, all alike into what the printer prints
+    // (TCanevasCadre).
     TCanevas &Commencer();
     // The job goes to the printer; throws ETravailRefuse when the print system did not take it.
     void Terminer();
-    // The job is dropped: nothing of it is printed.
+    // The job is dropped: it never reaches the print system.
     void Abandonner();
-    bool TravailEnCours() const { return FPeintre != nullptr; }
+    bool TravailEnCours() const { return FCanevas != nullptr; }
 
 private:
-    void Fermer(bool imprime);
-
     QPrinter FImprimante;
     QPageLayout::Orientation FOrientation = QPageLayout::Portrait;
     int FCopies = 1;
-    std::unique_ptr<QPainter> FPeintre;
     std::unique_ptr<TCanevasCadre> FCanevas;
 };
