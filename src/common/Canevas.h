@@ -13,8 +13,8 @@
 // placed by the top-left corner of its line; it is never mirrored, whatever the mapping.
 //
 // Implementations: TCanevasQt (CanevasQt.h) over a QPainter on a widget, a QPrinter or a
-// QImage; TCanevasCadre (CanevasCadre.h), which every print job draws on, keeping each page to
-// draw it through a TCanevasQt inside what the printer prints; TCanevasComptage below, which
+// QImage; TCanevasCadre (CanevasCadre.h), which every print job draws on, keeping the job's pages
+// to draw them all through a TCanevasQt under one fit inside what the printer prints; TCanevasComptage below, which
 // draws nothing and serves the page counts. The tests have their own, which records what is
 // drawn.
 //
