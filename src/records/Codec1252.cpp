@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -160,7 +161,7 @@ bool EstSigne(char32_t code)
 QChar Remplacant(char32_t code)
 {
     const QString decompose = QString::fromUcs4(&code, 1).normalized(QString::NormalizationForm_D);
-    const QChar base = decompose.at(0);
+    const QChar base = decompose.isEmpty() ? QChar() : decompose.at(0);
     if (decompose.size() > 1 && base.isLetter() && Codec1252::PeutEncoder(base) &&
         std::all_of(decompose.begin() + 1, decompose.end(), [](QChar c) { return EstSigne(c.unicode()); }))
         return base;
