@@ -2,23 +2,50 @@
 
 #include "common/Utilitaires.h"
 
+#include <QValidator>
+#include <algorithm>
+
 namespace {
 
 constexpr QChar Blanc = u'_';
 
+// The places take the digits 0 to 9 alone, not the other digits of Unicode that the mask lets in.
+bool EstChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 bool ADesChiffres(const QString &texte)
 {
-    for (QChar c : texte)
-        if (c.isDigit())
-            return true;
-    return false;
+    return std::any_of(texte.begin(), texte.end(), EstChiffre);
 }
+
+// Refuses, typed, pasted or dropped, a text that puts anything but 0 to 9 in a place: the mask
+// alone takes any character that Unicode counts as a digit.
+class TValidateurChiffres : public QValidator {
+public:
+    TValidateurChiffres(QObject *parent, const QString &masque) : QValidator(parent), FMasque(masque) {}
+    State validate(QString &texte, int &) const override
+    {
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QChar c = texte.at(i);
+            const bool place = i >= FMasque.size() || FMasque.at(i) == u'9';
+            if (place ? !EstChiffre(c) && c != Blanc : c != FMasque.at(i))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QString FMasque;
+};
 
 } // namespace
 
 TEditMasque::TEditMasque(const QString &masque, QWidget *parent) : QLineEdit(parent)
 {
     setInputMask(masque + u';' + Blanc);
+    setValidator(new TValidateurChiffres(this, masque));
 }
 
 QString TEditMasque::Texte() const
@@ -41,7 +68,7 @@ void TEditMasque::SetTexte(const QString &texte)
     const QString masque = inputMask().section(u';', 0, 0);
     QString chiffres;
     for (QChar c : texte)
-        if (c.isDigit() && c.unicode() < 0x80)
+        if (EstChiffre(c))
             chiffres.append(c);
     QString place;
     int i = 0;

@@ -32,10 +32,11 @@ void TAgenda::AjouterHistorique(const QString &texte)
     auto ligne = std::make_unique<TLigneAgenda>(this);
     TLigneAgenda *l = ligne.get();
     AjouterLigne(std::move(ligne));
-    l->SetIntitule(texte);
+    // Neither the entry, which may name a file of this computer, nor the login name is typed in a
+    // field that refuses what the season file cannot carry, and no window changes an entry: both
+    // are made representable here, rather than making every later save fail.
+    l->SetIntitule(Codec1252::Representable(texte));
     l->SetDate(Maintenant());
-    // The login name is the system's, not typed here: what the file cannot carry becomes "?",
-    // rather than making every save of that user fail.
     l->SetUtilisateur(Codec1252::Representable(NomUtilisateur()));
     if (FRafraichir)
         FRafraichir();

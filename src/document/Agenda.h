@@ -41,7 +41,8 @@ public:
     int AjouterLigne(std::unique_ptr<TLigneAgenda> ligne) { return Ajouter(std::move(ligne)); }
     void LibererLignes() { FItems.Liberer(); }
 
-    // Appends an entry (now, the user's name) and has the history list refreshed.
+    // Appends an entry (now, the user's name) and has the history list refreshed. What the season
+    // file cannot carry of the text or the name is made representable (Codec1252::Representable).
     void AjouterHistorique(const QString &texte);
     // What shows the history is told of each new entry; emptying the journal keeps it.
     void SetRafraichissement(std::function<void()> rafraichir) { FRafraichir = std::move(rafraichir); }

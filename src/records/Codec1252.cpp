@@ -1,9 +1,11 @@
 #include "records/Codec1252.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -138,20 +140,61 @@ bool Encoder(const QString &texte, QByteArray &octets)
 
 } // namespace Codec1252
 
+namespace {
+
+// Letters drawn with a stroke or without a dot, which Unicode does not decompose, and the
+// letter of the code page that a reader takes them for.
+constexpr std::pair<char16_t, char16_t> SansTrait[] = {
+    {0x0110, u'D'}, {0x0111, u'd'}, {0x0126, u'H'}, {0x0127, u'h'}, {0x0131, u'i'},
+    {0x0141, u'L'}, {0x0142, u'l'}, {0x0166, u'T'}, {0x0167, u't'},
+};
+
+bool EstSigne(char32_t code)
+{
+    const QChar::Category categorie = QChar::category(code);
+    return categorie == QChar::Mark_NonSpacing || categorie == QChar::Mark_SpacingCombining ||
+           categorie == QChar::Mark_Enclosing;
+}
+
+// What stands for a character the code page lacks: its letter without the mark where it has one
+// that the code page holds, else "?".
+QChar Remplacant(char32_t code)
+{
+    const QString decompose = QString::fromUcs4(&code, 1).normalized(QString::NormalizationForm_D);
+    const QChar base = decompose.isEmpty() ? QChar() : decompose.at(0);
+    if (decompose.size() > 1 && base.isLetter() && Codec1252::PeutEncoder(base) &&
+        std::all_of(decompose.begin() + 1, decompose.end(), [](QChar c) { return EstSigne(c.unicode()); }))
+        return base;
+    for (const auto &[lettre, sansTrait] : SansTrait)
+        if (code == lettre)
+            return QChar(sansTrait);
+    return u'?';
+}
+
+} // namespace
+
 QString Codec1252::Representable(const QString &texte)
 {
+    if (std::all_of(texte.begin(), texte.end(), PeutEncoder))
+        return texte;
+    // Composed first, so that a letter and its mark that the code page holds as one character stay.
+    const QString compose = texte.normalized(QString::NormalizationForm_C);
     QString sortie;
-    sortie.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
+    sortie.reserve(compose.size());
+    for (qsizetype i = 0; i < compose.size(); ++i) {
+        const QChar c = compose.at(i);
         if (PeutEncoder(c)) {
             sortie += c;
-        } else {
-            sortie += u'?';
-            // A character outside the basic plane is one "?", not two.
-            if (c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate())
-                ++i;
+            continue;
         }
+        char32_t code = c.unicode();
+        // A character outside the basic plane is one character, not two.
+        if (c.isHighSurrogate() && i + 1 < compose.size() && compose.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, compose.at(++i));
+        // A mark left over after the composition goes with what it follows.
+        if (EstSigne(code) && !sortie.isEmpty())
+            continue;
+        sortie += Remplacant(code);
     }
     return sortie;
 }

@@ -18,7 +18,9 @@ bool Encoder(const QString &texte, QByteArray &octets);
 // unspecified, when one of them has no byte.
 bool Encoder(const QChar *texte, qsizetype longueur, char *sortie);
 bool PeutEncoder(QChar c);
-// The text with each character that has no byte in the code page replaced by "?".
+// The text as the code page can hold it, for a text that comes from outside the document's fields:
+// a character it lacks becomes its letter without the mark ("Ł", "ź" as "L", "z") where it has
+// one that the code page holds, else "?".
 QString Representable(const QString &texte);
 // The byte of a character, or -1.
 int Octet(QChar c);

@@ -1,7 +1,8 @@
 // No one-line field of the season's texts cuts a paste or takes what the file cannot hold: on
 // every page and dialog, a text pasted through the clipboard that is longer than the field takes
 // is refused whole, as a character the file cannot hold is, and one at the field's length is taken
-// whole. Every editable field is such a field, but for amounts, masked fields and those named.
+// whole. Every editable field is such a field, but for amounts, masked fields and those named. A
+// masked field takes the digits 0 to 9 and nothing else.
 
 #include "DialoguesDuProgramme.h"
 #include "app/MainFrame.h"
@@ -31,17 +32,28 @@ QString Colle(QLineEdit *champ, const QString &texte)
     return champ->text();
 }
 
+// Every page of the main window shown and every dialog of the program built, on settings and
+// messages of their own.
+struct TToutesLesFenetres {
+    TToutesLesFenetres()
+    {
+        for (const QString &bouton : {u"BoutonPrincipal"_s, u"BoutonBDD"_s, u"BoutonCompta"_s, u"BoutonCompet"_s})
+            main.findChild<QToolButton *>(bouton)->click();
+        DialoguesDuProgramme(f);
+    }
+
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TMain main;
+    TFenetres f{&main};
+};
+
 } // namespace
 
 TEST(CollageDansLesChamps, UnTexteTropLongEstRefuseEntier)
 {
-    TReglagesTemporaires reglages;
-    TEnregistreurMessages messages;
-    TMain main;
-    for (const QString &bouton : {u"BoutonPrincipal"_s, u"BoutonBDD"_s, u"BoutonCompta"_s, u"BoutonCompet"_s})
-        main.findChild<QToolButton *>(bouton)->click();
-    TFenetres f(&main);
-    DialoguesDuProgramme(f);
+    TToutesLesFenetres toutes;
+    TMain &main = toutes.main;
     TFicheProtection protection(&main);
     // The passwords take 20 characters, as the season file's protection does.
     const std::set<QString> motsDePasse = {u"EditMotPasse"_s, u"EditAncienMotPasse"_s, u"EditNouveauMotPasse"_s,
@@ -102,13 +114,8 @@ TEST(CollageDansLesChamps, UnTexteTropLongEstRefuseEntier)
 // thousands apart, a comma for the point) as it would have been typed.
 TEST(CollageDansLesChamps, UnMontantCopieALaFrancaiseEstLu)
 {
-    TReglagesTemporaires reglages;
-    TEnregistreurMessages messages;
-    TMain main;
-    for (const QString &bouton : {u"BoutonPrincipal"_s, u"BoutonBDD"_s, u"BoutonCompta"_s, u"BoutonCompet"_s})
-        main.findChild<QToolButton *>(bouton)->click();
-    TFenetres f(&main);
-    DialoguesDuProgramme(f);
+    TToutesLesFenetres toutes;
+    TMain &main = toutes.main;
     std::set<QString> vus;
     for (auto *champ : main.findChildren<TEditMonetaire *>()) {
         if (champ->isReadOnly())
@@ -123,4 +130,50 @@ TEST(CollageDansLesChamps, UnMontantCopieALaFrancaiseEstLu)
     // Amounts of the member sheet and the entry sheet, the account's number, the bank's codes.
     for (const QString &nom : {u"EditMontantLicence"_s, u"EditMontant"_s, u"EditNumero"_s, u"EditCodeBanque"_s})
         EXPECT_TRUE(vus.count(nom)) << nom.toStdString();
+}
+
+// The masked fields (telephones, postcodes, dates) of every page and dialog take the digits 0 to 9
+// pasted through the clipboard, and refuse whole a text of other digits, keeping what they showed.
+TEST(CollageDansLesChamps, UnChampMasqueNePrendQueLesChiffresDe0A9)
+{
+    TToutesLesFenetres toutes;
+    TMain &main = toutes.main;
+
+    // The digits 0 to 9 written in another script, as a text from elsewhere brings them.
+    const struct {
+        const char *Nom;
+        char16_t Zero;
+    } ecritures[] = {{"pleine chasse", u'０'}, {"arabe", u'٠'}};
+    std::set<QString> fenetres;
+    for (QLineEdit *champ : main.findChildren<QLineEdit *>()) {
+        const QString masque = champ->inputMask().section(u';', 0, 0);
+        if (masque.isEmpty())
+            continue;
+        const QString nom = champ->window()->objectName() + u'.' + champ->objectName();
+        SCOPED_TRACE(nom.toStdString());
+        fenetres.insert(champ->window()->objectName());
+        // A "1" for each place; the field shows it with its separators.
+        QString chiffres;
+        for (QChar m : masque)
+            if (m == u'9')
+                chiffres += u'1';
+        champ->clear();
+        QApplication::clipboard()->setText(chiffres);
+        champ->paste();
+        const QString vu = QString(masque).replace(u'9', u'1');
+        EXPECT_EQ(champ->displayText(), vu);
+        for (const auto &e : ecritures) {
+            SCOPED_TRACE(e.Nom);
+            QString autres = chiffres;
+            autres.replace(u'1', QChar(char16_t(e.Zero + 2)));
+            champ->selectAll();
+            QApplication::clipboard()->setText(autres);
+            champ->paste();
+            EXPECT_EQ(champ->displayText(), vu);
+        }
+        champ->clear();
+    }
+    // Every window that has masked fields was seen.
+    EXPECT_EQ(fenetres, (std::set<QString>{u"FicheAdherent"_s, u"FicheCompet"_s, u"FicheCorrespondant"_s,
+                                           u"FicheDepotsBancaires"_s, u"FicheEcriture"_s, u"FicheMouvementsCompta"_s}));
 }

@@ -59,18 +59,20 @@ TEST(Agenda, AjouterHistorique)
     EXPECT_EQ(rafraichissements, 3);
 }
 
-TEST(Agenda, NomDUtilisateurHorsDuJeuDuFichier)
+TEST(Agenda, TextesHorsDuJeuDuFichier)
 {
     THorlogeFixe horloge(EncoderDateHeure(2026, 12, 16, 9, 0, 0), QStringLiteral("Łukasz Żółw"));
     TExercice e;
-    e.Agenda().AjouterHistorique(QStringLiteral("Création"));
+    e.Agenda().AjouterHistorique(QStringLiteral("Impression sur « Ωmega » 招待"));
 
-    // The characters that the file cannot carry become "?"; the others stay.
+    // Neither the entry nor the login name blocks the save: a letter loses the mark the file
+    // cannot carry, any other character becomes "?", and the others stay.
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("saison.kvl"));
     ASSERT_TRUE(e.Enregistrer(chemin));
     TExercice relu;
     ASSERT_TRUE(relu.Charger(chemin));
     ASSERT_EQ(relu.Agenda().NbLignes(), 1);
-    EXPECT_EQ(relu.Agenda().GetLigne(0)->Utilisateur(), QStringLiteral("?ukasz ?ó?w"));
+    EXPECT_EQ(relu.Agenda().GetLigne(0)->Intitule(), QStringLiteral("Impression sur « ?mega » ??"));
+    EXPECT_EQ(relu.Agenda().GetLigne(0)->Utilisateur(), QStringLiteral("Lukasz Zólw"));
 }

@@ -496,4 +496,25 @@ TEST(MapPtrToPtr, ClesUniquesEtParcoursDuDernierAuPremier)
     EXPECT_EQ(map.GetStartPosition(), -1);
 }
 
+// A letter whose name holds what the season file cannot carry: the run's history entry names it
+// as the file can, and the season still saves and reads back.
+TEST_F(Publipostage, UneLettreAuNomHorsDuJeuDuFichier)
+{
+    const QString lettre = QDir(Dossier.path()).filePath(u"Zaproszenie Łódź 招待.odt"_s);
+    ASSERT_TRUE(QFile::copy(Lettre, lettre));
+    Membre({u"ABADIE"_s, u"Jon"_s});
+    Traitement.Mots = {u"NomAdhérent"_s};
+    Montrer(lettre);
+    Selectionner(Adherents(), {u"ABADIE"_s});
+    Bouton(u"BoutonLancerPublipostage"_s)->click();
+    ASSERT_EQ(Traitement.Imprimees.size(), 1u);
+
+    const QString saison = QDir(Dossier.path()).filePath(u"saison.kvl"_s);
+    ASSERT_TRUE(Exercice.Enregistrer(saison));
+    TExercice relue;
+    ASSERT_TRUE(relue.Charger(saison));
+    EXPECT_EQ(Historique(relue), QStringList{u"Lancement d'un publipostage avec le fichier \"%1\""_s.arg(
+                                     QDir(Dossier.path()).filePath(u"Zaproszenie Lódz ??.odt"_s))});
+}
+
 } // namespace

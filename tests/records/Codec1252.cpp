@@ -66,3 +66,29 @@ TEST(Codec1252, CaractereParticulierAChaquePlaceDuTexte)
         }
     }
 }
+
+TEST(Codec1252, TexteRenduRepresentable)
+{
+    const struct {
+        QString Texte;
+        QString Representable;
+    } cas[] = {
+        // What the code page holds stays as it is, the undefined bytes' characters included.
+        {QStringLiteral("Création € œ Ÿ \u0081"), QStringLiteral("Création € œ Ÿ \u0081")},
+        // A letter keeps its mark where the code page holds them together, loses it otherwise.
+        {QStringLiteral("Łukasz Żółw"), QStringLiteral("Lukasz Zólw")},
+        {QStringLiteral("Łódź Dvořák Nguyễn İzmir ħ đ"), QStringLiteral("Lódz Dvorák Nguyen Izmir h d")},
+        // Typed as a letter and a separate mark: joined where the code page has the pair.
+        {QStringLiteral("e\u0301te\u0301 q\u0303"), QStringLiteral("été q")},
+        // Anything else is one "?", a character outside the basic plane too, with its marks.
+        {QStringLiteral("Ωμέγα 招待 😀 ❤\uFE0F"), QStringLiteral("????? ?? ? ?")},
+        {QStringLiteral("\u0301a"), QStringLiteral("?a")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Texte.toStdString());
+        const QString representable = Codec1252::Representable(c.Texte);
+        EXPECT_EQ(representable, c.Representable);
+        QByteArray octets;
+        EXPECT_TRUE(Codec1252::Encoder(representable, octets));
+    }
+}
