@@ -1,6 +1,7 @@
 #include "widgets/FicheModale.h"
 
 #include "shared/SelectionAuClavier.h"
+#include "widgets/Onglets.h"
 #include "widgets/PositionFenetre.h"
 
 #include <QLayout>
@@ -27,8 +28,10 @@ int TFicheModale::ShowModal()
 void TFicheModale::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
-    if (!evenement->spontaneous())
+    if (!evenement->spontaneous()) {
+        OuvrirLesOngletsSurLeurPremierChamp(*this);
         TenirDansEcran();
+    }
 }
 
 void TFicheModale::TenirDansEcran()
