@@ -18,6 +18,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     InstallerSelectionAuClavier();
+    OuvrirLesOngletsSurLeurPremierChamp(*this);
 }
 
 int TFicheModale::ShowModal()
@@ -28,10 +29,8 @@ int TFicheModale::ShowModal()
 void TFicheModale::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
-    if (!evenement->spontaneous()) {
-        OuvrirLesOngletsSurLeurPremierChamp(*this);
+    if (!evenement->spontaneous())
         TenirDansEcran();
-    }
 }
 
 void TFicheModale::TenirDansEcran()

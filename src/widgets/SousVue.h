@@ -21,10 +21,6 @@ public:
     // any command that replaces or reads the document.
     virtual void ValiderVue() {}
 
-protected:
-    // A page shown again opens each of its tabs on its first field.
-    void showEvent(QShowEvent *evenement) override;
-
 private:
     TExercice *FExercice = nullptr;
 };
