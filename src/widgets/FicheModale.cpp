@@ -2,6 +2,7 @@
 
 #include "shared/SelectionAuClavier.h"
 #include "widgets/Mnemoniques.h"
+#include "widgets/Onglets.h"
 #include "widgets/PositionFenetre.h"
 
 #include <QLayout>
@@ -19,6 +20,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setModal(true);
     InstallerSelectionAuClavier();
     InstallerMnemoniques();
+    OuvrirLesOngletsSurLeurPremierChamp(*this);
 }
 
 int TFicheModale::ShowModal()

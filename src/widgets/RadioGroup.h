@@ -19,9 +19,15 @@ public:
     QRadioButton *Item(int index) const;
 
 protected:
-    // The focus goes to the chosen item, where the arrow keys move the choice.
+    // The focus given to the group goes to the chosen item.
     void focusInEvent(QFocusEvent *evenement) override;
 
 private:
     QButtonGroup *FBoutons = nullptr;
 };
+
+// Tab and Maj+Tab reach a group of exclusive buttons on its chosen button, whichever had the
+// focus last, and the arrow keys move the choice from it. Qt alone keeps the tab stop on the
+// button focused last, even once the program has chosen another. For the buttons in `groupe`
+// when it is called.
+void TabulationSurLeChoix(QButtonGroup *groupe);

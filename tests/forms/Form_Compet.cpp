@@ -333,6 +333,35 @@ TEST_F(FicheCompet, MontrerUneCategorieNeChangePasSonTableau)
     EXPECT_EQ(Ligne(*Travail().Tableau(), 1, 1).Classement(), 1);
 }
 
+// The bracket type reached with Tab is the category's own, whichever type had the focus in the
+// category shown before, and the arrows move the choice from the chosen type, even from a type
+// left with the focus while the list showed another category.
+TEST_F(FicheCompet, AuClavierLeTypeDeTableauEstCeluiDeLaCategorie)
+{
+    Remplir(0, 10, 1);
+    Remplir(1, 10, 2);
+    Montrer();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fiche));
+    auto *combo = Controle<QComboBox>("ComboBoxCategorie");
+    const auto tabulerJusquAuType = [&] {
+        combo->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 40 && !qobject_cast<QRadioButton *>(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    ASSERT_EQ(tabulerJusquAuType(), Controle<QRadioButton>("Radio_0_10"));
+    Categorie(1);
+    ASSERT_EQ(Cochee(), QStringLiteral("9 à 12"));
+    ASSERT_EQ(tabulerJusquAuType(), Controle<QRadioButton>("Radio_9_12"));
+    // The wheel over the list shows another category; the focus stays where it was.
+    Categorie(0);
+    ASSERT_EQ(Cochee(), QStringLiteral("0 à 10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(Cochee(), QStringLiteral("9 à 12"));
+    EXPECT_EQ(Travail().TypeTableau(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), Controle<QRadioButton>("Radio_9_12"));
+}
+
 TEST_F(FicheCompet, MonterDescendrePlacer)
 {
     Remplir(0, 5);

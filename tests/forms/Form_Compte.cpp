@@ -106,6 +106,38 @@ TEST_F(FicheEcriture, UneLigneAutomatiqueGardeSonLibelleEtSonMontant)
     EXPECT_EQ(ligne->TypePaiement(), TypePaiement::Virement);
 }
 
+// Typed with the keys alone, on two lines in a row: Tab reaches the payment type on its chosen
+// item, Down chooses the next one, and the amount goes where it is typed, whichever item had the
+// focus on the line before.
+TEST_F(FicheEcriture, AuClavierLeTypeDePaiementSeChoisitDepuisCeluiDeLaLigne)
+{
+    for (const QString &libelle : {u"Buvette"_s, u"Tombola"_s}) {
+        TLigneEcriture ligne(Banc.Produit);
+        ASSERT_EQ(ligne.TypePaiement(), TypePaiement::Cheque);
+        const int resultat = Ouvrir(&ligne, [libelle](TFicheEcriture &f) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            auto *type = Controle<TRadioGroup>(f, u"GroupTypePaiement"_s);
+            ASSERT_EQ(QApplication::focusWidget(), Controle<QLineEdit>(f, u"EditLibelle"_s));
+            Frapper(QApplication::focusWidget(), libelle);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), type->Item(TypePaiement::Cheque));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            EXPECT_EQ(type->ItemIndex(), TypePaiement::Especes);
+            EXPECT_EQ(QApplication::focusWidget(), type->Item(TypePaiement::Especes));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Controle<QLineEdit>(f, u"EditMontant"_s));
+            Frapper(QApplication::focusWidget(), u"35.20"_s);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(resultat, TFicheModale::ResultatOk) << libelle.toStdString();
+        EXPECT_EQ(ligne.Libelle(), libelle);
+        EXPECT_EQ(ligne.TypePaiement(), TypePaiement::Especes) << libelle.toStdString();
+        EXPECT_TRUE(ligne.NumeroCheque().isEmpty()) << ligne.NumeroCheque().toStdString();
+        EXPECT_EQ(ligne.Montant(), 35.2) << libelle.toStdString();
+    }
+}
+
 TEST_F(FicheEcriture, RefuseUnLibelleDejaPrisEtUnMontantQuiNEstPasUnNombre)
 {
     TBancCompta::AjouterLigne(*Banc.Produit, u"Subvention"_s, 500, EncoderDate(2026, 9, 3));

@@ -11,6 +11,7 @@
 #include "widgets/Controles.h"
 #include "widgets/Gestionnaires.h"
 #include "widgets/Palette.h"
+#include "widgets/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -349,6 +350,7 @@ QGroupBox *TFicheCompet::CreerGroupeTableau()
                 RadioTypeTableauClick();
         });
     }
+    TabulationSurLeChoix(groupeRadios);
     RadiosTableau[0]->setChecked(true);
     return groupBoxTableau;
 }
