@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <spawn.h>
 #include <stdexcept>
@@ -26,7 +27,12 @@ TResultatProcessus LancerCopie(const QStringList &arguments)
     const ssize_t n = readlink("/proc/self/exe", chemin.data(), chemin.size() - 1);
     if (n <= 0)
         throw std::runtime_error("programme introuvable");
-    std::vector<std::string> textes{std::string(chemin.data(), std::size_t(n))};
+    return Lancer(QString::fromLocal8Bit(chemin.data(), n), arguments);
+}
+
+TResultatProcessus Lancer(const QString &programme, const QStringList &arguments)
+{
+    std::vector<std::string> textes{programme.toStdString()};
     for (const QString &a : arguments)
         textes.push_back(a.toStdString());
     std::vector<char *> argv;
@@ -77,4 +83,11 @@ std::int64_t PicMemoire()
         if (ligne.startsWith("VmHWM:"))
             return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
+}
+
+double Mediane(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    const std::size_t n = valeurs.size();
+    return n == 0 ? 0 : n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 // Nanoseconds of the monotonic clock, comparable between processes of the machine.
 std::int64_t InstantNs();
@@ -15,8 +16,13 @@ struct TResultatProcessus {
     int Code = -1;
 };
 
-// Runs this program again with `arguments`, waits for its end, and gives what it wrote.
+// Runs `programme` with `arguments`, waits for its end, and gives what it wrote.
+TResultatProcessus Lancer(const QString &programme, const QStringList &arguments);
+// Runs this program again with `arguments`.
 TResultatProcessus LancerCopie(const QStringList &arguments);
 
 // The peak of the resident memory of this process, in bytes.
 std::int64_t PicMemoire();
+
+// The middle value of `valeurs`; 0 when there is none.
+double Mediane(std::vector<double> valeurs);
