@@ -184,7 +184,7 @@ BENCHMARK(BM_MemoireApresChargement)->Apply(Tailles)->Iterations(1);
 // The CPU milliseconds of the fastest load and save of `saison` by the timing program `programme`.
 bool MesurerProcessus(const QString &programme, const QString &saison, double &charger, double &enregistrer)
 {
-    const TResultatProcessus r = Lancer(programme, {saison, QStringLiteral("5")});
+    const TResultatProcessus r = Lancer(programme, {saison, QStringLiteral("10")});
     const QStringList valeurs = r.Sortie.trimmed().split(u' ');
     bool ok = r.Code == 0 && valeurs.size() == 2;
     if (ok)

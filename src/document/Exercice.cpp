@@ -28,7 +28,8 @@ constexpr int TailleMorceauFichier = 64 * 1024;
 
 // The hash of the content that tells whether another program wrote the file: what changes it is
 // no adversary, so 64 bits are enough. It is taken as the bytes of a load or a save pass, in
-// pieces of any size, four lanes of 8-byte words at a time, so that it costs little beside them.
+// pieces of any size, eight lanes of 8-byte words at a time, each word one multiplication, so that
+// it goes at the speed of memory and costs little beside them.
 class THachageContenu {
 public:
     void Ajouter(const char *octets, qint64 n)
@@ -66,12 +67,12 @@ public:
     }
 
 private:
-    static constexpr int TailleBloc = 32;
+    static constexpr int TailleBloc = 64;
     static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL;
     static constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
     static constexpr quint64 P3 = 0x165667B19E3779F9ULL;
 
-    static quint64 Tour(quint64 h, quint64 mot) { return std::rotl(h + mot * P2, 31) * P1; }
+    static quint64 Tour(quint64 h, quint64 mot) { return std::rotl((h ^ mot) * P1, 31); }
 
     void Bloc(const char *octets)
     {
@@ -82,7 +83,7 @@ private:
         }
     }
 
-    std::array<quint64, 4> FVoies{P1 + P2, P2, 0, 0 - P1};
+    std::array<quint64, TailleBloc / 8> FVoies{P1, P2, P3, P1 + P2, P2 + P3, P1 + P3, P1 ^ P2, P2 ^ P3};
     std::array<char, TailleBloc> FReste{};
     int FNbReste = 0;
     quint64 FTotal = 0;
