@@ -16,11 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -195,37 +196,42 @@ bool MesurerProcessus(const QString &programme, const QString &saison, double &c
 }
 
 // Load and save in CPU time (user and system) of a process of this build, and of another build's
-// taken in turn on the same file, so that both see the same machine and caches.
+// taken in turn on the same file, so that both see the same machine and caches. Each figure is the
+// least of every run: what other programs do on the machine only ever adds to it.
 void BM_ChargementEnregistrementProcessus(benchmark::State &state)
 {
     const TSaison &saison = Saison(1);
     const QString ici = QStringLiteral(KORVANEL_MESURE_SAISON);
     const QString avant = qEnvironmentVariable("KORVANEL_MESURE_AVANT");
-    std::vector<double> chargerIci, enregistrerIci, chargerAvant, enregistrerAvant;
+    const double infini = std::numeric_limits<double>::max();
+    double chargerIci = infini, enregistrerIci = infini, chargerAvant = infini, enregistrerAvant = infini;
+    bool avantDabord = true;
     for (auto _ : state) {
-        double charger = 0, enregistrer = 0;
         // In turn first and second, so that neither always finds the caches warmed by the other.
-        const bool avantDabord = chargerIci.size() % 2 == 0;
         for (const bool estAvant : {avantDabord, !avantDabord}) {
             if (estAvant && avant.isEmpty())
                 continue;
+            double charger = 0, enregistrer = 0;
             if (!MesurerProcessus(estAvant ? avant : ici, saison.Fichier, charger, enregistrer)) {
                 state.SkipWithError("mesure du chargement impossible");
                 return;
             }
-            (estAvant ? chargerAvant : chargerIci).push_back(charger);
-            (estAvant ? enregistrerAvant : enregistrerIci).push_back(enregistrer);
+            double &c = estAvant ? chargerAvant : chargerIci;
+            double &e = estAvant ? enregistrerAvant : enregistrerIci;
+            c = std::min(c, charger);
+            e = std::min(e, enregistrer);
         }
+        avantDabord = !avantDabord;
     }
     state.counters["fichier_Mo"] = double(saison.Taille) / 1e6;
-    state.counters["charger_ms"] = Mediane(chargerIci);
-    state.counters["enregistrer_ms"] = Mediane(enregistrerIci);
+    state.counters["charger_ms"] = chargerIci;
+    state.counters["enregistrer_ms"] = enregistrerIci;
     if (avant.isEmpty())
         return;
-    state.counters["avant_charger_ms"] = Mediane(chargerAvant);
-    state.counters["avant_enregistrer_ms"] = Mediane(enregistrerAvant);
-    state.counters["rapport_charger"] = Mediane(chargerIci) / Mediane(chargerAvant);
-    state.counters["rapport_enregistrer"] = Mediane(enregistrerIci) / Mediane(enregistrerAvant);
+    state.counters["avant_charger_ms"] = chargerAvant;
+    state.counters["avant_enregistrer_ms"] = enregistrerAvant;
+    state.counters["rapport_charger"] = chargerIci / chargerAvant;
+    state.counters["rapport_enregistrer"] = enregistrerIci / enregistrerAvant;
 }
 BENCHMARK(BM_ChargementEnregistrementProcessus)->Iterations(11)->Unit(benchmark::kMillisecond);
 

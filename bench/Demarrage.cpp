@@ -80,6 +80,13 @@ int FenetreNue(int argc, char **argv)
     return application.exec();
 }
 
+double Mediane(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    const std::size_t n = valeurs.size();
+    return n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
+}
+
 // Milliseconds from the start of a copy in `mode` to its main window shown.
 double TempsDemarrage(const char *mode)
 {

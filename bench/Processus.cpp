@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <algorithm>
 #include <array>
 #include <spawn.h>
 #include <stdexcept>
@@ -83,11 +82,4 @@ std::int64_t PicMemoire()
         if (ligne.startsWith("VmHWM:"))
             return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return 0;
-}
-
-double Mediane(std::vector<double> valeurs)
-{
-    std::sort(valeurs.begin(), valeurs.end());
-    const std::size_t n = valeurs.size();
-    return n == 0 ? 0 : n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
 }

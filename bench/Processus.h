@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <vector>
 
 // Nanoseconds of the monotonic clock, comparable between processes of the machine.
 std::int64_t InstantNs();
@@ -23,6 +22,3 @@ TResultatProcessus LancerCopie(const QStringList &arguments);
 
 // The peak of the resident memory of this process, in bytes.
 std::int64_t PicMemoire();
-
-// The middle value of `valeurs`; 0 when there is none.
-double Mediane(std::vector<double> valeurs);
