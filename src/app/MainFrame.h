@@ -114,8 +114,8 @@ private:
     // Into `verrou`, the lock of the season `nom` for FVerrou once the season is this window's:
     // the one held already for that season, a new one, or none when it cannot be made or the user
     // goes on without it, the one still to take when another Korvanel holds it and the user goes on
-    // anyway. False, the lock held left as it is, when another Korvanel holds it and
-    // the user answers `question` with No.
+    // anyway. False, the lock held left as it is, when another Korvanel holds it and the user
+    // answers `question` with No.
     bool VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou);
     // The lock of the open season taken, when the user opened it while another Korvanel held it
     // and that one has freed it since: at each command and each save.

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-TVerrouSaison::TVerrouSaison(const QString &saison) : FSaison(saison), FVerrou(NomVerrou(saison))
+TVerrouSaison::TVerrouSaison(const QString &saison) : FVerrou(NomVerrou(saison))
 {
     // A season stays open for hours: only a lock whose program has ended is stale, never an old one.
     FVerrou.setStaleLockTime(0);

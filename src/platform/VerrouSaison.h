@@ -25,7 +25,6 @@ public:
     bool Tenu() const { return FVerrou.isLocked(); }
     // Whether it is the lock of `saison`, by whatever name, link or path, that reaches its file.
     bool EstLeVerrouDe(const QString &saison) const { return NomVerrou(saison) == FVerrou.fileName(); }
-    QString Saison() const { return FSaison; }
     QString Utilisateur() const { return FUtilisateur; }
     QString Machine() const { return FMachine; }
 
@@ -34,7 +33,6 @@ public:
     static QString NomVerrou(const QString &saison);
 
 private:
-    QString FSaison;
     QLockFile FVerrou;
     QString FUtilisateur;
     QString FMachine;
