@@ -28,8 +28,8 @@ constexpr int TailleMorceauFichier = 64 * 1024;
 
 // The hash of the content that tells whether another program wrote the file: what changes it is
 // no adversary, so 64 bits are enough. It is taken as the bytes of a load or a save pass, in
-// pieces of any size, eight lanes of 8-byte words at a time, each word one multiplication, so that
-// it goes at the speed of memory and costs little beside them.
+// pieces of any size, four lanes of 16 bytes at a time, each one 128-bit multiplication, so that it
+// costs little beside them.
 class THachageContenu {
 public:
     void Ajouter(const char *octets, qint64 n)
@@ -56,7 +56,7 @@ public:
     {
         quint64 h = FTotal * P3;
         for (const quint64 voie : FVoies)
-            h = (h ^ Tour(0, voie)) * P1 + P3;
+            h = (h ^ Melange(voie, P2)) * P1 + P3;
         for (int i = 0; i < FNbReste; ++i)
             h = std::rotl(h ^ (quint64(static_cast<unsigned char>(FReste[std::size_t(i)])) * P2), 23) * P1;
         h ^= h >> 33;
@@ -72,18 +72,23 @@ private:
     static constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
     static constexpr quint64 P3 = 0x165667B19E3779F9ULL;
 
-    static quint64 Tour(quint64 h, quint64 mot) { return std::rotl((h ^ mot) * P1, 31); }
+    // The two halves of the product folded together.
+    static quint64 Melange(quint64 a, quint64 b)
+    {
+        const unsigned __int128 produit = static_cast<unsigned __int128>(a) * b;
+        return quint64(produit) ^ quint64(produit >> 64);
+    }
 
     void Bloc(const char *octets)
     {
         for (std::size_t i = 0; i < FVoies.size(); ++i) {
-            quint64 mot;
-            std::memcpy(&mot, octets + 8 * i, 8);
-            FVoies[i] = Tour(FVoies[i], mot);
+            std::array<quint64, 2> mots;
+            std::memcpy(mots.data(), octets + 16 * i, 16);
+            FVoies[i] = Melange(mots[0] ^ P1, mots[1] ^ FVoies[i]);
         }
     }
 
-    std::array<quint64, TailleBloc / 8> FVoies{P1, P2, P3, P1 + P2, P2 + P3, P1 + P3, P1 ^ P2, P2 ^ P3};
+    std::array<quint64, TailleBloc / 16> FVoies{P1, P2, P3, P1 + P2};
     std::array<char, TailleBloc> FReste{};
     int FNbReste = 0;
     quint64 FTotal = 0;
