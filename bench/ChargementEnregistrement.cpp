@@ -1,7 +1,9 @@
 // Time to load and to save a large season: 5,000 members, 40 accounts holding 20,000 entry
 // lines, 500 contacts and 20,000 history entries (about 3.5 MB); also 4 and 16 times as large,
 // to show that the cost follows the size. Beside them, the reading of the file alone, and the
-// memory that a process holds once it has loaded the season.
+// memory that a process holds once it has loaded the season. And the CPU time of a load and of a
+// save of the large season in a process of this build, against another build's when
+// KORVANEL_MESURE_AVANT names its korvanel_mesure_saison (bench/comparer-chargement.sh).
 
 #include "Chargement.h"
 #include "Processus.h"
@@ -14,8 +16,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -177,6 +181,59 @@ void BM_MemoireApresChargement(benchmark::State &state)
     state.counters["fichier_Mo"] = double(saison.Taille) / 1e6;
 }
 BENCHMARK(BM_MemoireApresChargement)->Apply(Tailles)->Iterations(1);
+
+// The CPU milliseconds of the fastest load and save of `saison` by the timing program `programme`.
+bool MesurerProcessus(const QString &programme, const QString &saison, double &charger, double &enregistrer)
+{
+    const TResultatProcessus r = Lancer(programme, {saison, QStringLiteral("10")});
+    const QStringList valeurs = r.Sortie.trimmed().split(u' ');
+    bool ok = r.Code == 0 && valeurs.size() == 2;
+    if (ok)
+        charger = valeurs[0].toDouble(&ok);
+    if (ok)
+        enregistrer = valeurs[1].toDouble(&ok);
+    return ok;
+}
+
+// Load and save in CPU time (user and system) of a process of this build, and of another build's
+// taken in turn on the same file, so that both see the same machine and caches. Each figure is the
+// least of every run: what other programs do on the machine only ever adds to it.
+void BM_ChargementEnregistrementProcessus(benchmark::State &state)
+{
+    const TSaison &saison = Saison(1);
+    const QString ici = QStringLiteral(KORVANEL_MESURE_SAISON);
+    const QString avant = qEnvironmentVariable("KORVANEL_MESURE_AVANT");
+    const double infini = std::numeric_limits<double>::max();
+    double chargerIci = infini, enregistrerIci = infini, chargerAvant = infini, enregistrerAvant = infini;
+    bool avantDabord = true;
+    for (auto _ : state) {
+        // In turn first and second, so that neither always finds the caches warmed by the other.
+        for (const bool estAvant : {avantDabord, !avantDabord}) {
+            if (estAvant && avant.isEmpty())
+                continue;
+            double charger = 0, enregistrer = 0;
+            if (!MesurerProcessus(estAvant ? avant : ici, saison.Fichier, charger, enregistrer)) {
+                state.SkipWithError("mesure du chargement impossible");
+                return;
+            }
+            double &c = estAvant ? chargerAvant : chargerIci;
+            double &e = estAvant ? enregistrerAvant : enregistrerIci;
+            c = std::min(c, charger);
+            e = std::min(e, enregistrer);
+        }
+        avantDabord = !avantDabord;
+    }
+    state.counters["fichier_Mo"] = double(saison.Taille) / 1e6;
+    state.counters["charger_ms"] = chargerIci;
+    state.counters["enregistrer_ms"] = enregistrerIci;
+    if (avant.isEmpty())
+        return;
+    state.counters["avant_charger_ms"] = chargerAvant;
+    state.counters["avant_enregistrer_ms"] = enregistrerAvant;
+    state.counters["rapport_charger"] = chargerIci / chargerAvant;
+    state.counters["rapport_enregistrer"] = enregistrerIci / enregistrerAvant;
+}
+BENCHMARK(BM_ChargementEnregistrementProcessus)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,7 +26,12 @@ TResultatProcessus LancerCopie(const QStringList &arguments)
     const ssize_t n = readlink("/proc/self/exe", chemin.data(), chemin.size() - 1);
     if (n <= 0)
         throw std::runtime_error("programme introuvable");
-    std::vector<std::string> textes{std::string(chemin.data(), std::size_t(n))};
+    return Lancer(QString::fromLocal8Bit(chemin.data(), n), arguments);
+}
+
+TResultatProcessus Lancer(const QString &programme, const QStringList &arguments)
+{
+    std::vector<std::string> textes{programme.toStdString()};
     for (const QString &a : arguments)
         textes.push_back(a.toStdString());
     std::vector<char *> argv;

@@ -15,7 +15,9 @@ struct TResultatProcessus {
     int Code = -1;
 };
 
-// Runs this program again with `arguments`, waits for its end, and gives what it wrote.
+// Runs `programme` with `arguments`, waits for its end, and gives what it wrote.
+TResultatProcessus Lancer(const QString &programme, const QStringList &arguments);
+// Runs this program again with `arguments`.
 TResultatProcessus LancerCopie(const QStringList &arguments);
 
 // The peak of the resident memory of this process, in bytes.

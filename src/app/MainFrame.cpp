@@ -193,6 +193,7 @@ void TMain::CreerMenus()
     // what it saves, replaces or reads is what the user sees, the field being typed in included.
     const auto relier = [this](QAction *action, auto gestionnaire) {
         connect(action, &QAction::triggered, this, [this, gestionnaire] {
+            ReprendreVerrou();
             ValiderPages();
             (this->*gestionnaire)();
         });
@@ -619,7 +620,7 @@ static QString NomAbsolu(const QString &nom)
 bool TMain::VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou)
 {
     // The season already open here keeps its lock; the caller puts it back.
-    if (FVerrou && FVerrou->Saison() == nom) {
+    if (FVerrou && FVerrou->EstLeVerrouDe(nom)) {
         verrou = std::move(FVerrou);
         return true;
     }
@@ -633,10 +634,22 @@ bool TMain::VerrouDe(const QString &nom, const QString &question, std::unique_pt
     case TVerrouSaison::TResultat::TenuParUnAutre:
         break;
     }
-    return AfficherMessage(Phrases({QStringLiteral("L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.")
-                                        .arg(nom, nouveau->Utilisateur(), nouveau->Machine()),
-                                    question}),
-                           QStringLiteral("Confirmation"), Mb::Confirmation) == Mb::IdYes;
+    const bool quandMeme =
+        AfficherMessage(Phrases({QStringLiteral("L'exercice \"%1\" est déjà ouvert dans Korvanel par %2 sur %3.")
+                                     .arg(nom, nouveau->Utilisateur(), nouveau->Machine()),
+                                 question}),
+                        QStringLiteral("Confirmation"), Mb::Confirmation) == Mb::IdYes;
+    // Gone on anyway, this window takes the lock as soon as the other Korvanel frees it
+    // (ReprendreVerrou), so that a third one still asks.
+    if (quandMeme)
+        verrou = std::move(nouveau);
+    return quandMeme;
+}
+
+void TMain::ReprendreVerrou()
+{
+    if (FVerrou && !FVerrou->Tenu())
+        FVerrou->Prendre();
 }
 
 void TMain::OuvrirExercice(const QString &nom)
@@ -696,6 +709,7 @@ bool TMain::MenuSauverExercice1Click()
     ValiderPages();
     if (FNomFichier.isEmpty())
         return MenuSauverExerciceSousClick();
+    ReprendreVerrou();
     if (!FExercice->IsModified())
         return true;
     return FExercice->Enregistrer(FNomFichier);

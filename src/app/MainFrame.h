@@ -113,9 +113,13 @@ private:
     bool DepotDeFichiers(QObject *cible, QEvent *evenement);
     // Into `verrou`, the lock of the season `nom` for FVerrou once the season is this window's:
     // the one held already for that season, a new one, or none when it cannot be made or the user
-    // goes on without it. False, the lock held left as it is, when another Korvanel holds it and
-    // the user answers `question` with No.
+    // goes on without it, the one still to take when another Korvanel holds it and the user goes on
+    // anyway. False, the lock held left as it is, when another Korvanel holds it and the user
+    // answers `question` with No.
     bool VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou);
+    // The lock of the open season taken, when the user opened it while another Korvanel held it
+    // and that one has freed it since: at each command and each save.
+    void ReprendreVerrou();
 
     // The client area below the menu bar, where the pages are placed.
     QWidget *FClient = nullptr;

@@ -6,9 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,11 +26,105 @@ constexpr int ConstanteCodageMotDePasse = 0x4B;
 // The pieces in which a save reaches the file: few system calls, and still little memory.
 constexpr int TailleMorceauFichier = 64 * 1024;
 
-// The content's hash that tells whether another program wrote the file: what changes it is no
-// adversary, so a 64-bit hash is enough, and one that costs little beside a load or a save.
-size_t HachageContenu(const QByteArray &contenu)
+// The hash of the content that tells whether another program wrote the file: what changes it is
+// no adversary, so 64 bits are enough. It is taken as the bytes of a load or a save pass, in
+// pieces of any size, four lanes of 16 bytes at a time, each one 128-bit multiplication, so that it
+// costs little beside them.
+class THachageContenu {
+public:
+    void Ajouter(const char *octets, qint64 n)
+    {
+        FTotal += quint64(n);
+        if (FNbReste > 0) {
+            const qint64 complement = std::min<qint64>(n, TailleBloc - FNbReste);
+            std::memcpy(FReste.data() + FNbReste, octets, std::size_t(complement));
+            FNbReste += int(complement);
+            octets += complement;
+            n -= complement;
+            if (FNbReste < TailleBloc)
+                return;
+            Bloc(FReste.data());
+            FNbReste = 0;
+        }
+        for (; n >= TailleBloc; octets += TailleBloc, n -= TailleBloc)
+            Bloc(octets);
+        std::memcpy(FReste.data(), octets, std::size_t(n));
+        FNbReste = int(n);
+    }
+
+    quint64 Valeur() const
+    {
+        quint64 h = FTotal * P3;
+        for (const quint64 voie : FVoies)
+            h = (h ^ Melange(voie, P2)) * P1 + P3;
+        for (int i = 0; i < FNbReste; ++i)
+            h = std::rotl(h ^ (quint64(static_cast<unsigned char>(FReste[std::size_t(i)])) * P2), 23) * P1;
+        h ^= h >> 33;
+        h *= P2;
+        h ^= h >> 29;
+        h *= P3;
+        return h ^ (h >> 32);
+    }
+
+private:
+    static constexpr int TailleBloc = 64;
+    static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL;
+    static constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
+    static constexpr quint64 P3 = 0x165667B19E3779F9ULL;
+
+    // The two halves of the product folded together.
+    static quint64 Melange(quint64 a, quint64 b)
+    {
+        const unsigned __int128 produit = static_cast<unsigned __int128>(a) * b;
+        return quint64(produit) ^ quint64(produit >> 64);
+    }
+
+    void Bloc(const char *octets)
+    {
+        for (std::size_t i = 0; i < FVoies.size(); ++i) {
+            std::array<quint64, 2> mots;
+            std::memcpy(mots.data(), octets + 16 * i, 16);
+            FVoies[i] = Melange(mots[0] ^ P1, mots[1] ^ FVoies[i]);
+        }
+    }
+
+    std::array<quint64, TailleBloc / 16> FVoies{P1, P2, P3, P1 + P2};
+    std::array<char, TailleBloc> FReste{};
+    int FNbReste = 0;
+    quint64 FTotal = 0;
+};
+
+quint64 HachageContenu(const QByteArray &contenu)
 {
-    return qHash(contenu);
+    THachageContenu hachage;
+    hachage.Ajouter(contenu.constData(), contenu.size());
+    return hachage.Valeur();
+}
+
+// The file that a save writes, seen through the hash of what goes to it.
+class TEcritureHachee : public QIODevice {
+public:
+    explicit TEcritureHachee(QIODevice &cible) : FCible(cible) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    quint64 Hachage() const { return FHachage.Valeur(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *octets, qint64 n) override
+    {
+        const qint64 ecrits = FCible.write(octets, n);
+        if (ecrits > 0)
+            FHachage.Ajouter(octets, ecrits);
+        return ecrits;
+    }
+
+private:
+    QIODevice &FCible;
+    THachageContenu FHachage;
+};
+
+qint64 ModificationNs(const struct stat &etat)
+{
+    return qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
 }
 
 // Refuses, from its first bytes, a file that is no season: it must begin with the version
@@ -90,7 +188,7 @@ bool TExercice::Charger(const QString &fileName)
             throw EReadError("lecture impossible");
         TReader reader(donnees);
         Lire(reader);
-        FEmpreinte = Empreinte(fichier, donnees);
+        FEmpreinte = Empreinte(fileName, fichier.handle(), donnees.size(), HachageContenu(donnees));
         return true;
     } catch (const std::exception &) {
         AfficherMessage(QStringLiteral("Impossible de lire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
@@ -99,37 +197,34 @@ bool TExercice::Charger(const QString &fileName)
     }
 }
 
-TExercice::TEmpreinteFichier TExercice::Empreinte(const QFile &fichier, const QByteArray &contenu)
+TExercice::TEmpreinteFichier TExercice::Empreinte(const QString &nom, int descripteur, qint64 taille, quint64 hachage)
 {
-    return {fichier.fileName(), contenu.size(), fichier.fileTime(QFileDevice::FileModificationTime),
-            HachageContenu(contenu)};
-}
-
-TExercice::TEmpreinteFichier TExercice::Empreinte(const QString &fileName)
-{
-    // Read whole, as a load reads it.
-    QFile fichier(fileName);
-    if (!fichier.open(QIODevice::ReadOnly))
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0)
         return {};
-    const QByteArray contenu = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return {};
-    return Empreinte(fichier, contenu);
+    return {nom, taille, quint64(etat.st_dev), quint64(etat.st_ino), ModificationNs(etat), hachage};
 }
 
 bool TExercice::FichierChange(const QString &fileName) const
 {
     if (FEmpreinte.Nom.isEmpty() || FEmpreinte.Nom != fileName)
         return false;
-    const QFileInfo info(fileName);
+    struct stat etat {};
     // A file gone is replaced by nothing.
-    if (!info.exists())
+    if (::stat(QFile::encodeName(fileName).constData(), &etat) != 0)
         return false;
-    if (info.size() != FEmpreinte.Taille || info.fileTime(QFileDevice::FileModificationTime) != FEmpreinte.Modification)
+    if (etat.st_size != FEmpreinte.Taille)
         return true;
-    // The time counts only in milliseconds, and two saves can fall in the same one: the content decides.
-    const TEmpreinteFichier surLeDisque = Empreinte(fileName);
-    return surLeDisque.Nom.isEmpty() || surLeDisque.Hachage != FEmpreinte.Hachage;
+    if (quint64(etat.st_dev) == FEmpreinte.Peripherique && quint64(etat.st_ino) == FEmpreinte.Noeud &&
+        ModificationNs(etat) == FEmpreinte.ModificationNs)
+        return false;
+    // Of the same size, but touched, copied over itself, or written again: only then is it read, and
+    // its content decides.
+    QFile fichier(fileName);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray contenu = fichier.readAll();
+    return fichier.error() != QFileDevice::NoError || HachageContenu(contenu) != FEmpreinte.Hachage;
 }
 
 bool TExercice::Enregistrer(const QString &fileName)
@@ -148,7 +243,9 @@ bool TExercice::Enregistrer(const QString &fileName)
     // The writer's buffer goes straight to the system in large pieces: the file's own buffer
     // would only copy it once more.
     QSaveFile fichier(fileName);
-    TWriter writer(fichier, TailleMorceauFichier);
+    TEcritureHachee flux(fichier);
+    TWriter writer(flux, TailleMorceauFichier);
+    TEmpreinteFichier empreinte;
     try {
         if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw EWriteError("création impossible");
@@ -159,6 +256,8 @@ bool TExercice::Enregistrer(const QString &fileName)
         // file in place.
         if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
             throw EWriteError("écriture impossible");
+        // The file as written, before it takes the season's name, which keeps its identity and time.
+        empreinte = Empreinte(fileName, fichier.handle(), fichier.size(), flux.Hachage());
         if (!fichier.commit())
             throw EWriteError("enregistrement impossible");
     } catch (const std::exception &e) {
@@ -170,8 +269,8 @@ bool TExercice::Enregistrer(const QString &fileName)
                         QStringLiteral("Erreur"), Mb::Erreur);
         return false;
     }
-    // What this save put on disk, read back: the next save knows whether another program wrote since.
-    FEmpreinte = Empreinte(fileName);
+    // The next save knows whether another program wrote since.
+    FEmpreinte = empreinte;
     return true;
 }
 

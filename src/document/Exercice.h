@@ -10,11 +10,8 @@
 #include "document/Correspondants.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-class QFile;
 
 class TExercice : public TModifiedClass {
 public:
@@ -66,17 +63,19 @@ public:
     const TAgenda &Agenda() const { return FAgenda; }
 
 private:
-    // The season file as this document last read or wrote it.
+    // The season file as this document last read or wrote it: its name, the file system's
+    // identity and time of the file, which say without reading it that it is the same, and the
+    // size and hash of its content, taken from the bytes as they were read or written.
     struct TEmpreinteFichier {
         QString Nom;
         qint64 Taille = -1;
-        QDateTime Modification;
-        size_t Hachage = 0;
+        quint64 Peripherique = 0;
+        quint64 Noeud = 0;
+        qint64 ModificationNs = -1;
+        quint64 Hachage = 0;
     };
-    // Of a file open for reading, whose whole content is `contenu`.
-    static TEmpreinteFichier Empreinte(const QFile &fichier, const QByteArray &contenu);
-    // Of the file as it is on disk; an empty one when it cannot be read.
-    static TEmpreinteFichier Empreinte(const QString &fileName);
+    // Of the file open as `descripteur`, holding `taille` bytes that hash to `hachage`.
+    static TEmpreinteFichier Empreinte(const QString &nom, int descripteur, qint64 taille, quint64 hachage);
     // Whether `fileName` is the file this document last read or wrote, and another program
     // changed it since.
     bool FichierChange(const QString &fileName) const;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-TVerrouSaison::TVerrouSaison(const QString &saison) : FSaison(saison), FVerrou(NomVerrou(saison))
+TVerrouSaison::TVerrouSaison(const QString &saison) : FVerrou(NomVerrou(saison))
 {
     // A season stays open for hours: only a lock whose program has ended is stale, never an old one.
     FVerrou.setStaleLockTime(0);
@@ -11,7 +11,13 @@ TVerrouSaison::TVerrouSaison(const QString &saison) : FSaison(saison), FVerrou(N
 
 QString TVerrouSaison::NomVerrou(const QString &saison)
 {
-    const QFileInfo fichier(saison);
+    // A season not yet written (a save under a new name) is reached through its folder.
+    const QFileInfo donne(saison);
+    const QString reel = donne.canonicalFilePath();
+    const QString dossier = donne.dir().canonicalPath();
+    const QFileInfo fichier(!reel.isEmpty()      ? reel
+                            : !dossier.isEmpty() ? QDir(dossier).filePath(donne.fileName())
+                                                 : saison);
     return fichier.dir().filePath(QStringLiteral(".") + fichier.fileName() + QStringLiteral(".verrou"));
 }
 
@@ -34,6 +40,11 @@ TVerrouSaison::TResultat TVerrouSaison::Prendre()
             return TResultat::TenuParUnAutre;
         }
     }
+    // Still empty a moment later, it was left by a program that ended while it wrote it (a crash, a
+    // power cut): it is stale, or no Korvanel would ever hold this season again.
+    const QFileInfo verrou(FVerrou.fileName());
+    if (verrou.isFile() && verrou.size() == 0 && FVerrou.removeStaleLockFile() && FVerrou.tryLock(0))
+        return TResultat::Pris;
     // Something that is no lock stands in its place.
     return TResultat::Impossible;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The lock that a season holds beside its file while it is open in Korvanel, so that a second
 // Korvanel asks before it opens the same season. A lock left by a program that has ended
-// (killed, crashed) is taken over.
+// (killed, crashed), or left empty by one that ended while it wrote it, is taken over.
 
 #include <QLockFile>
 #include <QString>
@@ -20,16 +20,19 @@ public:
     TVerrouSaison(const TVerrouSaison &) = delete;
     TVerrouSaison &operator=(const TVerrouSaison &) = delete;
 
+    // Again after a failure, to take it once the other Korvanel has freed it.
     TResultat Prendre();
-    QString Saison() const { return FSaison; }
+    bool Tenu() const { return FVerrou.isLocked(); }
+    // Whether it is the lock of `saison`, by whatever name, link or path, that reaches its file.
+    bool EstLeVerrouDe(const QString &saison) const { return NomVerrou(saison) == FVerrou.fileName(); }
     QString Utilisateur() const { return FUtilisateur; }
     QString Machine() const { return FMachine; }
 
-    // The lock's file: hidden, beside the season's.
+    // The lock's file: hidden, beside the season's own file, links resolved, so that every name of
+    // one season leads to one lock.
     static QString NomVerrou(const QString &saison);
 
 private:
-    QString FSaison;
     QLockFile FVerrou;
     QString FUtilisateur;
     QString FMachine;

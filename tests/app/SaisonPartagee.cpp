@@ -19,12 +19,19 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <deque>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <linux/fs.h>
 #include <memory>
+#include <optional>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +155,54 @@ QByteArray Octets(const QString &chemin)
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A folder that nobody can write into while this lives, the administrator included, who writes
+// through the permissions: the immutable attribute stops every user. Raison() says why it is not,
+// where the file system or the process cannot set it.
+class TDossierFige {
+public:
+    explicit TDossierFige(const QString &dossier) : FChemin(QFile::encodeName(dossier))
+    {
+        ::chmod(FChemin.constData(), 0555);
+        if (access(FChemin.constData(), W_OK) != 0)
+            return;
+        FDescripteur = ::open(FChemin.constData(), O_RDONLY | O_DIRECTORY);
+        int attributs = 0;
+        if (FDescripteur < 0 || ::ioctl(FDescripteur, FS_IOC_GETFLAGS, &attributs) != 0) {
+            FRaison = std::string("the folder's attributes cannot be read: ") + std::strerror(errno);
+            return;
+        }
+        attributs |= FS_IMMUTABLE_FL;
+        if (::ioctl(FDescripteur, FS_IOC_SETFLAGS, &attributs) != 0) {
+            FRaison = std::string("the folder cannot be made immutable: ") + std::strerror(errno);
+            return;
+        }
+        FFige = true;
+        if (access(FChemin.constData(), W_OK) == 0)
+            FRaison = "the folder stays writable, immutable";
+    }
+    ~TDossierFige()
+    {
+        int attributs = 0;
+        if (FFige && ::ioctl(FDescripteur, FS_IOC_GETFLAGS, &attributs) == 0) {
+            attributs &= ~FS_IMMUTABLE_FL;
+            ::ioctl(FDescripteur, FS_IOC_SETFLAGS, &attributs);
+        }
+        if (FDescripteur >= 0)
+            ::close(FDescripteur);
+        ::chmod(FChemin.constData(), 0755);
+    }
+    TDossierFige(const TDossierFige &) = delete;
+    TDossierFige &operator=(const TDossierFige &) = delete;
+
+    const std::string &Raison() const { return FRaison; }
+
+private:
+    QByteArray FChemin;
+    int FDescripteur = -1;
+    bool FFige = false;
+    std::string FRaison;
+};
 
 class SaisonPartagee : public ::testing::Test {
 protected:
@@ -290,28 +345,100 @@ TEST_F(SaisonPartagee, LeSecondKorvanelDemandeAvantDOuvrirEtDeRemplacer)
     a.Finir();
 }
 
-// A lock left by a Korvanel that was killed is taken over without a question, and is then this
-// window's.
-TEST_F(SaisonPartagee, LeVerrouDUnKorvanelArreteEstRepris)
+// A lock left by a Korvanel that was killed, or left empty by one that ended while it wrote it, is
+// taken over without a question, and is then this window's.
+TEST_F(SaisonPartagee, UnVerrouLaisseEstRepris)
 {
     const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
-    {
-        TAutreKorvanel tue(saison);
-        tue.Attendre(u"ouvert"_s);
-        tue.Tuer();
+    const struct {
+        const char *Cas;
+        std::function<void()> Laisser;
+    } cas[] = {
+        {"killed",
+         [&] {
+             TAutreKorvanel tue(saison);
+             tue.Attendre(u"ouvert"_s);
+             tue.Tuer();
+         }},
+        {"left empty",
+         [&] {
+             QFile vide(TVerrouSaison::NomVerrou(saison));
+             ASSERT_TRUE(vide.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        c.Laisser();
+        ASSERT_TRUE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+        Messages.Effacer();
+        auto m = Creer({saison});
+        EXPECT_TRUE(Messages.Messages().empty());
+        EXPECT_EQ(m->NomFichier(), saison);
+        EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
+        EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
     }
-    ASSERT_TRUE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+}
 
-    auto m = Creer({saison});
-    EXPECT_TRUE(Messages.Messages().empty());
-    EXPECT_EQ(m->NomFichier(), saison);
-    EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
-    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+// Opened anyway while another Korvanel had it, the season is this window's to lock as soon as the
+// other one ends: at the next command or save here, so that a third Korvanel asks again.
+TEST_F(SaisonPartagee, LaSaisonOuverteQuandMemePrendLeVerrouLibere)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    for (const char *commande : {"MenuOuvrirExercice", "MenuSauverExercice1"}) {
+        SCOPED_TRACE(commande);
+        TAutreKorvanel premier(saison);
+        premier.Attendre(u"ouvert"_s);
+        auto second = Creer();
+        Messages.Effacer();
+        Messages.Repondre(Mb::IdYes);
+        second->OuvrirExercice(saison);
+        ASSERT_EQ(second->NomFichier(), saison);
+        second->findChild<TMemo *>(u"EditCommentaires"_s)->SetTexte(u"Ligne du second"_s);
+        premier.Finir();
+
+        Declencher(*second, QString::fromLatin1(commande));
+        EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+    }
+}
+
+// The lock belongs to the season's file, not to the name it was opened by: through a link, another
+// Korvanel is still told who has it open, whichever name each of them used.
+TEST_F(SaisonPartagee, UnLienMeneAuVerrouDeLaSaison)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
+    const QString lien = QDir(Dossier.path()).filePath(u"lien.kvl"_s);
+    ASSERT_TRUE(QFile::link(saison, lien));
+    const struct {
+        QString Ici, LAutre;
+    } cas[] = {{saison, lien}, {lien, saison}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Ici.toStdString());
+        auto m = Creer({c.Ici});
+        ASSERT_EQ(m->NomFichier(), c.Ici);
+        EXPECT_EQ(Ouvrir(c.LAutre), QStringList{Tenue(c.LAutre, OuvrirQuandMeme)});
+    }
+}
+
+// A season that cannot be read frees its lock: another Korvanel is told only that it cannot be read.
+TEST_F(SaisonPartagee, UneSaisonQuiNeSOuvrePasLacheSonVerrou)
+{
+    const QString saison = QDir(Dossier.path()).filePath(u"abimee.kvl"_s);
+    QFile abimee(saison);
+    ASSERT_TRUE(abimee.open(QIODevice::WriteOnly));
+    abimee.write("pas une saison Korvanel");
+    abimee.close();
+    const QString illisible = u"Impossible de lire l'exercice !"_s;
+
+    auto m = Creer();
+    m->OuvrirExercice(saison);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>{illisible});
+    EXPECT_TRUE(m->NomFichier().isEmpty());
+    EXPECT_EQ(Ouvrir(saison), QStringList{illisible});
 }
 
 // The lock follows the season of the window: saved under another name, the season's new file is
 // held and the old one free; a new document, or the window's end, frees it. A name that another
-// Korvanel holds is replaced only if the user wants it.
+// Korvanel holds is replaced only if the user wants it, one that none holds without a question.
 TEST_F(SaisonPartagee, LeVerrouSuitLaSaisonDeLaFenetre)
 {
     const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
@@ -334,7 +461,17 @@ TEST_F(SaisonPartagee, LeVerrouSuitLaSaisonDeLaFenetre)
     }
     EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
 
+    // Onto another season that no Korvanel has open, the save replaces it without a question: it is
+    // no file that this window read.
     Messages.Effacer();
+    ChoixSauvegarde.push_back(tenue);
+    Declencher(*m, u"MenuSauverExerciceSous"_s);
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(m->NomFichier(), tenue);
+    TExercice relu;
+    ASSERT_TRUE(relu.Charger(tenue));
+    EXPECT_EQ(relu.Intitule(), u"Club"_s);
+
     ChoixSauvegarde.push_back(copie);
     Declencher(*m, u"MenuSauverExerciceSous"_s);
     EXPECT_TRUE(Messages.Messages().empty());
@@ -365,15 +502,15 @@ TEST_F(SaisonPartagee, SansVerrouPossibleLaSaisonSOuvreQuandMeme)
         {"name too long for the lock", QString(248 - 4, u's') + u".kvl"_s, false},
     };
     ASSERT_TRUE(QDir(Dossier.path()).mkdir(u"seule"_s));
+    std::string nonVerifie;
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Cas);
         const QString saison = Saison(c.Nom, u"Club"_s);
-        const QString dossier = QFileInfo(saison).path();
+        std::optional<TDossierFige> fige;
         if (c.LectureSeule) {
-            ASSERT_EQ(::chmod(QFile::encodeName(dossier).constData(), 0555), 0);
-            // The administrator writes anywhere: the folder is not read-only for this test.
-            if (access(QFile::encodeName(dossier).constData(), W_OK) == 0) {
-                ::chmod(QFile::encodeName(dossier).constData(), 0755);
+            fige.emplace(QFileInfo(saison).path());
+            if (!fige->Raison().empty()) {
+                nonVerifie = std::string(c.Cas) + ": " + fige->Raison();
                 continue;
             }
         }
@@ -383,8 +520,7 @@ TEST_F(SaisonPartagee, SansVerrouPossibleLaSaisonSOuvreQuandMeme)
         EXPECT_EQ(m->NomFichier(), saison);
         EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
         EXPECT_FALSE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
-        m.reset();
-        if (c.LectureSeule)
-            ::chmod(QFile::encodeName(dossier).constData(), 0755);
     }
+    if (!nonVerifie.empty())
+        GTEST_SKIP() << nonVerifie;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -374,7 +375,8 @@ TEST_F(ExerciceFichier, UnTexteQueLeFichierNePeutTenirEstNommeParLeMessage)
 
 // A save asks before it replaces a file that another program wrote since this document read or
 // wrote it, whether that changed its size, its time or, within the same millisecond and size, only
-// its content. No leaves the file and the document as they are; Yes replaces it.
+// its content; a file whose time changed but whose content did not (touched, copied over itself)
+// is replaced without a question. No leaves the file and the document as they are; Yes replaces it.
 TEST_F(ExerciceFichier, UnFichierChangeDepuisSaLectureNEstPasRemplaceSansDemander)
 {
     const QString question = u"Le fichier \"%1\" a été modifié par un autre programme depuis que Korvanel l'a lu ou "
@@ -407,6 +409,23 @@ TEST_F(ExerciceFichier, UnFichierChangeDepuisSaLectureNEstPasRemplaceSansDemande
          },
          true},
         {"removed", false, [&] { QFile::remove(chemin); }, false},
+        {"touched", false,
+         [&] {
+             EXPECT_EQ(QProcess::execute(u"touch"_s, {u"-d"_s, u"2030-01-01 12:00"_s, chemin}), 0);
+         },
+         false},
+        {"read, copied over itself", true,
+         [&] {
+             EXPECT_EQ(QProcess::execute(u"cp"_s, {chemin, Chemin("copie.kvl")}), 0);
+             EXPECT_EQ(QProcess::execute(u"cp"_s, {Chemin("copie.kvl"), chemin}), 0);
+         },
+         false},
+        {"replaced by a copy of itself", false,
+         [&] {
+             EXPECT_EQ(QProcess::execute(u"cp"_s, {chemin, Chemin("copie.kvl")}), 0);
+             EXPECT_EQ(QProcess::execute(u"mv"_s, {Chemin("copie.kvl"), chemin}), 0);
+         },
+         false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Cas);
