@@ -680,7 +680,7 @@ TEST_F(PublipostageFiles, LaPasseImprimeSurLaQueueDeSaPremiereLettre)
 {
     Membres(60);
     Files.Travaux.push_back({1, u"Bureau"_s, u"M001"_s, TTravailImpression::Retenu, {}});
-    Files.ApresDepot = [this](int) { Files.Defaut = u"Atelier"_s; };
+    Files.DefautsSuivants = {u"Atelier"_s};
     Lancer(Lettre);
 
     EXPECT_TRUE(Messages.Textes().empty());

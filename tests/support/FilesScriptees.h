@@ -26,6 +26,8 @@ public:
     };
 
     QString Defaut = QStringLiteral("Bureau");
+    // The defaults that the user chooses next, one at each time the program reads the default.
+    std::vector<QString> DefautsSuivants;
     std::map<QString, TEtatQueue> Queues{{QStringLiteral("Bureau"), {}}, {QStringLiteral("Atelier"), {}}};
     // False: the print system answers nothing.
     bool Repond = true;
@@ -45,7 +47,17 @@ public:
         return n;
     }
 
-    QString QueueParDefaut() override { return Repond ? Defaut : QString(); }
+    QString QueueParDefaut() override
+    {
+        if (!Repond)
+            return {};
+        const QString defaut = Defaut;
+        if (!DefautsSuivants.empty()) {
+            Defaut = DefautsSuivants.front();
+            DefautsSuivants.erase(DefautsSuivants.begin());
+        }
+        return defaut;
+    }
 
     std::optional<TEtatQueue> EtatQueue(const QString &queue) override
     {
