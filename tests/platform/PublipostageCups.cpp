@@ -491,8 +491,9 @@ TEST(PublipostageCups, UneLocaleAbsenteImprimeLesNomsAccentues)
     EXPECT_TRUE(TImpressionPdf::TextePage(travaux[0].Fichier, 1).contains(u"Bonjour Éloïse Dupont"_s));
 }
 
-// A LibreOffice that cannot open the copy it is given to print says so and answers success: the
-// merge stops with its error instead of counting the letter printed, and no copy is left.
+// A LibreOffice that cannot open the copy it is given to make a PDF of says so and answers
+// success: the merge stops with its error instead of counting the letter printed, and no copy is
+// left.
 TEST(PublipostageCups, UneCopieQueLibreOfficeNOuvrePasArreteLaPasse)
 {
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
@@ -501,16 +502,18 @@ TEST(PublipostageCups, UneCopieQueLibreOfficeNOuvrePasArreteLaPasse)
     ASSERT_TRUE(serveur.Demarre());
     const TDossierPasse dossier;
     ASSERT_FALSE(dossier.Lettre.isEmpty());
-    // LibreOffice itself converts the letter, and fails to load what it is given to print as
-    // it does when the copy cannot be read.
+    // LibreOffice itself converts the letter, and fails to load the copies it is given as it
+    // does when a copy cannot be read.
     TOptionsLibreOffice options = TPasse::Options(dossier.Temporaire);
     options.Programme = dossier.Dossier.filePath(u"soffice"_s);
     QFile programme(options.Programme);
     ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
-    programme.write(u"#!/bin/sh\n"
-                    u"case \" $* \" in *\" -p \"*) echo 'Error: source file could not be loaded' >&2; exit 0;; esac\n"
-                    u"exec '%1' \"$@\"\n"_s.arg(soffice)
-                        .toUtf8());
+    programme.write(
+        u"#!/bin/sh\n"
+        u"case \" $* \" in *\" --convert-to pdf \"*) echo 'Error: source file could not be loaded' >&2; exit 0;; "
+        u"esac\n"
+        u"exec '%1' \"$@\"\n"_s.arg(soffice)
+            .toUtf8());
     programme.close();
     programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TPasse passe(2, dossier.Temporaire);
