@@ -210,8 +210,7 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
         QTimer guet;
         QObject::connect(&guet, &QTimer::timeout, [&] {
             const QString etat = progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
-            if (!vu.isEmpty() ||
-                ((!etat.endsWith(attendu) || serveur.TravauxRecus() < anciens + 4) && !limite.hasExpired()))
+            if (!vu.isEmpty() || ((!etat.endsWith(attendu) || serveur.TravauxRecus() < 4) && !limite.hasExpired()))
                 return;
             vu = etat;
             barre = progression.findChild<QProgressBar *>()->value();
