@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <clocale>
 #include <cmath>
@@ -62,9 +63,25 @@ TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur)
     return std::exchange(Afficheur(), afficheur ? std::move(afficheur) : TAfficheurMessages(AfficheurParDefaut));
 }
 
-int AfficherMessage(const QString &texte, const QString &titre, int options)
+namespace {
+QString &Details()
 {
+    static QString details;
+    return details;
+}
+} // namespace
+
+int AfficherMessage(const QString &texte, const QString &titre, int options, const QString &details)
+{
+    // A message shown from within another one's box has details of its own.
+    const QString avant = std::exchange(Details(), details);
+    const auto remettre = qScopeGuard([&avant] { Details() = avant; });
     return Afficheur()(texte.left(LongueurMaxMessage), titre.left(LongueurMaxMessage), options);
+}
+
+QString DetailsMessage()
+{
+    return Details();
 }
 
 QString Phrases(const QStringList &phrases)

@@ -36,7 +36,11 @@ using TAfficheurMessages = std::function<int(const QString &texte, const QString
 // Answers the handler that was in place.
 TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur);
 
-int AfficherMessage(const QString &texte, const QString &titre, int options);
+// `details`: a longer text (a list) that the box shows apart, on demand; the handler reads it
+// while it shows the message (DetailsMessage).
+int AfficherMessage(const QString &texte, const QString &titre, int options, const QString &details = {});
+// The details of the message being shown; empty outside a message, and for most of them.
+QString DetailsMessage();
 // A message of several sentences, each on its own line as the message box shows them.
 QString Phrases(const QStringList &phrases);
 

@@ -61,6 +61,9 @@ public:
     // The number of copies handed over and not handed on to the print system yet; a print that
     // failed in the background fails this call.
     virtual int BackgroundPrintingStatus() = 0;
+    // The caller has handed over its last copy: those the application kept to print with more
+    // print now.
+    virtual void FinDesCopies() {}
     // What has come of the copies handed over; fails as BackgroundPrintingStatus does.
     virtual TEtatCopies EtatCopies() = 0;
     // Asked while a call waits on the application (the conversion of Open): once it answers

@@ -320,7 +320,7 @@ TEST_F(Publipostage, UnAnnulerPendantLAttenteDeLImpression)
     Membre({u"ABADIE"_s, u"Jon"_s});
     Membre({u"BERRY"_s, u"Léa"_s});
     Traitement.Mots = {u"NomAdhérent"_s};
-    Traitement.ImpressionsEnCours = 60;
+    Traitement.ImpressionsEnCours = 120;
     int attentes = 0;
     Traitement.PendantAppel = [&](const QString &appel) {
         if (appel == u"BackgroundPrintingStatus" && ++attentes == 3)

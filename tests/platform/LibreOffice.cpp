@@ -11,6 +11,7 @@
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
 #include "support/Enregistreur.h"
+#include "support/FilesScriptees.h"
 #include "support/Ouvertures.h"
 
 #include <QBuffer>
@@ -324,6 +325,7 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
             if (c.Imprimer) {
                 // The print runs in the background; its failure is that of the next call.
                 document.PrintOut(u"DUPONT Jean"_s);
+                application->FinDesCopies();
                 while (application->BackgroundPrintingStatus() != 0 && chrono.elapsed() < 10000)
                     TFichePublipostage::Attendre(20);
             }
@@ -344,27 +346,27 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 }
 
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
-// flat file with one keyword, and prints every copy it is given to a PDF file of its name. Its
-// journal tells each start, the copies of the run that exist when it starts, and each print.
-// With a file "lent" beside it, a print start hangs instead, and with "conversion-lente", the
-// conversion; with "posement" (holding the number of letters), a print lasts until the merge
-// waits on it; with "unefois", it removes itself once it has printed, so that it cannot be
-// started again.
+// flat file with one keyword, and makes a PDF file of every copy it is given, which holds the
+// copy's text. Its journal tells each start, the copies of the run that exist when it starts
+// (by their text), and each PDF made. With a file "lent" beside it, a start for copies hangs
+// instead, and with "conversion-lente", the conversion; with "unefois", it removes itself once
+// it has made its PDFs, so that it cannot be started again.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
-dossier=""; sortie=""; convertir=""; fichiers=""
+dossier=""; sortie=""; format=""; fichiers=""
 while [ $# -gt 0 ]; do
   case "$1" in
     -env:UserInstallation=file://*) dossier="$(dirname "${1#-env:UserInstallation=file://}")";;
-    --convert-to) convertir=1; shift;;
+    --convert-to) shift; format="$1";;
     --outdir) shift; sortie="$1";;
-    --headless|--print-to-file|-p) ;;
+    --headless) ;;
     *) fichiers="$fichiers$1
 ";;
   esac
   shift
 done
-if [ -n "$convertir" ]; then
+texte() { sed -n 's/.*<text:p>\([^<]*\)<\/text:p>.*/\1/p' "$1"; }
+if [ "$format" = fodt ]; then
   echo conversion >> "$journal"
   if [ -e "$0.conversion-lente" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
   printf '%s\n' "$fichiers" | while IFS= read -r f; do
@@ -375,24 +377,14 @@ if [ -n "$convertir" ]; then
   exit 0
 fi
 echo demarrage >> "$journal"
-find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do f="${f##*/}"; echo "existe ${f%.fodt}"; done >> "$journal"
+find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$journal"
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
-if [ -e "$0.posement" ]; then
-  # A slow printer: the print lasts until the merge, which has written the copy after this group
-  # (unless this group is the last of the letters the file counts), waits on it, and a while
-  # longer than the merge's group wait.
-  groupe=$(printf '%s' "$fichiers" | grep -c .)
-  deja=$(grep -c '^imprime ' "$journal")
-  if [ $((deja + groupe)) -lt "$(cat "$0.posement")" ]; then
-    while [ "$(find "$dossier/copies" -name '*.fodt' | wc -l)" -le "$groupe" ]; do sleep 0.02; done
-  fi
-  sleep 0.6
-fi
+mkdir -p "$sortie"
 printf '%s\n' "$fichiers" | while IFS= read -r f; do
   [ -n "$f" ] || continue
-  nom="${f##*/}"; nom="${nom%.fodt}"
-  echo "imprime $nom" >> "$journal"
-  echo "%PDF-1.4 $nom" > "$sortie/$nom.pdf"
+  nom="${f##*/}"
+  echo "imprime $(texte "$f")" >> "$journal"
+  echo "%PDF-1.4 $(texte "$f")" > "$sortie/${nom%.fodt}.pdf"
 done
 [ -e "$0.unefois" ] && rm -f "$0"
 exit 0
@@ -434,50 +426,57 @@ protected:
     TOptionsLibreOffice Options;
 };
 
-// One start of LibreOffice prints a whole group of letters, one job each, in the list's order,
-// also when the merge had to wait on a group before it filled the next; the copies of a group
-// are gone before the next group starts.
+// One start of LibreOffice makes a whole group of letters, one PDF each, in the list's order,
+// and the run's last letters after the last group; the copies of a group are gone before the
+// next group starts.
 TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 {
-    Membres(120);
-    // Each group prints until the merge waits on it, with one copy of the next group written,
-    // and longer than a start waits for more copies, so that the merge must be given its while
-    // again to fill the second.
-    Ecrire(Options.Programme + u".posement"_s, "120");
-    Options.AttenteLotMs = 500;
-    Lancer(Lettre);
+    struct TCas {
+        int Lettres;
+        std::vector<int> Groupes;
+    };
+    const TCas cas[] = {{120, {50, 50, 20}}, {100, {50, 50}}, {1, {1}}};
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Lettres);
+        Exercice.Adherents().LibererAdherents();
+        Membres(c.Lettres);
+        QFile::remove(Options.Programme + u".journal"_s);
+        QDir(Options.DossierImpression).removeRecursively();
+        Lancer(Lettre);
 
-    EXPECT_TRUE(Messages.Textes().empty());
-    const QStringList journal = Journal();
-    QStringList imprimes;
-    std::vector<QStringList> groupes;
-    std::vector<QStringList> existants;
-    for (const QString &ligne : journal) {
-        if (ligne == u"demarrage") {
-            groupes.emplace_back();
-            existants.emplace_back();
-        } else if (ligne.startsWith(u"imprime ")) {
-            groupes.back().append(ligne.mid(8));
-            imprimes.append(ligne.mid(8));
-        } else if (ligne.startsWith(u"existe ")) {
-            existants.back().append(ligne.mid(7));
+        EXPECT_TRUE(Messages.Textes().empty());
+        const QStringList journal = Journal();
+        QStringList imprimes;
+        std::vector<QStringList> groupes;
+        std::vector<QStringList> existants;
+        for (const QString &ligne : journal) {
+            if (ligne == u"demarrage") {
+                groupes.emplace_back();
+                existants.emplace_back();
+            } else if (ligne.startsWith(u"imprime ")) {
+                groupes.back().append(ligne.mid(8));
+                imprimes.append(ligne.mid(8));
+            } else if (ligne.startsWith(u"existe ")) {
+                existants.back().append(ligne.mid(7));
+            }
         }
+        QStringList tous;
+        for (int i = 1; i <= c.Lettres; ++i)
+            tous.append(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+        EXPECT_EQ(journal.count(u"conversion"_s), 1);
+        EXPECT_EQ(imprimes, tous);
+        ASSERT_EQ(groupes.size(), c.Groupes.size()) << journal.join(u' ').toStdString();
+        int debut = 0;
+        for (std::size_t g = 0; g < groupes.size(); ++g) {
+            EXPECT_EQ(groupes[g], tous.mid(debut, c.Groupes[g]));
+            for (const QString &copie : existants[g])
+                EXPECT_FALSE(tous.mid(0, debut).contains(copie)) << copie.toStdString() << " is still on disk";
+            debut += c.Groupes[g];
+        }
+        EXPECT_EQ(Contenu(Options.DossierImpression).size(), c.Lettres);
+        EXPECT_EQ(Contenu(Temporaire), QStringList());
     }
-    QStringList tous;
-    for (int i = 1; i <= 120; ++i)
-        tous.append(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
-    EXPECT_EQ(journal.count(u"conversion"_s), 1);
-    EXPECT_EQ(imprimes, tous);
-    ASSERT_EQ(groupes.size(), 3u) << journal.join(u' ').toStdString();
-    EXPECT_EQ(groupes[0], tous.mid(0, 50));
-    EXPECT_EQ(groupes[1], tous.mid(50, 50));
-    EXPECT_EQ(groupes[2], tous.mid(100));
-    for (std::size_t g = 1; g < groupes.size(); ++g)
-        for (const QString &copie : existants[g])
-            EXPECT_FALSE(tous.mid(0, int(g) * 50).contains(copie)) << copie.toStdString() << " is still on disk";
-    EXPECT_EQ(Contenu(Options.DossierImpression).size(), 120);
-    EXPECT_EQ(Contenu(Temporaire), QStringList());
-    EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), int(std::size(cas)));
 }
 
 // LibreOffice failing to start for the next group, right as the group before it ends, stops the
@@ -485,8 +484,6 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 TEST_F(PublipostageSimule, UnDemarrageQuiEchoueALaFinDUnGroupeArreteLaPasse)
 {
     Membres(100);
-    // The first group prints until the merge, with the next group begun, waits on it.
-    Ecrire(Options.Programme + u".posement"_s, "100");
     Ecrire(Options.Programme + u".unefois"_s, {});
     Lancer(Lettre);
 
@@ -636,6 +633,192 @@ TEST_F(PublipostageSimule, LesDossiersLaissesParUnProgrammeArreteSontRetires)
         attendus.removeAll(gardes[3]);
     attendus.sort();
     EXPECT_EQ(Contenu(Temporaire), attendus);
+}
+
+// The merge printing through a print system of the test's own: the rules of its jobs, whatever
+// a real printer would take to print them.
+class PublipostageFiles : public PublipostageSimule {
+protected:
+    void SetUp() override
+    {
+        PublipostageSimule::SetUp();
+        Options.DossierImpression.clear(); // on the default printer
+        Guet.start(20);
+    }
+
+    // Acts once, the first time the condition holds while the merge runs.
+    void AuMoment(std::function<bool()> condition, std::function<void()> action)
+    {
+        QObject::connect(&Guet, &QTimer::timeout, [condition, action, fait = false]() mutable {
+            if (!fait && condition()) {
+                fait = true;
+                action();
+            }
+        });
+    }
+
+    QString Etat() const { return Progression.findChild<QLabel *>(u"LabelStatus"_s)->text(); }
+    void Annuler() { Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click(); }
+
+    // Jobs of another run, on the same queue, for the same members, not printed yet.
+    void TravauxDUneAutrePasse(int n)
+    {
+        Files.Permis = 0;
+        for (int i = 1; i <= n; ++i)
+            Files.Travaux.push_back(
+                {i, u"Bureau"_s, u"M%1"_s.arg(i, 3, 10, QChar(u'0')), TTravailImpression::EnAttente, {}});
+    }
+
+    TFilesScriptees Files;
+    QTimer Guet;
+};
+
+// Each letter is one job of the queue that was the default printer at the first letter, titled
+// with the member's name, whatever becomes the default meanwhile; the jobs of another run on the
+// same queue for the same members are neither counted nor touched.
+TEST_F(PublipostageFiles, LaPasseImprimeSurLaQueueDeSaPremiereLettre)
+{
+    Membres(60);
+    Files.Travaux.push_back({1, u"Bureau"_s, u"M001"_s, TTravailImpression::Retenu, {}});
+    Files.DefautsSuivants = {u"Atelier"_s};
+    Lancer(Lettre);
+
+    EXPECT_TRUE(Messages.Textes().empty());
+    ASSERT_EQ(Files.Travaux.size(), 61u);
+    EXPECT_EQ(Files.Travaux[0].Etat, TTravailImpression::Retenu);
+    for (int i = 1; i <= 60; ++i) {
+        const TFilesScriptees::TTravail &travail = Files.Travaux[i];
+        const QString nom = u"M%1"_s.arg(i, 3, 10, QChar(u'0'));
+        EXPECT_EQ(travail.Queue, u"Bureau"_s) << i;
+        EXPECT_EQ(travail.Titre, nom);
+        EXPECT_EQ(travail.Contenu.trimmed(), (u"%PDF-1.4 "_s + nom).toUtf8());
+        EXPECT_EQ(travail.Etat, TTravailImpression::Termine);
+    }
+    EXPECT_EQ(Files.Annulations, std::vector<int>());
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+}
+
+// A letter is printed once its job has completed, not once it was handed over: the window counts
+// the letters prepared and those printed. Annuler then cancels the run's jobs waiting in the queue
+// and those alone; the one being printed finishes.
+TEST_F(PublipostageFiles, UnAnnulerAnnuleLesTravauxDeLaPasseEnAttente)
+{
+    Membres(10);
+    TravauxDUneAutrePasse(3);
+    // The other run's three, then three of this one.
+    Files.Permis = 6;
+    QString vu;
+    int barre = -1;
+    AuMoment([this] { return Etat().endsWith(u"imprimées : 3"_s) || Etat().endsWith(u"imprimées : 4"_s); },
+             [&] {
+                 vu = Etat();
+                 barre = Progression.findChild<QProgressBar *>()->value();
+                 Annuler();
+             });
+    Lancer(Lettre);
+
+    EXPECT_EQ(vu, u"Impression des lettres...\nLettres préparées : 10 sur 10, imprimées : 3"_s);
+    EXPECT_EQ(barre, 3);
+    EXPECT_TRUE(Messages.Textes().empty());
+    ASSERT_EQ(Files.Travaux.size(), 13u);
+    // The seventh job was being printed: it finishes; the six behind it are cancelled.
+    EXPECT_EQ(Files.Travaux[6].Etat, TTravailImpression::EnCours);
+    EXPECT_EQ(Files.Annulations, (std::vector<int>{8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 0);
+}
+
+// A stopped printer is said while the letters wait for it; the letters that the print system ends
+// without printing them (cancelled there by someone else) are told once the run is over, the
+// others print and the run goes to the history. One is named in the text; more are counted there
+// and named one per line in the box's details.
+TEST_F(PublipostageFiles, LesLettresQueLaFileNImprimePasSontDites)
+{
+    struct TCas {
+        int Lettres;
+        std::vector<int> Annulees; // by their jobs' numbers
+        QString Texte;
+    };
+    const TCas cas[] = {
+        {3,
+         {2},
+         u"Le système d'impression n'a pas imprimé la lettre de M002 : elle a été annulée ou abandonnée dans la "
+         u"file d'impression."_s},
+        {30,
+         {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27},
+         u"Le système d'impression n'a pas imprimé 25 lettres, annulées ou abandonnées dans la file d'impression."_s},
+    };
+    const QString arretee = u"\nL'imprimante est arrêtée : les lettres attendent qu'elle soit remise en route."_s;
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Lettres);
+        Exercice.Adherents().LibererAdherents();
+        Membres(c.Lettres);
+        Files.Travaux.clear();
+        Files.Queues[u"Bureau"_s].Arretee = true;
+        Messages.Effacer();
+        QString vu;
+        AuMoment([&] { return Etat().endsWith(arretee) && int(Files.Travaux.size()) == c.Lettres; },
+                 [&] {
+                     vu = Etat();
+                     for (const int id : c.Annulees)
+                         Files.Travaux[id - 1].Etat = TTravailImpression::Annule;
+                     Files.Queues[u"Bureau"_s].Arretee = false;
+                 });
+        Lancer(Lettre);
+
+        EXPECT_EQ(vu, u"Impression des lettres...\nLettres préparées : %1 sur %1, imprimées : 0"_s.arg(c.Lettres) +
+                          arretee);
+        QStringList noms;
+        for (const int id : c.Annulees)
+            noms.append(u"M%1"_s.arg(id, 3, 10, QChar(u'0')));
+        ASSERT_EQ(Messages.Messages().size(), 1u);
+        EXPECT_EQ(Messages.Messages()[0].Texte, c.Texte);
+        EXPECT_EQ(Messages.Messages()[0].Details, c.Annulees.size() > 1 ? noms.join(u'\n') : QString());
+        EXPECT_EQ(Files.Compter(u"Bureau"_s, TTravailImpression::Termine), c.Lettres - int(c.Annulees.size()));
+        EXPECT_EQ(Contenu(Temporaire), QStringList());
+    }
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), int(std::size(cas)));
+}
+
+// A queue that stops taking jobs, or a print system that stops answering, while the run hands a
+// group's letters over stops the run with the reason: no further letter is handed over and no
+// copy is left. The run, not cancelled, goes to the history as a failed one does.
+TEST_F(PublipostageFiles, UneQueueQuiRefuseEnCoursDePasseArreteLaPasse)
+{
+    struct TCas {
+        const char *Nom;
+        std::function<void(TFilesScriptees &)> Panne;
+        QString Raison;
+    };
+    const TCas cas[] = {
+        {"refuse", [](TFilesScriptees &f) { f.Queues[u"Bureau"_s].AccepteTravaux = false; },
+         u"l'imprimante « Bureau » n'accepte pas de travaux."_s},
+        {"supprimée", [](TFilesScriptees &f) { f.Queues.erase(u"Bureau"_s); },
+         u"l'imprimante « Bureau » n'existe plus."_s},
+        {"muet", [](TFilesScriptees &f) { f.Repond = false; }, u"le système d'impression ne répond pas."_s},
+    };
+    Membres(70);
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Files.Travaux.clear();
+        Files.Queues = {{u"Bureau"_s, {}}};
+        Files.Repond = true;
+        Messages.Effacer();
+        // Once the first group's jobs are in the queue.
+        Files.ApresDepot = [&](int n) {
+            if (n == 50)
+                c.Panne(Files);
+        };
+        Lancer(Lettre);
+
+        EXPECT_EQ(Messages.Textes(), std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
+                                                          u"BoutonLancerPublipostageClick : "_s +
+                                                          c.Raison + u"\nContacter l'auteur."_s});
+        EXPECT_EQ(Files.Travaux.size(), 50u);
+        EXPECT_EQ(Contenu(Temporaire), QStringList());
+    }
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), int(std::size(cas)));
 }
 
 // Without LibreOffice, the open button hands the document to the desktop's application for it.

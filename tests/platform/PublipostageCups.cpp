@@ -93,11 +93,14 @@ struct TBilan {
     QStringList Autres;
 };
 
-TBilan Bilan(TServeurCups &serveur)
+// The jobs numbered above `apres`.
+TBilan Bilan(TServeurCups &serveur, int apres = 0)
 {
     serveur.Retenir(-1);
     TBilan bilan;
     for (const TServeurCups::TTravail &travail : serveur.Travaux(60000)) {
+        if (travail.Id <= apres)
+            continue;
         if (travail.Etat == u"completed")
             ++bilan.Imprimes;
         else if (travail.Etat == u"canceled")
@@ -180,48 +183,137 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
     }
 }
 
-// A printer slower than the queue: Annuler, once three letters have come out, cancels in the
-// print system the letters waiting there; the one being printed is finished, no copy is left and
-// no history entry is written. Until then the progress window counts the letters printed, not
-// those handed over.
+// A printer slower than the queue: Annuler, once three letters have come out and the printer
+// prints the fourth, cancels in the print system the letters waiting there; the one being
+// printed is finished, no copy is left and no history entry is written. Until then the progress
+// window counts the letters printed, not those handed over; so too on a server that keeps more
+// jobs than it lists at once.
 TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    for (const int anciens : {0, 520}) {
+        SCOPED_TRACE(anciens);
+        TServeurCups serveur;
+        ASSERT_TRUE(serveur.Demarre());
+        if (anciens > 0)
+            serveur.Encombrer(TServeurCups::QueuePdf, anciens);
+        serveur.Retenir(anciens + 3);
+        const TDossierPasse dossier;
+        ASSERT_FALSE(dossier.Lettre.isEmpty());
+        TPasse passe(12, dossier.Temporaire);
+        TFichePrintProgress &progression = passe.Progression;
+
+        const QString attendu = u"Lettres préparées : 12 sur 12, imprimées : 3"_s;
+        QString vu;
+        int barre = -1;
+        QDeadlineTimer limite(120000);
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            const QString etat = progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
+            if (!vu.isEmpty() || ((!etat.endsWith(attendu) || serveur.TravauxRecus() < 4) && !limite.hasExpired()))
+                return;
+            vu = etat;
+            barre = progression.findChild<QProgressBar *>()->value();
+            progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+        });
+        guet.start(50);
+        LancerPublipostage(passe.Fiche, dossier.Lettre);
+
+        EXPECT_TRUE(vu.endsWith(attendu)) << vu.toStdString();
+        EXPECT_EQ(barre, 3);
+        const TBilan bilan = Bilan(serveur, anciens);
+        // The three let through, and the one the printer held.
+        EXPECT_EQ(bilan.Imprimes, 4);
+        EXPECT_EQ(bilan.Annules, 8);
+        EXPECT_EQ(bilan.Autres, QStringList());
+        EXPECT_TRUE(passe.Messages.Textes().empty());
+        EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+        EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 0);
+    }
+}
+
+// Two runs for the same members at once on the same queue: Annuler in the second cancels its own
+// letters alone, and the first prints all of its own.
+TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
-    serveur.Retenir(3);
+    serveur.Retenir(1);
     const TDossierPasse dossier;
     ASSERT_FALSE(dossier.Lettre.isEmpty());
-    TPasse passe(12, dossier.Temporaire);
-    TFichePrintProgress &progression = passe.Progression;
-
-    const QString attendu = u"Lettres préparées : 12 sur 12, imprimées : 3"_s;
-    QString vu;
-    int barre = -1;
-    QDeadlineTimer limite(120000);
+    TPasse premiere(60, dossier.Temporaire);
+    TPasse seconde(20, dossier.Temporaire);
+    QDeadlineTimer limite(180000);
+    bool seconde_lancee = false;
+    QTimer guetSeconde;
+    QObject::connect(&guetSeconde, &QTimer::timeout, [&] {
+        // The second run's letters all in the queue: the first's 60, but the one printed.
+        if (serveur.TravauxEnAttente() < 79 && !limite.hasExpired())
+            return;
+        guetSeconde.stop();
+        seconde.Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+    });
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {
-        const QString etat = progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
-        if (!vu.isEmpty() || (!etat.endsWith(attendu) && !limite.hasExpired()))
+        if (seconde_lancee || (serveur.TravauxRecus() < 1 && !limite.hasExpired()))
             return;
-        vu = etat;
-        barre = progression.findChild<QProgressBar *>()->value();
-        progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+        seconde_lancee = true;
+        guetSeconde.start(50);
+        LancerPublipostage(seconde.Fiche, dossier.Lettre);
+        serveur.Retenir(-1);
     });
     guet.start(50);
+    LancerPublipostage(premiere.Fiche, dossier.Lettre);
+
+    EXPECT_TRUE(seconde_lancee);
+    EXPECT_TRUE(premiere.Messages.Textes().empty());
+    EXPECT_TRUE(seconde.Messages.Textes().empty());
+    EXPECT_EQ(premiere.Exercice.Agenda().NbLignes(), 1);
+    EXPECT_EQ(seconde.Exercice.Agenda().NbLignes(), 0);
+    const TBilan bilan = Bilan(serveur);
+    EXPECT_EQ(bilan.Imprimes, 60);
+    EXPECT_EQ(bilan.Annules, 20);
+    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+}
+
+// A run prints on the queue that was the default printer at its first letter, whatever becomes
+// the default while it prints.
+TEST(PublipostageCups, LaPasseGardeLaQueueDeSaPremiereLettre)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Retenir(0);
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(0, dossier.Temporaire);
+    Membres(passe.Exercice, 4);
+    TOptionsLibreOffice options = TPasse::Options(dossier.Temporaire);
+    options.CopiesParDemarrage = 2;
+    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
+                                                             DemarrageLibreOffice(options));
+    QDeadlineTimer limite(120000);
+    bool change = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (change || (serveur.TravauxRecus() < 1 && !limite.hasExpired()))
+            return;
+        change = true;
+        serveur.Administrer(u"lpadmin"_s, {u"-d"_s, TServeurCups::QueuePostScript});
+        serveur.Retenir(-1);
+    });
+    guet.start(20);
     LancerPublipostage(passe.Fiche, dossier.Lettre);
 
-    EXPECT_TRUE(vu.endsWith(attendu)) << vu.toStdString();
-    EXPECT_EQ(barre, 3);
-    const TBilan bilan = Bilan(serveur);
-    // The three let through, and at most the one the printer held.
-    EXPECT_GE(bilan.Imprimes, 3);
-    EXPECT_LE(bilan.Imprimes, 4);
-    EXPECT_GE(bilan.Annules, 1);
-    EXPECT_EQ(bilan.Autres, QStringList());
+    EXPECT_TRUE(change);
     EXPECT_TRUE(passe.Messages.Textes().empty());
-    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
-    EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 0);
+    const std::vector<TServeurCups::TTravail> travaux = serveur.Travaux(60000);
+    ASSERT_EQ(travaux.size(), 4u);
+    for (const TServeurCups::TTravail &travail : travaux) {
+        EXPECT_EQ(travail.Queue, TServeurCups::QueuePdf) << travail.Id;
+        EXPECT_EQ(travail.Etat, u"completed"_s);
+    }
 }
 
 // A printer stopped while the letters wait for it is said in the progress window; a letter that
@@ -398,8 +490,9 @@ TEST(PublipostageCups, UneLocaleAbsenteImprimeLesNomsAccentues)
     EXPECT_TRUE(TImpressionPdf::TextePage(travaux[0].Fichier, 1).contains(u"Bonjour Éloïse Dupont"_s));
 }
 
-// A LibreOffice that cannot open the copy it is given to print says so and answers success: the
-// merge stops with its error instead of counting the letter printed, and no copy is left.
+// A LibreOffice that cannot open the copy it is given to make a PDF of says so and answers
+// success: the merge stops with its error instead of counting the letter printed, and no copy is
+// left.
 TEST(PublipostageCups, UneCopieQueLibreOfficeNOuvrePasArreteLaPasse)
 {
     const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
@@ -408,16 +501,18 @@ TEST(PublipostageCups, UneCopieQueLibreOfficeNOuvrePasArreteLaPasse)
     ASSERT_TRUE(serveur.Demarre());
     const TDossierPasse dossier;
     ASSERT_FALSE(dossier.Lettre.isEmpty());
-    // LibreOffice itself converts the letter, and fails to load what it is given to print as
-    // it does when the copy cannot be read.
+    // LibreOffice itself converts the letter, and fails to load the copies it is given as it
+    // does when a copy cannot be read.
     TOptionsLibreOffice options = TPasse::Options(dossier.Temporaire);
     options.Programme = dossier.Dossier.filePath(u"soffice"_s);
     QFile programme(options.Programme);
     ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
-    programme.write(u"#!/bin/sh\n"
-                    u"case \" $* \" in *\" -p \"*) echo 'Error: source file could not be loaded' >&2; exit 0;; esac\n"
-                    u"exec '%1' \"$@\"\n"_s.arg(soffice)
-                        .toUtf8());
+    programme.write(
+        u"#!/bin/sh\n"
+        u"case \" $* \" in *\" --convert-to pdf \"*) echo 'Error: source file could not be loaded' >&2; exit 0;; "
+        u"esac\n"
+        u"exec '%1' \"$@\"\n"_s.arg(soffice)
+            .toUtf8());
     programme.close();
     programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TPasse passe(2, dossier.Temporaire);

@@ -11,7 +11,7 @@ TEnregistreurMessages::TEnregistreurMessages()
 
 int TEnregistreurMessages::Afficher(const QString &texte, const QString &titre, int options)
 {
-    FMessages.push_back({texte, titre, options});
+    FMessages.push_back({texte, titre, options, DetailsMessage()});
     if (!FReponses.empty()) {
         const int r = FReponses.front();
         FReponses.pop_front();

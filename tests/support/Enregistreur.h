@@ -18,6 +18,7 @@ struct TMessageVu {
     QString Texte;
     QString Titre;
     int Options = 0;
+    QString Details;
 };
 
 // Records every message; answers the scripted buttons in order, then OK (or Yes to a question).

@@ -429,6 +429,36 @@ void TServeurCups::Administrer(const QString &commande, const QStringList &argum
         ADD_FAILURE() << commande.toStdString() << " : " << sortie.toStdString();
 }
 
+void TServeurCups::Encombrer(const QString &queue, int nombre)
+{
+    // Held, so that none prints, then cancelled all at once.
+    const QByteArray travail = R"({
+  OPERATION Print-Job
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language fr
+  ATTR uri printer-uri $uri
+  ATTR name requesting-user-name $user
+  ATTR name job-name Ancien
+  ATTR mimeMediaType document-format application/octet-stream
+  GROUP job-attributes-tag
+  ATTR keyword job-hold-until indefinite
+  FILE $filename
+  STATUS successful-ok
+}
+)";
+    Ecrire(QStringLiteral("ancien.test"), travail.repeated(nombre));
+    Ecrire(QStringLiteral("ancien.txt"), "x");
+    QString sortie;
+    if (!Lancer(QStringLiteral("ipptool"),
+                {QStringLiteral("-n"), QString::number(nombre), QStringLiteral("-f"),
+                 Chemin(QStringLiteral("ancien.txt")), QStringLiteral("ipp://%1/printers/%2").arg(Adresse(), queue),
+                 Chemin(QStringLiteral("ancien.test"))},
+                &sortie, 120000))
+        ADD_FAILURE() << "ipptool : " << sortie.toStdString();
+    Administrer(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+}
+
 void TServeurCups::Arreter()
 {
     FDemarre = false;

@@ -66,6 +66,10 @@ public:
     // Runs one of the server's administration commands on it (cupsreject, cupsdisable,
     // cupsenable, lpadmin...); a failure is a failure of the test.
     void Administrer(const QString &commande, const QStringList &arguments);
+    // A server that has kept many jobs: `nombre` jobs of this user on the queue, cancelled
+    // before they printed, made as a busy office's would be (the server lists the oldest ones
+    // first, up to its limit of a list).
+    void Encombrer(const QString &queue, int nombre);
     // Stops the server, as when it goes down while the program runs.
     void Arreter();
 

@@ -70,10 +70,10 @@ constexpr TMotCle MotsCles[] = {
     {110, u"SpécialitéCorrespondant"},
 };
 
-// Copies filled and not printed yet, at most, so that few copies of members' data wait on disk:
-// about what one start of the word processor prints, since filling a copy takes milliseconds
-// and a start about a second.
-constexpr int CopiesEnAvance = 50;
+// Copies filled and not handed on to the print system yet, at most, so that few copies of
+// members' data wait on disk: a group that the word processor prints in one start and the next
+// one, filled while it prints (filling a copy takes milliseconds, a start about a second).
+constexpr int CopiesEnAvance = 100;
 // How often a run that waits on the printing looks at it and at the cancel button.
 constexpr int AttenteImpressionMs = 100;
 
@@ -563,17 +563,21 @@ QString EtatDesLettres(const QString &etat, int preparees, int lettres, const TE
     return texte;
 }
 
-// The letters that the print system ended without printing them, by their jobs' titles.
-QString LettresNonImprimees(const QStringList &titres)
+// The letters that the print system ended without printing them, by their jobs' titles: the
+// count in the text, the names one per line in the box's details.
+void AfficherLettresNonImprimees(const QStringList &titres)
 {
-    if (titres.size() == 1)
-        return QStringLiteral("Le système d'impression n'a pas imprimé la lettre de %1 : elle a été annulée ou "
-                              "abandonnée dans la file d'impression.")
-            .arg(titres.front());
-    return QStringLiteral("Le système d'impression n'a pas imprimé %1 lettres, annulées ou abandonnées dans la file "
-                          "d'impression : %2.")
-        .arg(titres.size())
-        .arg(titres.join(QStringLiteral(", ")));
+    if (titres.size() == 1) {
+        AfficherMessage(QStringLiteral("Le système d'impression n'a pas imprimé la lettre de %1 : elle a été annulée "
+                                       "ou abandonnée dans la file d'impression.")
+                            .arg(titres.front()),
+                        QStringLiteral("Publipostage"), Mb::Erreur);
+        return;
+    }
+    AfficherMessage(QStringLiteral("Le système d'impression n'a pas imprimé %1 lettres, annulées ou abandonnées dans "
+                                   "la file d'impression.")
+                        .arg(titres.size()),
+                    QStringLiteral("Publipostage"), Mb::Erreur, titres.join(u'\n'));
 }
 
 } // namespace
@@ -643,6 +647,9 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         // What was handed over prints to its end, unless the user stops it: the window stays
         // until the last letter has come out, so that Annuler still stops what waits.
         etat = QStringLiteral("Impression des lettres...");
+        afficher();
+        if (!annule)
+            application->FinDesCopies();
         while (!annule && application->BackgroundPrintingStatus() != 0 && !estAnnule()) {
             Attendre(AttenteImpressionMs);
             afficher();
@@ -653,7 +660,7 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         FProgression->AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
         application->Quit();
         if (!nonImprimees.isEmpty())
-            AfficherMessage(LettresNonImprimees(nonImprimees), QStringLiteral("Publipostage"), Mb::Erreur);
+            AfficherLettresNonImprimees(nonImprimees);
     } catch (const EErreurTraitementTexte &erreur) {
         application->Quit();
         // A cancel stops the word processor where it was: no error of the user's.

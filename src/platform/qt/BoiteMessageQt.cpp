@@ -54,6 +54,7 @@ int AfficherBoiteMessage(const QString &texte, const QString &titre, int options
     QMessageBox boite(FenetreDeTravail());
     boite.setWindowTitle(titre);
     boite.setText(texte);
+    boite.setDetailedText(DetailsMessage());
     boite.setWindowModality(Qt::ApplicationModal);
     switch (options & 0xF0) {
     case Mb::IconStop:

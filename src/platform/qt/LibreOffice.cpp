@@ -23,7 +23,6 @@
 #include <langinfo.h>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
@@ -274,10 +273,9 @@ public:
         NettoyerDossiersPublipostage(base);
         FDossier = std::make_unique<QTemporaryDir>(QDir(base).filePath(
             PrefixeDossier + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
-        if (!FDossier->isValid() || !QDir().mkpath(Chemin(QStringLiteral("tmp"))))
+        if (!FDossier->isValid() || !QDir().mkpath(Chemin(QStringLiteral("tmp"))) ||
+            !QDir().mkpath(Chemin(QStringLiteral("copies"))) || !QDir().mkpath(Chemin(QStringLiteral("pdf"))))
             Echec(QStringLiteral("impossible de créer le dossier de travail de %1.").arg(NomLibreOffice));
-        FAttenteLot.setSingleShot(true);
-        QObject::connect(&FAttenteLot, &QTimer::timeout, [this] { Relancer(); });
         FLimite.setSingleShot(true);
         QObject::connect(&FLimite, &QTimer::timeout, [this] { Expirer(); });
     }
@@ -302,6 +300,12 @@ public:
         return int(FEnAttente.size() + FLot.size());
     }
 
+    void FinDesCopies() override
+    {
+        FFin = true;
+        Relancer();
+    }
+
     TEtatCopies EtatCopies() override
     {
         Verifier();
@@ -311,17 +315,16 @@ public:
 
     void Quit() override
     {
-        FAttenteLot.stop();
         FLimite.stop();
         if (FProcessus) {
             QObject::disconnect(FProcessus.get(), &QProcess::finished, nullptr, nullptr);
             Arreter(*FProcessus);
             FProcessus.reset();
         }
-        // What LibreOffice was handing over when it was stopped may be in the print system too.
-        RemettreLot();
+        // The letters of the group being made never reached the print system.
         AnnulerTravaux();
         FTermine.reset();
+        FLot.clear();
         FEnAttente.clear();
         FEnFile.clear();
         FDocuments.clear();
@@ -329,32 +332,28 @@ public:
         FDossier.reset();
     }
 
-    // The copy is written out and waits for the next start of LibreOffice, which prints every
-    // copy waiting then, in the order they came.
+    // The copy is written out and waits for its group: LibreOffice makes a PDF of each copy of a
+    // whole group in one start, or of the last copies once the merge has handed them all over.
     void Imprimer(const TDocumentOdf &modele, const QString &titre)
     {
         Verifier();
-        // On a printer, named as the record alone, without an extension (Writer knows the
-        // document by its content), since the print job takes the file's name as its title.
         const bool surImprimante = FOptions.DossierImpression.isEmpty();
         TCopie copie;
         copie.Titre = NomDeFichier(titre);
         // Checked before the copy is written, so that no member's data is left behind a refusal.
+        // The run prints on the queue it found at its first letter, whatever becomes the
+        // default printer meanwhile.
         if (surImprimante) {
-            // LibreOffice answers success even when it had no printer to print on. The run's
-            // jobs are those made on the queue after this.
             if (FQueue.isEmpty()) {
-                const QString queue = QueueParDefaut();
+                const QString queue = FilesImpression().QueueParDefaut();
                 if (queue.isEmpty())
                     Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
-                const std::optional<int> dernier = DernierTravail(queue);
-                if (!dernier)
+                const std::optional<TEtatQueue> etat = FilesImpression().EtatQueue(queue);
+                if (!etat)
                     Echec(QStringLiteral("le système d'impression ne répond pas."));
+                if (!etat->AccepteTravaux)
+                    Echec(Refus(queue, TEnvoiImpression::RefuseTravaux));
                 FQueue = queue;
-                FDernierAvant = *dernier;
-                // Each start of LibreOffice checks it again (Relancer).
-                if (const QString refus = RefusDeLaQueue(); !refus.isEmpty())
-                    Echec(refus);
             }
         } else {
             copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(copie.Titre + QStringLiteral(".pdf"));
@@ -362,17 +361,16 @@ public:
             if (!QDir().mkpath(FOptions.DossierImpression))
                 Echec(QStringLiteral("impossible de créer le dossier d'impression."));
         }
-        // A folder per copy, so that two records of one name never share a file.
-        const QString dossier = Chemin(QStringLiteral("copies/%1").arg(++FCopies));
-        copie.Fichier = QDir(dossier).filePath(copie.Titre + (surImprimante ? QString() : QStringLiteral(".fodt")));
+        // Named by number, so that two records of one name never share a file.
+        const QString nom = QString::number(++FCopies);
+        copie.Fichier = QDir(Chemin(QStringLiteral("copies"))).filePath(nom + QStringLiteral(".fodt"));
+        copie.Pdf = QDir(Chemin(QStringLiteral("pdf"))).filePath(nom + QStringLiteral(".pdf"));
         QFile fichier(copie.Fichier);
-        if (!QDir().mkpath(dossier) || !fichier.open(QIODevice::WriteOnly) || fichier.write(modele.Ecrire()) < 0 ||
-            !fichier.flush()) {
+        if (!fichier.open(QIODevice::WriteOnly) || fichier.write(modele.Ecrire()) < 0 || !fichier.flush()) {
             Retirer(copie);
             Echec(QStringLiteral("impossible d'écrire la copie à imprimer."));
         }
         fichier.close();
-        FDepuis.start();
         FEnAttente.push_back(std::move(copie));
         Relancer();
     }
@@ -384,12 +382,12 @@ public:
 
 private:
     struct TCopie {
-        QString Fichier;
+        QString Fichier; // the filled letter
         QString Titre; // of its print job
-        QString Sortie; // the PDF when printing to files
-        int Travail = 0; // its job in the print system, once found there
+        QString Pdf; // what LibreOffice makes of it
+        QString Sortie; // where the PDF goes when printing to files
+        int Travail = 0; // its job in the print system
         TTravailImpression::TEtat Etat = TTravailImpression::EnAttente;
-        bool Remise = false; // LibreOffice has printed it to the print system
     };
 
     // A failure of LibreOffice in the background is the error of the next call.
@@ -411,46 +409,38 @@ private:
     }
 
     // A copy holds a member's data: it goes as soon as it is printed, or will never be.
-    static void Retirer(const TCopie &copie) { QDir(QFileInfo(copie.Fichier).absolutePath()).removeRecursively(); }
-
-    // Why the run's queue takes no job now; empty when it does, or when the print system does not
-    // say (the jobs' follow-up tells then).
-    QString RefusDeLaQueue() const
+    static void Retirer(const TCopie &copie)
     {
-        if (FQueue.isEmpty())
-            return {};
-        const std::optional<TEtatQueue> etat = EtatQueue(FQueue);
-        if (etat && !etat->AccepteTravaux)
-            return QStringLiteral("l'imprimante « %1 » n'accepte pas de travaux.").arg(FQueue);
-        return {};
+        QFile::remove(copie.Fichier);
+        QFile::remove(copie.Pdf);
     }
 
-    // Starts LibreOffice on the waiting copies once it is free and either a whole group waits
-    // or no copy has come for a while: the merge has filled what it had, or waits on the print.
+    static QString Refus(const QString &queue, TEnvoiImpression::TRefus refus)
+    {
+        switch (refus) {
+        case TEnvoiImpression::RefuseTravaux:
+            return QStringLiteral("l'imprimante « %1 » n'accepte pas de travaux.").arg(queue);
+        case TEnvoiImpression::QueueAbsente:
+            return QStringLiteral("l'imprimante « %1 » n'existe plus.").arg(queue);
+        default:
+            return QStringLiteral("le système d'impression ne répond pas.");
+        }
+    }
+
+    // Starts LibreOffice once it is free on a whole group of the waiting copies, or on the last
+    // ones once the merge has handed over every copy.
     void Relancer()
     {
         if (FProcessus || FEnAttente.empty() || !FErreur.isEmpty())
             return;
         const int lot = std::max(1, FOptions.CopiesParDemarrage);
-        if (int(FEnAttente.size()) < lot && FDepuis.elapsed() < FOptions.AttenteLotMs) {
-            FAttenteLot.start(int(FOptions.AttenteLotMs - FDepuis.elapsed()));
+        if (int(FEnAttente.size()) < lot && !FFin)
             return;
-        }
-        // LibreOffice answers success when the queue refused its jobs: a queue that stopped
-        // taking them since the run began stops the run.
-        if (const QString refus = RefusDeLaQueue(); !refus.isEmpty()) {
-            Abandonner(refus);
-            return;
-        }
         const auto fin = FEnAttente.begin() + std::min<std::ptrdiff_t>(lot, std::ptrdiff_t(FEnAttente.size()));
         FLot.assign(std::make_move_iterator(FEnAttente.begin()), std::make_move_iterator(fin));
         FEnAttente.erase(FEnAttente.begin(), fin);
-        QStringList arguments{QStringLiteral("--headless")};
-        if (FOptions.DossierImpression.isEmpty())
-            arguments << QStringLiteral("-p");
-        else
-            arguments << QStringLiteral("--print-to-file") << QStringLiteral("--outdir")
-                      << QFileInfo(FOptions.DossierImpression).absoluteFilePath();
+        QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                              QStringLiteral("--outdir"), Chemin(QStringLiteral("pdf"))};
         for (const TCopie &copie : FLot)
             arguments << copie.Fichier;
         FProcessus = std::make_unique<QProcess>();
@@ -472,7 +462,7 @@ private:
         if (echec.isEmpty() && DitUneErreur(FProcessus->readAll()))
             echec = QStringLiteral("%1 n'a pas pu ouvrir une lettre à imprimer.").arg(NomLibreOffice);
         for (const TCopie &copie : FLot)
-            if (echec.isEmpty() && !copie.Sortie.isEmpty() && QFileInfo(copie.Sortie).size() <= 0)
+            if (echec.isEmpty() && QFileInfo(copie.Pdf).size() <= 0)
                 echec = QStringLiteral("%1 n'a rien imprimé.").arg(NomLibreOffice);
         // Its own signal is still being delivered: it goes later.
         FTermine = std::move(FProcessus);
@@ -480,21 +470,36 @@ private:
             Abandonner(echec);
             return;
         }
-        for (TCopie &copie : FLot) {
-            Retirer(copie);
-            copie.Remise = true;
+        std::vector<TCopie> lot = std::exchange(FLot, {});
+        for (auto copie = lot.begin(); copie != lot.end(); ++copie) {
+            if (const QString refus = Remettre(*copie); !refus.isEmpty()) {
+                FLot.assign(std::make_move_iterator(copie), std::make_move_iterator(lot.end()));
+                Abandonner(refus);
+                return;
+            }
         }
-        if (FQueue.isEmpty()) {
-            // Printed to files: each is complete.
-            FImprimees += int(FLot.size());
-            FLot.clear();
-        } else {
-            RemettreLot();
-            Suivre(true);
-        }
-        // The merge may have waited on this print to fill more: it has its while again.
-        FDepuis.start();
+        Suivre(true);
         Relancer();
+    }
+
+    // Hands a copy's PDF on, to the run's queue or to its file; why it could not, else empty.
+    QString Remettre(TCopie &copie)
+    {
+        if (FQueue.isEmpty()) {
+            QFile::remove(copie.Sortie);
+            if (!QFile::rename(copie.Pdf, copie.Sortie))
+                return QStringLiteral("impossible d'écrire la lettre dans le dossier d'impression.");
+            ++FImprimees;
+        } else {
+            const TEnvoiImpression envoi = FilesImpression().Imprimer(FQueue, copie.Pdf, copie.Titre);
+            if (envoi.Refus != TEnvoiImpression::Accepte)
+                return Refus(FQueue, envoi.Refus);
+            copie.Travail = envoi.Travail;
+        }
+        Retirer(copie);
+        if (!FQueue.isEmpty())
+            FEnFile.push_back(std::move(copie));
+        return {};
     }
 
     void Expirer()
@@ -506,6 +511,7 @@ private:
     }
 
     // Nothing more is printed after a failure: the copies go, the error waits for the next call.
+    // The jobs already in the print system are cancelled at Quit.
     void Abandonner(const QString &erreur)
     {
         // The only process still held here is one that failed to start, so none of its signals is being
@@ -516,75 +522,49 @@ private:
             Retirer(copie);
         for (const TCopie &copie : FEnAttente)
             Retirer(copie);
-        // What LibreOffice handed to the print system before it failed is cancelled at Quit.
-        RemettreLot();
+        FLot.clear();
         FEnAttente.clear();
     }
 
-    // The copies that LibreOffice printed on the queue: their jobs are followed there.
-    void RemettreLot()
-    {
-        if (!FQueue.isEmpty())
-            FEnFile.insert(FEnFile.end(), std::make_move_iterator(FLot.begin()), std::make_move_iterator(FLot.end()));
-        FLot.clear();
-    }
-
-    // Finds in the queue the jobs that LibreOffice made for the copies (this user's, made since
-    // the run began, titled as the copy, the first job for the first copy of a title), and
-    // counts those printed; a job cancelled or abandoned goes unprinted.
+    // Reads the state of the run's jobs, in the order they were made, up to the first one still
+    // waiting in the queue (those behind it wait too): a job completed is a letter printed, one
+    // cancelled or abandoned a letter not printed.
     void Suivre(bool maintenant)
     {
-        if (FQueue.isEmpty() || FEnFile.empty())
+        if (FEnFile.empty())
             return;
         if (!maintenant && FSuivi.isValid() && FSuivi.elapsed() < IntervalleSuiviMs)
             return;
         FSuivi.start();
-        const std::optional<std::vector<TTravailImpression>> liste = TravauxUtilisateur(FQueue);
-        if (!liste)
-            return; // asked again later
-        const std::vector<TTravailImpression> &travaux = *liste;
-        if (const std::optional<TEtatQueue> etat = EtatQueue(FQueue))
+        TFilesImpression &files = FilesImpression();
+        if (const std::optional<TEtatQueue> etat = files.EtatQueue(FQueue))
             FArretee = etat->Arretee;
-        for (const TTravailImpression &travail : travaux) {
-            if (travail.Id <= FDernierAvant || FTravauxVus.contains(travail.Id))
-                continue;
-            const auto copie = std::find_if(FEnFile.begin(), FEnFile.end(), [&travail](const TCopie &c) {
-                return c.Travail == 0 && c.Titre == travail.Titre;
-            });
-            if (copie == FEnFile.end())
-                continue;
-            copie->Travail = travail.Id;
-            FTravauxVus.insert(travail.Id);
-        }
-        std::erase_if(FEnFile, [&](TCopie &copie) {
-            if (copie.Travail == 0 && !copie.Remise)
-                return false;
-            const auto travail = std::find_if(travaux.begin(), travaux.end(),
-                                              [&copie](const TTravailImpression &t) { return t.Id == copie.Travail; });
-            // Not listed, or no longer: the print system keeps no history of printed jobs, and
-            // LibreOffice printed it.
-            if (travail == travaux.end() || travail->Etat == TTravailImpression::Termine) {
+        for (auto copie = FEnFile.begin(); copie != FEnFile.end();) {
+            const std::optional<TTravailImpression::TEtat> etat = files.EtatTravail(FQueue, copie->Travail);
+            if (!etat)
+                break; // asked again later
+            copie->Etat = *etat;
+            if (*etat == TTravailImpression::Termine)
                 ++FImprimees;
-                return true;
-            }
-            copie.Etat = travail->Etat;
-            if (!travail->Fini())
-                return false;
-            FNonImprimees.append(copie.Titre);
-            return true;
-        });
+            else if (TTravailImpression::Fini(*etat))
+                FNonImprimees.append(copie->Titre);
+            else if (*etat == TTravailImpression::EnAttente)
+                break;
+            copie = TTravailImpression::Fini(*etat) ? FEnFile.erase(copie) : copie + 1;
+        }
         if (FEnFile.empty())
             FArretee = false;
     }
 
-    // The jobs of the run waiting in the queue are cancelled; the one the printer is printing is
-    // finished.
+    // The run's jobs still waiting in the queue are cancelled; the one the printer is printing
+    // is finished. Each job's state is read right before, the printer going on meanwhile.
     void AnnulerTravaux()
     {
-        Suivre(true);
-        for (const TCopie &copie : FEnFile)
-            if (copie.Travail != 0 && copie.Etat != TTravailImpression::EnCours)
-                AnnulerTravail(FQueue, copie.Travail);
+        for (const TCopie &copie : FEnFile) {
+            const std::optional<TTravailImpression::TEtat> etat = FilesImpression().EtatTravail(FQueue, copie.Travail);
+            if (!etat || (!TTravailImpression::Fini(*etat) && *etat != TTravailImpression::EnCours))
+                FilesImpression().Annuler(FQueue, copie.Travail);
+        }
     }
 
     void Convertir(const QString &source)
@@ -616,20 +596,17 @@ private:
     std::optional<TDocumentOdf> FOriginal;
     std::vector<std::unique_ptr<TDocumentLibreOffice>> FDocuments;
     int FCopies = 0;
-    std::vector<TCopie> FEnAttente; // written, waiting for LibreOffice
-    std::vector<TCopie> FLot; // being printed
-    std::vector<TCopie> FEnFile; // printed by LibreOffice, their jobs not done in the print system
+    std::vector<TCopie> FEnAttente; // written, waiting for their group
+    std::vector<TCopie> FLot; // being made PDF
+    std::vector<TCopie> FEnFile; // on the run's queue, their jobs not done
+    bool FFin = false; // the merge has handed over its last copy
     int FImprimees = 0;
     QStringList FNonImprimees; // ended in the print system without printing
     bool FArretee = false; // the queue is stopped, as last read
-    QString FQueue; // printing on the default printer: its queue
-    int FDernierAvant = 0; // the queue's last job when the run began
-    std::set<int> FTravauxVus; // the jobs found for a copy
+    QString FQueue; // printing on the default printer: the queue it was at the first letter
     QElapsedTimer FSuivi; // since the queue was last read
-    std::unique_ptr<QProcess> FProcessus; // the LibreOffice printing FLot
+    std::unique_ptr<QProcess> FProcessus; // the LibreOffice making FLot
     std::unique_ptr<QProcess> FTermine; // the one before, ended
-    QElapsedTimer FDepuis; // since the last copy came
-    QTimer FAttenteLot;
     QTimer FLimite;
     QString FErreur;
 };

@@ -1,11 +1,10 @@
 #include "platform/qt/TravauxImpression.h"
 
-#include <algorithm>
 #include <cups/cups.h>
 
 namespace {
 
-TTravailImpression::TEtat Etat(ipp_jstate_t etat)
+TTravailImpression::TEtat Etat(int etat)
 {
     switch (etat) {
     case IPP_JSTATE_PENDING:
@@ -26,50 +25,66 @@ TTravailImpression::TEtat Etat(ipp_jstate_t etat)
     return TTravailImpression::EnAttente;
 }
 
-// False when the print system did not answer.
-template <class Action> bool ParcourirTravaux(const QString &queue, bool miens, Action action)
-{
-    cups_job_t *travaux = nullptr;
-    const int nombre =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &travaux, queue.toUtf8().constData(), miens ? 1 : 0, CUPS_WHICHJOBS_ALL);
-    for (int i = 0; i < nombre; ++i)
-        action(travaux[i]);
-    cupsFreeJobs(nombre, travaux);
-    return nombre >= 0;
-}
+class TFilesCups : public TFilesImpression {
+public:
+    QString QueueParDefaut() override
+    {
+        cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+        if (!destination)
+            return {};
+        const QString nom = QString::fromUtf8(destination->name);
+        cupsFreeDests(1, destination);
+        return nom;
+    }
+
+    std::optional<TEtatQueue> EtatQueue(const QString &queue) override { return ::EtatQueue(queue); }
+
+    TEnvoiImpression Imprimer(const QString &queue, const QString &fichier, const QString &titre) override
+    {
+        const int travail = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
+                                           fichier.toLocal8Bit().constData(), titre.toUtf8().constData(), 0, nullptr);
+        if (travail > 0)
+            return {travail, TEnvoiImpression::Accepte};
+        switch (cupsLastError()) {
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+            return {0, TEnvoiImpression::RefuseTravaux};
+        case IPP_STATUS_ERROR_NOT_FOUND:
+            return {0, TEnvoiImpression::QueueAbsente};
+        default:
+            return {0, TEnvoiImpression::SansReponse};
+        }
+    }
+
+    // Asked of the job itself: the list of a queue's jobs stops at the server's limit, the
+    // oldest first.
+    std::optional<TTravailImpression::TEtat> EtatTravail(const QString &, int travail) override
+    {
+        ipp_t *demande = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
+                         travail);
+        ippAddString(demande, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(demande, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ippAddString(demande, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+        ipp_t *reponse = cupsDoRequest(CUPS_HTTP_DEFAULT, demande, "/jobs/");
+        const ipp_status_t statut = cupsLastError();
+        ipp_attribute_t *etat = reponse ? ippFindAttribute(reponse, "job-state", IPP_TAG_ENUM) : nullptr;
+        std::optional<TTravailImpression::TEtat> resultat;
+        if (etat)
+            resultat = Etat(ippGetInteger(etat, 0));
+        else if (statut == IPP_STATUS_ERROR_NOT_FOUND)
+            resultat = TTravailImpression::Termine;
+        ippDelete(reponse);
+        return resultat;
+    }
+
+    bool Annuler(const QString &queue, int travail) override
+    {
+        return cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), travail, 0) == IPP_STATUS_OK;
+    }
+};
 
 } // namespace
-
-QString QueueParDefaut()
-{
-    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!destination)
-        return {};
-    const QString nom = QString::fromUtf8(destination->name);
-    cupsFreeDests(1, destination);
-    return nom;
-}
-
-std::optional<int> DernierTravail(const QString &queue)
-{
-    int dernier = 0;
-    if (!ParcourirTravaux(queue, false,
-                          [&dernier](const cups_job_t &travail) { dernier = std::max(dernier, travail.id); }))
-        return std::nullopt;
-    return dernier;
-}
-
-std::optional<std::vector<TTravailImpression>> TravauxUtilisateur(const QString &queue)
-{
-    std::vector<TTravailImpression> travaux;
-    if (!ParcourirTravaux(queue, true, [&travaux](const cups_job_t &travail) {
-            travaux.push_back({travail.id, QString::fromUtf8(travail.title ? travail.title : ""), Etat(travail.state)});
-        }))
-        return std::nullopt;
-    std::sort(travaux.begin(), travaux.end(),
-              [](const TTravailImpression &a, const TTravailImpression &b) { return a.Id < b.Id; });
-    return travaux;
-}
 
 std::optional<TEtatQueue> EtatQueue(const QString &queue)
 {
@@ -87,7 +102,9 @@ std::optional<TEtatQueue> EtatQueue(const QString &queue)
     return etatQueue;
 }
 
-bool AnnulerTravail(const QString &queue, int id)
+TFilesImpression &FilesImpression()
 {
-    return cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), id, 0) == IPP_STATUS_OK;
+    static TFilesCups cups;
+    TFilesImpression *installees = FilesImpressionInstallees();
+    return installees ? *installees : cups;
 }
