@@ -100,6 +100,14 @@ TEST(SelectionAuClavier, LeChampAtteintAuClavierEstRemplaceParLaFrappe)
              f.Touche(Qt::Key_D, Qt::AltModifier);
          },
          nullptr, u"01102026"_s, u"01/10/2026"_s},
+        // A masked field puts its caret at its start by itself: only a part typed shows that the
+        // rest was selected and goes.
+        {"mnémonique du libellé, date tapée en partie",
+         [](TFicheEssai &f) {
+             f.Montrer(f.Montant);
+             f.Touche(Qt::Key_D, Qt::AltModifier);
+         },
+         nullptr, u"0110"_s, u"01/10/____"_s},
         {"Ctrl+Tab vers l'onglet suivant",
          [](TFicheEssai &f) {
              f.Montrer(f.Texte);
