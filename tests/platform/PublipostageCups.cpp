@@ -232,49 +232,75 @@ TEST(PublipostageCups, UnAnnulerAnnuleLesLettresQuiAttendentDansLaFile)
     }
 }
 
-// Two runs for the same members at once on the same queue: Annuler in the second cancels its own
-// letters alone, and the first prints all of its own.
+// Two Korvanels merging the same members at once on the same queue, their jobs mixed in it: Annuler
+// in one cancels its own letters alone, and the other prints all of its own and says nothing.
 TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
     serveur.Retenir(1);
-    const TDossierPasse dossier;
-    ASSERT_FALSE(dossier.Lettre.isEmpty());
-    TPasse premiere(60, dossier.Temporaire);
-    TPasse seconde(20, dossier.Temporaire);
-    QDeadlineTimer limite(180000);
-    bool seconde_lancee = false;
-    QTimer guetSeconde;
-    QObject::connect(&guetSeconde, &QTimer::timeout, [&] {
-        // The second run's letters all in the queue: the first's 60, but the one printed.
-        if (serveur.TravauxEnAttente() < 79 && !limite.hasExpired())
-            return;
-        guetSeconde.stop();
-        seconde.Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+    // The other Korvanel: a hundred letters, M001 to M100, in two groups.
+    const TDossierPasse dossierAutre;
+    QProcess autre;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(u"KORVANEL_CUPS"_s, serveur.Adresse());
+    environnement.insert(u"KORVANEL_LETTRE"_s, dossierAutre.Lettre);
+    environnement.insert(u"KORVANEL_TEMPORAIRE"_s, dossierAutre.Temporaire);
+    environnement.insert(u"TMPDIR"_s, dossierAutre.Dossier.path());
+    autre.setProcessEnvironment(environnement);
+    autre.setProcessChannelMode(QProcess::MergedChannels);
+    DemarrerCopieDuProgramme(autre, u"PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s);
+    ASSERT_TRUE(autre.waitForStarted(10000));
+    const auto finir = qScopeGuard([&autre] {
+        if (autre.state() != QProcess::NotRunning) {
+            autre.kill();
+            autre.waitForFinished(30000);
+        }
     });
+    // Its first group is in the queue, its second, M051 to M100, still to come.
+    QDeadlineTimer limite(180000);
+    while (serveur.TravauxRecus() < 1 && !limite.hasExpired() && autre.state() == QProcess::Running)
+        autre.waitForFinished(50);
+    ASSERT_EQ(autre.state(), QProcess::Running) << autre.readAll().toStdString();
+    ASSERT_GE(serveur.TravauxRecus(), 1);
+
+    // This one merges the last twenty of the same names, and cancels once every letter of both
+    // is in the queue, the other's second group after this run began.
+    const TDossierPasse dossier;
+    TPasse passe(0, dossier.Temporaire);
+    for (int i = 81; i <= 100; ++i) {
+        auto adherent = std::make_unique<TAdherent>(&passe.Exercice.Adherents());
+        adherent->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+        passe.Exercice.Adherents().AjouterAdherent(std::move(adherent));
+    }
+    bool toutesEnFile = false;
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (seconde_lancee || (serveur.TravauxRecus() < 1 && !limite.hasExpired()))
+        toutesEnFile = 1 + serveur.TravauxEnAttente() >= 120;
+        if (!toutesEnFile && !limite.hasExpired())
             return;
-        seconde_lancee = true;
-        guetSeconde.start(50);
-        LancerPublipostage(seconde.Fiche, dossier.Lettre);
-        serveur.Retenir(-1);
+        guet.stop();
+        passe.Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
     });
     guet.start(50);
-    LancerPublipostage(premiere.Fiche, dossier.Lettre);
+    LancerPublipostage(passe.Fiche, dossier.Lettre);
+    EXPECT_TRUE(toutesEnFile);
+    EXPECT_EQ(passe.Messages.Textes(), std::vector<QString>());
+    EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 0);
 
-    EXPECT_TRUE(seconde_lancee);
-    EXPECT_TRUE(premiere.Messages.Textes().empty());
-    EXPECT_TRUE(seconde.Messages.Textes().empty());
-    EXPECT_EQ(premiere.Exercice.Agenda().NbLignes(), 1);
-    EXPECT_EQ(seconde.Exercice.Agenda().NbLignes(), 0);
+    // The other prints every letter of its own once the printer goes on, and ends without a word.
+    serveur.Retenir(-1);
+    ASSERT_TRUE(autre.waitForFinished(180000));
+    const QString sortie = QString::fromLocal8Bit(autre.readAll());
+    EXPECT_EQ(autre.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+    EXPECT_EQ(autre.exitCode(), 0) << sortie.toStdString();
     const TBilan bilan = Bilan(serveur);
-    EXPECT_EQ(bilan.Imprimes, 60);
+    EXPECT_EQ(bilan.Imprimes, 100);
     EXPECT_EQ(bilan.Annules, 20);
+    EXPECT_EQ(bilan.Autres, QStringList());
     EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+    EXPECT_EQ(Contenu(dossierAutre.Temporaire), QStringList());
 }
 
 // A run prints on the queue that was the default printer at its first letter, whatever becomes
@@ -441,8 +467,8 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
     }
 }
 
-// The program that the test above ends: a run of a hundred letters on the test's print server,
-// with the program's own handling of the signals that end it.
+// The other program of the tests that end it or merge beside it: a run of a hundred letters on
+// the test's print server, with the program's own handling of the signals that end it.
 TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
 {
     if (qEnvironmentVariableIsEmpty("KORVANEL_CUPS"))
@@ -452,7 +478,7 @@ TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
     InstallerArretParSignal();
     TPasse passe(100, qEnvironmentVariable("KORVANEL_TEMPORAIRE"));
     LancerPublipostage(passe.Fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
-    EXPECT_TRUE(passe.Messages.Textes().empty());
+    EXPECT_EQ(passe.Messages.Textes(), std::vector<QString>());
 }
 
 // A session whose locale is not installed: LibreOffice, which reads the names of the copies in
