@@ -6,7 +6,9 @@
 // The document (.odt, .doc, .docx...) is converted once to flat OpenDocument and its text read
 // into our own model; each copy to print is written out, and LibreOffice makes a PDF of every
 // copy of a group in one start (it spends about a second starting and little more per
-// document), while the merge fills the next group. A group starts full, or with the run's last
+// document), while the merge fills the next group. Two LibreOffices, each on a profile of its
+// own (the second a copy of the first's), make two groups at once; a group made before the one
+// ahead of it waits for it, so that the letters reach the print system in the list's order. A group starts full, or with the run's last
 // copies once the merge has handed them all over. Each PDF then goes to the queue that was the
 // default printer at the run's first letter, as one job titled with the copy's name, and the run
 // follows that job by the number the print system gave it: printed once the job is completed,
