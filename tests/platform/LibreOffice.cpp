@@ -347,9 +347,9 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and makes a PDF file of every copy it is given, which holds the
-// copy's text. Its journal tells each start, the copies of the run that exist when it starts
-// (by their text), and each PDF made. With a file "lent" beside it, a start for copies hangs
-// instead, and with "conversion-lente", the conversion; with "unefois", it removes itself once
+// copy's text. Its journal tells each start that made its PDFs, in one block written at its end:
+// the copies of the run that existed when it started (by their text), and each PDF made. With a file "lent" beside it,
+// a start for copies hangs instead, and with "conversion-lente", the conversion; with "unefois", it removes itself once
 // it has made its PDFs, so that it cannot be started again; with "ensemble", the first start
 // for copies waits until a second one has started and made its PDFs, and fails after 20 s.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
@@ -377,8 +377,9 @@ if [ "$format" = fodt ]; then
   done
   exit 0
 fi
-echo demarrage >> "$journal"
-find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$journal"
+bloc="$0.$$"
+echo demarrage > "$bloc"
+find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$bloc"
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
 if [ -e "$0.ensemble" ] && mkdir "$0.premier" 2>/dev/null; then
   n=0
@@ -391,9 +392,10 @@ mkdir -p "$sortie"
 printf '%s\n' "$fichiers" | while IFS= read -r f; do
   [ -n "$f" ] || continue
   nom="${f##*/}"
-  echo "imprime $(texte "$f")" >> "$journal"
+  echo "imprime $(texte "$f")" >> "$bloc"
   echo "%PDF-1.4 $(texte "$f")" > "$sortie/${nom%.fodt}.pdf"
 done
+cat "$bloc" >> "$journal"; rm -f "$bloc"
 echo fait >> "$journal"
 [ -e "$0.unefois" ] && rm -f "$0"
 exit 0
