@@ -348,10 +348,11 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and makes a PDF file of every copy it is given, which holds the
 // copy's text. Its journal tells each start that made its PDFs, in one block written at its end:
-// the copies of the run that existed when it started (by their text), and each PDF made. With a file "lent" beside it,
-// a start for copies hangs instead, and with "conversion-lente", the conversion; with "unefois", it removes itself once
-// it has made its PDFs, so that it cannot be started again; with "ensemble", the first start
-// for copies waits until a second one has started and made its PDFs, and fails after 20 s.
+// the copies of the run that existed when it started (by their text), and each PDF made. With a
+// file "lent" beside it, a start for copies hangs instead, and with "conversion-lente", the
+// conversion; with "unefois", it removes itself once it has made its PDFs, so that it cannot be
+// started again; with "ensemble", the first start for copies waits until a second one has
+// started and made its PDFs, and fails after 20 s.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; format=""; fichiers=""
