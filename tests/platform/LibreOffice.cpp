@@ -347,10 +347,12 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
 
 // A program that behaves as LibreOffice does on the command line: it converts a letter into a
 // flat file with one keyword, and makes a PDF file of every copy it is given, which holds the
-// copy's text. Its journal tells each start, the copies of the run that exist when it starts
-// (by their text), and each PDF made. With a file "lent" beside it, a start for copies hangs
-// instead, and with "conversion-lente", the conversion; with "unefois", it removes itself once
-// it has made its PDFs, so that it cannot be started again.
+// copy's text. Its journal tells each start that made its PDFs, in one block written at its end:
+// the copies of the run that existed when it started (by their text), and each PDF made. With a
+// file "lent" beside it, a start for copies hangs instead, and with "conversion-lente", the
+// conversion; with "unefois", it removes itself once it has made its PDFs, so that it cannot be
+// started again; with "ensemble", the first start for copies waits until a second one has
+// started and made its PDFs, and fails after 20 s.
 const QString ScriptSoffice = uR"SH(#!/bin/sh
 journal="$0.journal"
 dossier=""; sortie=""; format=""; fichiers=""
@@ -376,16 +378,26 @@ if [ "$format" = fodt ]; then
   done
   exit 0
 fi
-echo demarrage >> "$journal"
-find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$journal"
+bloc="$0.$$"
+echo demarrage > "$bloc"
+find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$bloc"
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
+if [ -e "$0.ensemble" ] && mkdir "$0.premier" 2>/dev/null; then
+  n=0
+  until grep -q '^fait' "$journal"; do
+    n=$((n + 1)); [ $n -le 400 ] || exit 1
+    sleep 0.05
+  done
+fi
 mkdir -p "$sortie"
 printf '%s\n' "$fichiers" | while IFS= read -r f; do
   [ -n "$f" ] || continue
   nom="${f##*/}"
-  echo "imprime $(texte "$f")" >> "$journal"
+  echo "imprime $(texte "$f")" >> "$bloc"
   echo "%PDF-1.4 $(texte "$f")" > "$sortie/${nom%.fodt}.pdf"
 done
+cat "$bloc" >> "$journal"; rm -f "$bloc"
+echo fait >> "$journal"
 [ -e "$0.unefois" ] && rm -f "$0"
 exit 0
 )SH"_s;
@@ -427,8 +439,8 @@ protected:
 };
 
 // One start of LibreOffice makes a whole group of letters, one PDF each, in the list's order,
-// and the run's last letters after the last group; the copies of a group are gone before the
-// next group starts.
+// and the run's last letters after the last group; the copies of a group are gone once it is
+// made: when a group starts, those of one group before it at most, still being made, are left.
 TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 {
     struct TCas {
@@ -469,8 +481,9 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
         int debut = 0;
         for (std::size_t g = 0; g < groupes.size(); ++g) {
             EXPECT_EQ(groupes[g], tous.mid(debut, c.Groupes[g]));
+            const int avant = g == 0 ? 0 : debut - c.Groupes[g - 1];
             for (const QString &copie : existants[g])
-                EXPECT_FALSE(tous.mid(0, debut).contains(copie)) << copie.toStdString() << " is still on disk";
+                EXPECT_FALSE(tous.mid(0, avant).contains(copie)) << copie.toStdString() << " is still on disk";
             debut += c.Groupes[g];
         }
         EXPECT_EQ(Contenu(Options.DossierImpression).size(), c.Lettres);
@@ -479,19 +492,27 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
     EXPECT_EQ(Exercice.Agenda().NbLignes(), int(std::size(cas)));
 }
 
-// LibreOffice failing to start for the next group, right as the group before it ends, stops the
-// merge with its error; what was printed stays printed and no copy is left.
+// LibreOffice failing to start for the third group, right as one of the two groups before it
+// ends, stops the merge with its error and the other LibreOffice; what was printed stays
+// printed, the list's first letters, and no copy is left.
 TEST_F(PublipostageSimule, UnDemarrageQuiEchoueALaFinDUnGroupeArreteLaPasse)
 {
-    Membres(100);
+    Membres(150);
     Ecrire(Options.Programme + u".unefois"_s, {});
+    Ecrire(Options.Programme + u".ensemble"_s, {});
     Lancer(Lettre);
 
     EXPECT_EQ(Messages.Textes(), std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
                                                       u"BoutonLancerPublipostageClick : impossible de démarrer "
                                                       u"LibreOffice Writer.\nContacter l'auteur."_s});
-    EXPECT_EQ(Journal().count(u"demarrage"_s), 1);
-    EXPECT_EQ(Contenu(Options.DossierImpression).size(), 50);
+    EXPECT_EQ(Journal().count(u"demarrage"_s), 2);
+    QStringList imprimes = Contenu(Options.DossierImpression);
+    imprimes.sort();
+    QStringList premieres;
+    for (int i = 1; i <= imprimes.size(); ++i)
+        premieres.append(u"M%1.pdf"_s.arg(i, 3, 10, QChar(u'0')));
+    EXPECT_TRUE(imprimes.size() == 50 || imprimes.size() == 100) << imprimes.size();
+    EXPECT_EQ(imprimes, premieres);
     EXPECT_EQ(Contenu(Temporaire), QStringList());
 }
 
@@ -589,7 +610,8 @@ TEST_F(PublipostageSimule, UnFichierQuiNEstPasUnDocumentEstRefuse)
             EXPECT_EQ(Journal(), QStringList());
         } else {
             EXPECT_TRUE(Messages.Textes().empty());
-            EXPECT_EQ(Journal(), (QStringList{u"conversion"_s, u"demarrage"_s, u"existe M001"_s, u"imprime M001"_s}));
+            EXPECT_EQ(Journal(),
+                      (QStringList{u"conversion"_s, u"demarrage"_s, u"existe M001"_s, u"imprime M001"_s, u"fait"_s}));
         }
     }
 }
@@ -672,6 +694,29 @@ protected:
     TFilesScriptees Files;
     QTimer Guet;
 };
+
+// Two groups are made at once, each by a LibreOffice of its own; the second ending first waits for
+// the first, and the jobs reach the queue in the list's order.
+TEST_F(PublipostageFiles, DeuxGroupesSeFontEnMemeTempsEtPartentDansLOrdre)
+{
+    Membres(120);
+    Ecrire(Options.Programme + u".ensemble"_s, {});
+    Lancer(Lettre);
+
+    EXPECT_TRUE(Messages.Textes().empty());
+    const QStringList journal = Journal();
+    EXPECT_EQ(journal.count(u"demarrage"_s), 3);
+    // The second group made its PDFs before the first made any.
+    EXPECT_LT(journal.indexOf(u"fait"_s), journal.indexOf(u"imprime M001"_s)) << journal.join(u' ').toStdString();
+    QStringList titres;
+    for (const TFilesScriptees::TTravail &travail : Files.Travaux)
+        titres.append(travail.Titre);
+    QStringList tous;
+    for (int i = 1; i <= 120; ++i)
+        tous.append(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+    EXPECT_EQ(titres, tous);
+    EXPECT_EQ(Contenu(Temporaire), QStringList());
+}
 
 // Each letter is one job of the queue that was the default printer at the first letter, titled
 // with the member's name, whatever becomes the default meanwhile; the jobs of another run on the

@@ -431,11 +431,12 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
         enfant.setProcessChannelMode(QProcess::MergedChannels);
         DemarrerCopieDuProgramme(enfant, u"PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s);
         ASSERT_TRUE(enfant.waitForStarted(10000));
-        // Mid-run: LibreOffice prints, the first letter has come out, the second is being
-        // printed and more wait behind it.
+        // Mid-run: the first two groups of letters are in the print system, the first letter
+        // has come out, the second is being printed and more wait behind it; LibreOffice prints
+        // the third group, alone.
         QDeadlineTimer limite(120000);
         while (!(serveur.TravauxRecus() >= 2 && !ProcessusLibreOffice(temporaire).isEmpty() &&
-                 serveur.TravauxEnAttente() >= 3) &&
+                 1 + serveur.TravauxEnAttente() >= 100) &&
                !limite.hasExpired() && enfant.state() == QProcess::Running)
             enfant.waitForFinished(50);
         ASSERT_EQ(enfant.state(), QProcess::Running) << enfant.readAll().toStdString();
@@ -476,7 +477,7 @@ TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
     // Nothing has asked for a printer yet in this program: the print server is the parent's.
     qputenv("CUPS_SERVER", qgetenv("KORVANEL_CUPS"));
     InstallerArretParSignal();
-    TPasse passe(100, qEnvironmentVariable("KORVANEL_TEMPORAIRE"));
+    TPasse passe(150, qEnvironmentVariable("KORVANEL_TEMPORAIRE"));
     LancerPublipostage(passe.Fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
     EXPECT_EQ(passe.Messages.Textes(), std::vector<QString>());
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -96,6 +98,22 @@ void Arreter(QProcess &processus)
     else
         processus.kill();
     processus.waitForFinished(5000);
+}
+
+// Copies a folder with everything in it; a copy that fails part way is removed whole.
+void CopierDossier(const QString &source, const QString &cible)
+{
+    bool copie = QDir().mkpath(cible);
+    QDirIterator fichiers(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                          QDirIterator::Subdirectories);
+    while (copie && fichiers.hasNext()) {
+        const QFileInfo fichier(fichiers.next());
+        const QString chemin = QDir(cible).filePath(QDir(source).relativeFilePath(fichier.filePath()));
+        copie =
+            fichier.isDir() && !fichier.isSymLink() ? QDir().mkpath(chemin) : QFile::copy(fichier.filePath(), chemin);
+    }
+    if (!copie)
+        QDir(cible).removeRecursively();
 }
 
 // Whether the locale that the environment names, as a program started now gets it, reads file
@@ -276,8 +294,12 @@ public:
         if (!FDossier->isValid() || !QDir().mkpath(Chemin(QStringLiteral("tmp"))) ||
             !QDir().mkpath(Chemin(QStringLiteral("copies"))) || !QDir().mkpath(Chemin(QStringLiteral("pdf"))))
             Echec(QStringLiteral("impossible de créer le dossier de travail de %1.").arg(NomLibreOffice));
-        FLimite.setSingleShot(true);
-        QObject::connect(&FLimite, &QTimer::timeout, [this] { Expirer(); });
+        for (std::size_t i = 0; i < FOuvriers.size(); ++i) {
+            TOuvrier &ouvrier = FOuvriers[i];
+            ouvrier.Profil = Chemin(QStringLiteral("profil") + (i == 0 ? QString() : QString::number(i + 1)));
+            ouvrier.Limite.setSingleShot(true);
+            QObject::connect(&ouvrier.Limite, &QTimer::timeout, [this, &ouvrier] { Expirer(ouvrier); });
+        }
     }
     ~TLibreOfficePublipostage() override { Quit(); }
 
@@ -297,7 +319,7 @@ public:
     int BackgroundPrintingStatus() override
     {
         Verifier();
-        return int(FEnAttente.size() + FLot.size());
+        return int(FEnAttente.size() + EnCours());
     }
 
     void FinDesCopies() override
@@ -310,21 +332,18 @@ public:
     {
         Verifier();
         Suivre(false);
-        return {FImprimees, int(FEnAttente.size() + FLot.size() + FEnFile.size()), FNonImprimees, FArretee};
+        return {FImprimees, int(FEnAttente.size() + EnCours() + FEnFile.size()), FNonImprimees, FArretee};
     }
 
     void Quit() override
     {
-        FLimite.stop();
-        if (FProcessus) {
-            QObject::disconnect(FProcessus.get(), &QProcess::finished, nullptr, nullptr);
-            Arreter(*FProcessus);
-            FProcessus.reset();
-        }
-        // The letters of the group being made never reached the print system.
+        ArreterOuvriers();
+        // The letters of the groups being made never reached the print system.
         AnnulerTravaux();
-        FTermine.reset();
-        FLot.clear();
+        for (TOuvrier &ouvrier : FOuvriers) {
+            ouvrier.Termine.reset();
+            ouvrier.Lot.clear();
+        }
         FEnAttente.clear();
         FEnFile.clear();
         FDocuments.clear();
@@ -390,6 +409,19 @@ private:
         TTravailImpression::TEtat Etat = TTravailImpression::EnAttente;
     };
 
+    // A LibreOffice on a profile of its own, making the PDFs of one group. Two of them make two
+    // groups at once, LibreOffice spending most of a group's time on one core; on one profile the
+    // second would hand its files over to the first and end.
+    struct TOuvrier {
+        QString Profil;
+        std::unique_ptr<QProcess> Processus; // making Lot
+        std::unique_ptr<QProcess> Termine; // the one before, ended
+        std::vector<TCopie> Lot;
+        int Groupe = 0; // the group's number in the run, from 1
+        bool Fait = false; // Lot's PDFs are made and wait for the groups before to be handed over
+        QTimer Limite;
+    };
+
     // A failure of LibreOffice in the background is the error of the next call.
     void Verifier()
     {
@@ -401,11 +433,33 @@ private:
 
     QString Chemin(const QString &nom) const { return QDir(FDossier->path()).filePath(nom); }
 
-    QStringList Arguments(QStringList arguments) const
+    static QStringList Arguments(const TOuvrier &ouvrier, QStringList arguments)
     {
         arguments.prepend(QStringLiteral("-env:UserInstallation=") +
-                          QUrl::fromLocalFile(Chemin(QStringLiteral("profil"))).toString(QUrl::FullyEncoded));
+                          QUrl::fromLocalFile(ouvrier.Profil).toString(QUrl::FullyEncoded));
         return arguments;
+    }
+
+    int EnCours() const
+    {
+        int n = 0;
+        for (const TOuvrier &ouvrier : FOuvriers)
+            n += int(ouvrier.Lot.size());
+        return n;
+    }
+
+    // Stops every LibreOffice of the run at once; one that ended, its signal perhaps being
+    // delivered, stays kept until later.
+    void ArreterOuvriers()
+    {
+        for (TOuvrier &ouvrier : FOuvriers) {
+            ouvrier.Limite.stop();
+            if (!ouvrier.Processus)
+                continue;
+            QObject::disconnect(ouvrier.Processus.get(), &QProcess::finished, nullptr, nullptr);
+            Arreter(*ouvrier.Processus);
+            ouvrier.Processus.reset();
+        }
     }
 
     // A copy holds a member's data: it goes as soon as it is printed, or will never be.
@@ -427,59 +481,88 @@ private:
         }
     }
 
-    // Starts LibreOffice once it is free on a whole group of the waiting copies, or on the last
-    // ones once the merge has handed over every copy.
+    // Starts each free LibreOffice on a whole group of the waiting copies, or on the last ones
+    // once the merge has handed over every copy.
     void Relancer()
     {
-        if (FProcessus || FEnAttente.empty() || !FErreur.isEmpty())
-            return;
-        const int lot = std::max(1, FOptions.CopiesParDemarrage);
-        if (int(FEnAttente.size()) < lot && !FFin)
-            return;
-        const auto fin = FEnAttente.begin() + std::min<std::ptrdiff_t>(lot, std::ptrdiff_t(FEnAttente.size()));
-        FLot.assign(std::make_move_iterator(FEnAttente.begin()), std::make_move_iterator(fin));
-        FEnAttente.erase(FEnAttente.begin(), fin);
-        QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                              QStringLiteral("--outdir"), Chemin(QStringLiteral("pdf"))};
-        for (const TCopie &copie : FLot)
-            arguments << copie.Fichier;
-        FProcessus = std::make_unique<QProcess>();
-        QObject::connect(FProcessus.get(), &QProcess::finished, [this] { Terminer(); });
-        try {
-            Demarrer(*FProcessus, FProgramme, Arguments(arguments), Chemin(QStringLiteral("tmp")));
-        } catch (const EErreurTraitementTexte &erreur) {
-            Abandonner(erreur.Message());
-            return;
+        for (TOuvrier &ouvrier : FOuvriers) {
+            if (ouvrier.Processus || !ouvrier.Lot.empty())
+                continue;
+            if (FEnAttente.empty() || !FErreur.isEmpty())
+                return;
+            const int lot = std::max(1, FOptions.CopiesParDemarrage);
+            if (int(FEnAttente.size()) < lot && !FFin)
+                return;
+            const auto fin = FEnAttente.begin() + std::min<std::ptrdiff_t>(lot, std::ptrdiff_t(FEnAttente.size()));
+            ouvrier.Lot.assign(std::make_move_iterator(FEnAttente.begin()), std::make_move_iterator(fin));
+            FEnAttente.erase(FEnAttente.begin(), fin);
+            ouvrier.Groupe = ++FGroupes;
+            ouvrier.Fait = false;
+            QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                  QStringLiteral("--outdir"), Chemin(QStringLiteral("pdf"))};
+            for (const TCopie &copie : ouvrier.Lot)
+                arguments << copie.Fichier;
+            ouvrier.Processus = std::make_unique<QProcess>();
+            QObject::connect(ouvrier.Processus.get(), &QProcess::finished, [this, &ouvrier] { Terminer(ouvrier); });
+            try {
+                Demarrer(*ouvrier.Processus, FProgramme, Arguments(ouvrier, arguments), Chemin(QStringLiteral("tmp")));
+            } catch (const EErreurTraitementTexte &erreur) {
+                Abandonner(erreur.Message());
+                return;
+            }
+            // The start, then a while for each copy.
+            ouvrier.Limite.start(FOptions.DelaiMs + int(ouvrier.Lot.size()) * (FOptions.DelaiMs / 60));
         }
-        // The start, then a while for each copy.
-        FLimite.start(FOptions.DelaiMs + int(FLot.size()) * (FOptions.DelaiMs / 60));
     }
 
-    void Terminer()
+    void Terminer(TOuvrier &ouvrier)
     {
-        FLimite.stop();
-        QString echec = EchecDeSortie(*FProcessus);
-        if (echec.isEmpty() && DitUneErreur(FProcessus->readAll()))
+        ouvrier.Limite.stop();
+        QString echec = EchecDeSortie(*ouvrier.Processus);
+        if (echec.isEmpty() && DitUneErreur(ouvrier.Processus->readAll()))
             echec = QStringLiteral("%1 n'a pas pu ouvrir une lettre à imprimer.").arg(NomLibreOffice);
-        for (const TCopie &copie : FLot)
+        for (const TCopie &copie : ouvrier.Lot)
             if (echec.isEmpty() && QFileInfo(copie.Pdf).size() <= 0)
                 echec = QStringLiteral("%1 n'a rien imprimé.").arg(NomLibreOffice);
         // Its own signal is still being delivered: it goes later.
-        FTermine = std::move(FProcessus);
+        ouvrier.Termine = std::move(ouvrier.Processus);
         if (!echec.isEmpty()) {
             Abandonner(echec);
             return;
         }
-        std::vector<TCopie> lot = std::exchange(FLot, {});
-        for (auto copie = lot.begin(); copie != lot.end(); ++copie) {
-            if (const QString refus = Remettre(*copie); !refus.isEmpty()) {
-                FLot.assign(std::make_move_iterator(copie), std::make_move_iterator(lot.end()));
-                Abandonner(refus);
-                return;
+        // The letters are made: only their PDFs are kept until their turn.
+        for (const TCopie &copie : ouvrier.Lot)
+            QFile::remove(copie.Fichier);
+        ouvrier.Fait = true;
+        // The groups go on to the print system in the list's order, so that the paper comes out in it.
+        for (bool remis = true; remis;) {
+            remis = false;
+            for (TOuvrier &suivant : FOuvriers) {
+                if (!suivant.Fait || suivant.Groupe != FRemis + 1)
+                    continue;
+                if (!RemettreLot(suivant))
+                    return;
+                ++FRemis;
+                remis = true;
             }
         }
         Suivre(true);
         Relancer();
+    }
+
+    // Hands a group's PDFs on, in order; on a refusal the run stops, false.
+    bool RemettreLot(TOuvrier &ouvrier)
+    {
+        ouvrier.Fait = false;
+        std::vector<TCopie> lot = std::exchange(ouvrier.Lot, {});
+        for (auto copie = lot.begin(); copie != lot.end(); ++copie) {
+            if (const QString refus = Remettre(*copie); !refus.isEmpty()) {
+                ouvrier.Lot.assign(std::make_move_iterator(copie), std::make_move_iterator(lot.end()));
+                Abandonner(refus);
+                return false;
+            }
+        }
+        return true;
     }
 
     // Hands a copy's PDF on, to the run's queue or to its file; why it could not, else empty.
@@ -502,27 +585,28 @@ private:
         return {};
     }
 
-    void Expirer()
+    void Expirer(TOuvrier &ouvrier)
     {
-        QObject::disconnect(FProcessus.get(), &QProcess::finished, nullptr, nullptr);
-        Arreter(*FProcessus);
-        FProcessus.reset();
+        QObject::disconnect(ouvrier.Processus.get(), &QProcess::finished, nullptr, nullptr);
+        Arreter(*ouvrier.Processus);
+        ouvrier.Processus.reset();
         Abandonner(PasDeReponse());
     }
 
-    // Nothing more is printed after a failure: the copies go, the error waits for the next call.
-    // The jobs already in the print system are cancelled at Quit.
+    // Nothing more is printed after a failure: the other LibreOffice stops, the copies go, the
+    // error waits for the next call. The jobs already in the print system are cancelled at Quit.
     void Abandonner(const QString &erreur)
     {
-        // The only process still held here is one that failed to start, so none of its signals is being
-        // delivered; the one that ended, whose signal may be, stays kept until later.
-        FProcessus.reset();
+        ArreterOuvriers();
         FErreur = erreur;
-        for (const TCopie &copie : FLot)
-            Retirer(copie);
+        for (TOuvrier &ouvrier : FOuvriers) {
+            for (const TCopie &copie : ouvrier.Lot)
+                Retirer(copie);
+            ouvrier.Lot.clear();
+            ouvrier.Fait = false;
+        }
         for (const TCopie &copie : FEnAttente)
             Retirer(copie);
-        FLot.clear();
         FEnAttente.clear();
     }
 
@@ -577,9 +661,13 @@ private:
         if (!QDir().mkpath(dossier))
             Echec(QStringLiteral("impossible de créer le dossier de travail de %1.").arg(NomLibreOffice));
         Executer(FProgramme,
-                 Arguments({QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
-                            QStringLiteral("--outdir"), dossier, source}),
+                 Arguments(FOuvriers.front(), {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                               QStringLiteral("fodt"), QStringLiteral("--outdir"), dossier, source}),
                  FOptions.DelaiMs, Chemin(QStringLiteral("tmp")), FAnnule);
+        // The other LibreOffices start on a copy of the profile this one made, not on a new one.
+        for (std::size_t i = 1; i < FOuvriers.size(); ++i)
+            if (!QFileInfo::exists(FOuvriers[i].Profil))
+                CopierDossier(FOuvriers.front().Profil, FOuvriers[i].Profil);
         const QStringList convertis = QDir(dossier).entryList({QStringLiteral("*.fodt")}, QDir::Files);
         QFile converti(convertis.isEmpty() ? QString() : QDir(dossier).filePath(convertis.constFirst()));
         if (convertis.isEmpty() || !converti.open(QIODevice::ReadOnly))
@@ -597,7 +685,6 @@ private:
     std::vector<std::unique_ptr<TDocumentLibreOffice>> FDocuments;
     int FCopies = 0;
     std::vector<TCopie> FEnAttente; // written, waiting for their group
-    std::vector<TCopie> FLot; // being made PDF
     std::vector<TCopie> FEnFile; // on the run's queue, their jobs not done
     bool FFin = false; // the merge has handed over its last copy
     int FImprimees = 0;
@@ -605,9 +692,9 @@ private:
     bool FArretee = false; // the queue is stopped, as last read
     QString FQueue; // printing on the default printer: the queue it was at the first letter
     QElapsedTimer FSuivi; // since the queue was last read
-    std::unique_ptr<QProcess> FProcessus; // the LibreOffice making FLot
-    std::unique_ptr<QProcess> FTermine; // the one before, ended
-    QTimer FLimite;
+    std::array<TOuvrier, 2> FOuvriers;
+    int FGroupes = 0; // given to a LibreOffice
+    int FRemis = 0; // handed over to the print system, or to their files
     QString FErreur;
 };
 

@@ -5,16 +5,18 @@
 // folder, so that a Writer the user has open is never disturbed and no stale lock carries over.
 // The document (.odt, .doc, .docx...) is converted once to flat OpenDocument and its text read
 // into our own model; each copy to print is written out, and LibreOffice makes a PDF of every
-// copy of a group in one start (it spends about a second starting and little more per
-// document), while the merge fills the next group. A group starts full, or with the run's last
-// copies once the merge has handed them all over. Each PDF then goes to the queue that was the
-// default printer at the run's first letter, as one job titled with the copy's name, and the run
-// follows that job by the number the print system gave it: printed once the job is completed,
-// cancelled at Quit while it waits. The folder, with the converted document, LibreOffice's
-// temporary files and what is left, goes at Quit or when the application object is destroyed;
-// the program's start and a later run remove the folder of a run whose program was ended first.
-// Every wait on LibreOffice lets the program's events run, up to a time limit, and stops at a
-// cancel.
+// copy of a group in one start (it spends about a second starting and little more per document),
+// while the merge fills the next group. Two LibreOffices, each on a profile of its own (the
+// second a copy of the first's), make two groups at once; a group made before the one ahead of
+// it waits for it, so that the letters reach the print system in the list's order. A group
+// starts full, or with the run's last copies once the merge has handed them all over. Each PDF
+// then goes to the queue that was the default printer at the run's first letter, as one job
+// titled with the copy's name, and the run follows that job by the number the print system gave
+// it: printed once the job is completed, cancelled at Quit while it waits. The folder, with the
+// converted document, LibreOffice's temporary files and what is left, goes at Quit or when the
+// application object is destroyed; the program's start and a later run remove the folder of a
+// run whose program was ended first. Every wait on LibreOffice lets the program's events run, up
+// to a time limit, and stops at a cancel.
 //
 // The open button's application is the user's own LibreOffice, started detached on the
 // document, or without LibreOffice the desktop's application for the file.
