@@ -240,7 +240,7 @@ TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
     serveur.Retenir(1);
-    // The other Korvanel: a hundred letters, M001 to M100, in two groups.
+    // The other Korvanel: 150 letters, M001 to M150, in three groups.
     const TDossierPasse dossierAutre;
     QProcess autre;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
@@ -258,7 +258,7 @@ TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
             autre.waitForFinished(30000);
         }
     });
-    // Its first group is in the queue, its second, M051 to M100, still to come.
+    // Its first letters are in the queue, its last group, M101 to M150, still to come.
     QDeadlineTimer limite(180000);
     while (serveur.TravauxRecus() < 1 && !limite.hasExpired() && autre.state() == QProcess::Running)
         autre.waitForFinished(50);
@@ -266,10 +266,10 @@ TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
     ASSERT_GE(serveur.TravauxRecus(), 1);
 
     // This one merges the last twenty of the same names, and cancels once every letter of both
-    // is in the queue, the other's second group after this run began.
+    // is in the queue, the other's last group after this run began.
     const TDossierPasse dossier;
     TPasse passe(0, dossier.Temporaire);
-    for (int i = 81; i <= 100; ++i) {
+    for (int i = 131; i <= 150; ++i) {
         auto adherent = std::make_unique<TAdherent>(&passe.Exercice.Adherents());
         adherent->SetNom(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
         passe.Exercice.Adherents().AjouterAdherent(std::move(adherent));
@@ -277,7 +277,7 @@ TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
     bool toutesEnFile = false;
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {
-        toutesEnFile = 1 + serveur.TravauxEnAttente() >= 120;
+        toutesEnFile = 1 + serveur.TravauxEnAttente() >= 170;
         if (!toutesEnFile && !limite.hasExpired())
             return;
         guet.stop();
@@ -296,7 +296,7 @@ TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
     EXPECT_EQ(autre.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
     EXPECT_EQ(autre.exitCode(), 0) << sortie.toStdString();
     const TBilan bilan = Bilan(serveur);
-    EXPECT_EQ(bilan.Imprimes, 100);
+    EXPECT_EQ(bilan.Imprimes, 150);
     EXPECT_EQ(bilan.Annules, 20);
     EXPECT_EQ(bilan.Autres, QStringList());
     EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
@@ -468,7 +468,7 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
     }
 }
 
-// The other program of the tests that end it or merge beside it: a run of a hundred letters on
+// The other program of the tests that end it or merge beside it: a run of 150 letters on
 // the test's print server, with the program's own handling of the signals that end it.
 TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
 {
