@@ -29,6 +29,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -458,19 +459,30 @@ TEST_F(PublipostageSimule, UnDemarrageParGroupeDeLettres)
 
         EXPECT_TRUE(Messages.Textes().empty());
         const QStringList journal = Journal();
+        // Each start's letters, and the copies on disk as it started. Two groups are made at once,
+        // so their blocks come in the order they ended: they are taken in the list's order.
+        struct TGroupe {
+            QStringList Imprimes;
+            QStringList Existants;
+        };
+        std::vector<TGroupe> starts;
+        for (const QString &ligne : journal) {
+            if (ligne == u"demarrage")
+                starts.emplace_back();
+            else if (ligne.startsWith(u"imprime "))
+                starts.back().Imprimes.append(ligne.mid(8));
+            else if (ligne.startsWith(u"existe "))
+                starts.back().Existants.append(ligne.mid(7));
+        }
+        std::sort(starts.begin(), starts.end(),
+                  [](const TGroupe &a, const TGroupe &b) { return a.Imprimes.value(0) < b.Imprimes.value(0); });
         QStringList imprimes;
         std::vector<QStringList> groupes;
         std::vector<QStringList> existants;
-        for (const QString &ligne : journal) {
-            if (ligne == u"demarrage") {
-                groupes.emplace_back();
-                existants.emplace_back();
-            } else if (ligne.startsWith(u"imprime ")) {
-                groupes.back().append(ligne.mid(8));
-                imprimes.append(ligne.mid(8));
-            } else if (ligne.startsWith(u"existe ")) {
-                existants.back().append(ligne.mid(7));
-            }
+        for (const TGroupe &g : starts) {
+            imprimes += g.Imprimes;
+            groupes.push_back(g.Imprimes);
+            existants.push_back(g.Existants);
         }
         QStringList tous;
         for (int i = 1; i <= c.Lettres; ++i)
