@@ -84,6 +84,21 @@ QStringList ProcessusLibreOffice(const QString &dossier)
     return trouves;
 }
 
+// Starts, in `processus`, another program of these tests that merges 150 letters on `serveur`
+// (PasseDUnProgrammeArrete below), with its letter and its files in `dossier`.
+void DemarrerPasseDUnAutreProgramme(QProcess &processus, const TServeurCups &serveur, const TDossierPasse &dossier)
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(u"KORVANEL_CUPS"_s, serveur.Adresse());
+    environnement.insert(u"KORVANEL_LETTRE"_s, dossier.Lettre);
+    environnement.insert(u"KORVANEL_TEMPORAIRE"_s, dossier.Temporaire);
+    // The other program's own temporary files go where the test removes them.
+    environnement.insert(u"TMPDIR"_s, dossier.Dossier.path());
+    processus.setProcessEnvironment(environnement);
+    processus.setProcessChannelMode(QProcess::MergedChannels);
+    DemarrerCopieDuProgramme(processus, u"PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s);
+}
+
 // What the server holds once its printer has printed what it was let through: how many jobs came
 // out, were cancelled, are held (their program ended while handing them over: they never print).
 struct TBilan {
@@ -243,14 +258,7 @@ TEST(PublipostageCups, DeuxPassesSurLaMemeQueueSuiventChacuneSesTravaux)
     // The other Korvanel: 150 letters, M001 to M150, in three groups.
     const TDossierPasse dossierAutre;
     QProcess autre;
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(u"KORVANEL_CUPS"_s, serveur.Adresse());
-    environnement.insert(u"KORVANEL_LETTRE"_s, dossierAutre.Lettre);
-    environnement.insert(u"KORVANEL_TEMPORAIRE"_s, dossierAutre.Temporaire);
-    environnement.insert(u"TMPDIR"_s, dossierAutre.Dossier.path());
-    autre.setProcessEnvironment(environnement);
-    autre.setProcessChannelMode(QProcess::MergedChannels);
-    DemarrerCopieDuProgramme(autre, u"PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s);
+    DemarrerPasseDUnAutreProgramme(autre, serveur, dossierAutre);
     ASSERT_TRUE(autre.waitForStarted(10000));
     const auto finir = qScopeGuard([&autre] {
         if (autre.state() != QProcess::NotRunning) {
@@ -421,15 +429,7 @@ TEST(PublipostageCups, UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer)
         const TDossierPasse dossier;
         const QString &temporaire = dossier.Temporaire;
         QProcess enfant;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(u"KORVANEL_CUPS"_s, serveur.Adresse());
-        environnement.insert(u"KORVANEL_LETTRE"_s, dossier.Lettre);
-        environnement.insert(u"KORVANEL_TEMPORAIRE"_s, temporaire);
-        // The child's own temporary files go where this test removes them.
-        environnement.insert(u"TMPDIR"_s, dossier.Dossier.path());
-        enfant.setProcessEnvironment(environnement);
-        enfant.setProcessChannelMode(QProcess::MergedChannels);
-        DemarrerCopieDuProgramme(enfant, u"PublipostageCups.DISABLED_PasseDUnProgrammeArrete"_s);
+        DemarrerPasseDUnAutreProgramme(enfant, serveur, dossier);
         ASSERT_TRUE(enfant.waitForStarted(10000));
         // Mid-run: the first two groups of letters are in the print system, the first letter
         // has come out, the second is being printed and more wait behind it; LibreOffice prints
