@@ -2,9 +2,9 @@
 
 #include "common/Icones.h"
 #include "common/Utilitaires.h"
+#include "input/EditMonetaire.h"
+#include "input/SelectionAuClavier.h"
 #include "platform/qt/FenetreNommee.h"
-#include "shared/EditMonetaire.h"
-#include "shared/SelectionAuClavier.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "widgets/FicheModale.h"
 
-#include "shared/SelectionAuClavier.h"
+#include "input/SelectionAuClavier.h"
 #include "widgets/Mnemoniques.h"
 #include "widgets/Onglets.h"
 #include "widgets/PositionFenetre.h"

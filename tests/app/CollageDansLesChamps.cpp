@@ -7,7 +7,7 @@
 #include "DialoguesDuProgramme.h"
 #include "app/MainFrame.h"
 #include "forms/season/Form_Protection.h"
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
 #include "widgets/Saisie1252.h"

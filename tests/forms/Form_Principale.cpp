@@ -5,7 +5,7 @@
 #include "components/Memo.h"
 #include "document/Exercice.h"
 #include "forms/season/Form_Specialite.h"
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 #include "support/Controles.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"

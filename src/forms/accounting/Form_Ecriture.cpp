@@ -3,7 +3,7 @@
 #include "accounting/Compte.h"
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 #include "widgets/BoutonsDialogue.h"
 #include "widgets/Champs.h"
 #include "widgets/Controles.h"

@@ -11,7 +11,7 @@
 #include "forms/accounting/Form_Ecriture.h"
 #include "forms/accounting/Form_ListeComptes.h"
 #include "forms/members/Form_ImpressionAdherent.h"
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 #include "widgets/Controles.h"
 #include "widgets/Gestionnaires.h"
 

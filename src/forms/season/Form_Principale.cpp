@@ -6,7 +6,7 @@
 #include "components/SortieControle.h"
 #include "document/Exercice.h"
 #include "forms/season/Form_Specialite.h"
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 #include "widgets/Controles.h"
 #include "widgets/Palette.h"
 

@@ -1,4 +1,4 @@
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 
 #include "common/SaisieMonetaire.h"
 #include "common/Utilitaires.h"

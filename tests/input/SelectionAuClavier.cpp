@@ -4,7 +4,7 @@
 
 #include "common/Utilitaires.h"
 #include "components/EditDate.h"
-#include "shared/EditMonetaire.h"
+#include "input/EditMonetaire.h"
 #include "support/Frappe.h"
 #include "widgets/FicheModale.h"
 

@@ -1,4 +1,4 @@
-#include "shared/SelectionAuClavier.h"
+#include "input/SelectionAuClavier.h"
 
 #include <QApplication>
 #include <QFocusEvent>
