@@ -1,8 +1,8 @@
 #include "widgets/FicheModale.h"
 
+#include "input/Mnemoniques.h"
+#include "input/Onglets.h"
 #include "input/SelectionAuClavier.h"
-#include "widgets/Mnemoniques.h"
-#include "widgets/Onglets.h"
 #include "widgets/PositionFenetre.h"
 
 #include <QLayout>

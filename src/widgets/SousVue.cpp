@@ -1,8 +1,8 @@
 #include "widgets/SousVue.h"
 
+#include "input/Mnemoniques.h"
+#include "input/Onglets.h"
 #include "input/SelectionAuClavier.h"
-#include "widgets/Mnemoniques.h"
-#include "widgets/Onglets.h"
 
 TSousVue::TSousVue(QWidget *parent) : QWidget(parent)
 {

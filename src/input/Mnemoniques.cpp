@@ -1,4 +1,4 @@
-#include "widgets/Mnemoniques.h"
+#include "input/Mnemoniques.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "widgets/Onglets.h"
+#include "input/Onglets.h"
 
 #include <QEvent>
 #include <QPointer>
