@@ -23,7 +23,7 @@ TValutorbexMainFrame::TValutorbexMainFrame(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Convertisseur Francs <--> Euros"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(IconeProgramme(TIcone::Valutorbex));
-    InstallerSelectionAuClavier();
+    ActiverSelectionAuClavier();
 
     Label1 = new QLabel(QStringLiteral("Taux au 1ier Janvier 1999 : 6.55957"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -110,7 +110,7 @@ private:
 
 } // namespace
 
-void InstallerSelectionAuClavier()
+void ActiverSelectionAuClavier()
 {
     static QPointer<QObject> installee;
     auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());

@@ -6,4 +6,4 @@
 
 // Installs the filter once; the windows' bases call it, so that it is there before their first
 // edit takes the focus.
-void InstallerSelectionAuClavier();
+void ActiverSelectionAuClavier();

@@ -18,7 +18,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setWindowTitle(titre);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    InstallerSelectionAuClavier();
+    ActiverSelectionAuClavier();
     InstallerMnemoniques();
     OuvrirLesOngletsSurLeurPremierChamp(*this);
 }

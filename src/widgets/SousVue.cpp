@@ -6,7 +6,7 @@
 
 TSousVue::TSousVue(QWidget *parent) : QWidget(parent)
 {
-    InstallerSelectionAuClavier();
+    ActiverSelectionAuClavier();
     InstallerMnemoniques();
     OuvrirLesOngletsSurLeurPremierChamp(*this);
 }
