@@ -95,7 +95,7 @@ protected:
 
 } // namespace
 
-void InstallerMnemoniques()
+void ActiverMnemoniques()
 {
     static QPointer<QObject> installe;
     auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());

@@ -7,4 +7,4 @@
 // is Escape. One filter of the application does it for every window.
 
 // Installs the filter once; the windows' bases call it.
-void InstallerMnemoniques();
+void ActiverMnemoniques();

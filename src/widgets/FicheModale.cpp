@@ -19,7 +19,7 @@ TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &t
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     ActiverSelectionAuClavier();
-    InstallerMnemoniques();
+    ActiverMnemoniques();
     OuvrirLesOngletsSurLeurPremierChamp(*this);
 }
 

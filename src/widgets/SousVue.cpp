@@ -7,6 +7,6 @@
 TSousVue::TSousVue(QWidget *parent) : QWidget(parent)
 {
     ActiverSelectionAuClavier();
-    InstallerMnemoniques();
+    ActiverMnemoniques();
     OuvrirLesOngletsSurLeurPremierChamp(*this);
 }
