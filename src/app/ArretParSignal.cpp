@@ -47,7 +47,7 @@ void Arreter(int signal)
 
 } // namespace
 
-void InstallerArretParSignal()
+void ArreterSurSignal()
 {
     if (Tube[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, Tube) != 0)
         return;

@@ -5,4 +5,4 @@
 // its copies removed), then every event loop ends and the program answers 128 + the signal.
 
 // Done once, at start-up, once the application exists.
-void InstallerArretParSignal();
+void ArreterSurSignal();

@@ -54,7 +54,7 @@ int ExecuterKorvanel(int argc, char **argv)
         InitialisationUtilitaires(); // the application object resets the process locale
         ChargerTraductionQt();
         InstallerPlateformeKorvanel();
-        InstallerArretParSignal();
+        ArreterSurSignal();
         NettoyerDossiersPublipostage(); // the members' copies of a merge whose program was killed
 
         TMain main(QApplication::arguments().mid(1));

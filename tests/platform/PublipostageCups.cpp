@@ -476,7 +476,7 @@ TEST(PublipostageCups, DISABLED_PasseDUnProgrammeArrete)
         GTEST_SKIP() << "run by UnProgrammeArreteNeLaissePasSonLibreOfficeImprimer";
     // Nothing has asked for a printer yet in this program: the print server is the parent's.
     qputenv("CUPS_SERVER", qgetenv("KORVANEL_CUPS"));
-    InstallerArretParSignal();
+    ArreterSurSignal();
     TPasse passe(150, qEnvironmentVariable("KORVANEL_TEMPORAIRE"));
     LancerPublipostage(passe.Fiche, qEnvironmentVariable("KORVANEL_LETTRE"));
     EXPECT_EQ(passe.Messages.Textes(), std::vector<QString>());
