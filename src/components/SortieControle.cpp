@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-void InstallerSortie(QWidget *controle, std::function<void()> gestionnaire)
+void SurSortie(QWidget *controle, std::function<void()> gestionnaire)
 {
     new TFiltreSortie(controle, std::move(gestionnaire));
 }

@@ -8,14 +8,15 @@
 #include <QWidget>
 #include <functional>
 
-void InstallerSortie(QWidget *controle, std::function<void()> gestionnaire);
+// Runs `gestionnaire` at each exit of `controle`, for as long as the control lives.
+void SurSortie(QWidget *controle, std::function<void()> gestionnaire);
 
 // Runs `gestionnaire` of `fenetre` at each exit of `controle`. A window whose own part is already
 // destroyed (its controls losing the focus as the base class takes them down) takes no exit.
 template <class TFenetre> void SurSortie(QWidget *controle, TFenetre *fenetre, void (TFenetre::*gestionnaire)())
 {
     QObject *objet = fenetre;
-    InstallerSortie(controle, [objet, gestionnaire] {
+    SurSortie(controle, [objet, gestionnaire] {
         if (TFenetre *vivante = qobject_cast<TFenetre *>(objet))
             (vivante->*gestionnaire)();
     });
