@@ -66,7 +66,7 @@ private:
     bool FVu = false;
 };
 
-void InstallerGuetteur()
+void GuetterLaFenetrePrincipale()
 {
     qApp->installEventFilter(new TGuetteur(qApp));
 }
@@ -133,7 +133,7 @@ BENCHMARK(BM_Demarrage)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillis
 
 int Demarrer(int argc, char **argv)
 {
-    qAddPreRoutine(InstallerGuetteur);
+    qAddPreRoutine(GuetterLaFenetrePrincipale);
     const char *mode = argc > 2 ? argv[2] : "";
     // The program is started without arguments, as from its menu entry.
     char *seul[] = {argv[0], nullptr};
