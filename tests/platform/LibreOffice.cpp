@@ -346,64 +346,10 @@ TEST(LibreOfficeEnPanne, ChaqueEchecEstUneErreur)
     }
 }
 
-// A program that behaves as LibreOffice does on the command line: it converts a letter into a
-// flat file with one keyword, and makes a PDF file of every copy it is given, which holds the
-// copy's text. Its journal tells each start that made its PDFs, in one block written at its end:
-// the copies of the run that existed when it started (by their text), and each PDF made. With a
-// file "lent" beside it, a start for copies hangs instead, and with "conversion-lente", the
-// conversion; with "unefois", it removes itself once it has made its PDFs, so that it cannot be
-// started again; with "ensemble", the first start for copies waits until a second one has
-// started and made its PDFs, and fails after 20 s.
-const QString ScriptSoffice = uR"SH(#!/bin/sh
-journal="$0.journal"
-dossier=""; sortie=""; format=""; fichiers=""
-while [ $# -gt 0 ]; do
-  case "$1" in
-    -env:UserInstallation=file://*) dossier="$(dirname "${1#-env:UserInstallation=file://}")";;
-    --convert-to) shift; format="$1";;
-    --outdir) shift; sortie="$1";;
-    --headless) ;;
-    *) fichiers="$fichiers$1
-";;
-  esac
-  shift
-done
-texte() { sed -n 's/.*<text:p>\([^<]*\)<\/text:p>.*/\1/p' "$1"; }
-if [ "$format" = fodt ]; then
-  echo conversion >> "$journal"
-  if [ -e "$0.conversion-lente" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
-  printf '%s\n' "$fichiers" | while IFS= read -r f; do
-    [ -n "$f" ] || continue
-    nom="$(basename "$f")"
-    printf '%s' '<?xml version="1.0" encoding="UTF-8"?><office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:text><text:p>NomAdhérent</text:p></office:text></office:body></office:document>' > "$sortie/${nom%.*}.fodt"
-  done
-  exit 0
-fi
-bloc="$0.$$"
-echo demarrage > "$bloc"
-find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$bloc"
-if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
-if [ -e "$0.ensemble" ] && mkdir "$0.premier" 2>/dev/null; then
-  n=0
-  until grep -q '^fait' "$journal"; do
-    n=$((n + 1)); [ $n -le 400 ] || exit 1
-    sleep 0.05
-  done
-fi
-mkdir -p "$sortie"
-printf '%s\n' "$fichiers" | while IFS= read -r f; do
-  [ -n "$f" ] || continue
-  nom="${f##*/}"
-  echo "imprime $(texte "$f")" >> "$bloc"
-  echo "%PDF-1.4 $(texte "$f")" > "$sortie/${nom%.fodt}.pdf"
-done
-cat "$bloc" >> "$journal"; rm -f "$bloc"
-echo fait >> "$journal"
-[ -e "$0.unefois" ] && rm -f "$0"
-exit 0
-)SH"_s;
-
-// The merge run on that program.
+// The merge run on a program that behaves as LibreOffice does on the command line: it converts a
+// letter into a flat file with one keyword, and makes a PDF file of every copy it is given, which
+// holds the copy's text; its journal and the flag files that steer it are those of
+// support/LibreOfficeSimule.sh.
 class PublipostageSimule : public PasseDepuisLaFiche {
 protected:
     void SetUp() override
@@ -411,11 +357,9 @@ protected:
         Options.Programme = QDir(Dossier.path()).filePath(u"soffice"_s);
         Options.DossierTemporaire = Temporaire;
         Options.DossierImpression = QDir(Dossier.path()).filePath(u"pdf"_s);
-        QFile programme(Options.Programme);
-        ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
-        programme.write(ScriptSoffice.toUtf8());
-        programme.close();
-        programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A copy of its own, which it may remove.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVANEL_LIBREOFFICE_SIMULE), Options.Programme));
+        ASSERT_TRUE(QFile::setPermissions(Options.Programme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         Lettre = QDir(Dossier.path()).filePath(u"lettre.odt"_s);
         Ecrire(Lettre, "PK\x03\x04 une lettre");
     }
