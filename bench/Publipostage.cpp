@@ -282,7 +282,7 @@ int main(int argc, char **argv)
     // The dialog's settings go to a folder of the bench's own; a message is written out, not shown.
     QTemporaryDir reglages;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
-    InstallerAfficheurMessages([](const QString &texte, const QString &, int) {
+    InstallerAfficheurMessages([](const QString &texte, const QString &, int, const QString &) {
         std::fprintf(stderr, "%s\n", texte.toUtf8().constData());
         return 1;
     });

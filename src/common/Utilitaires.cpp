@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTranslator>
 #include <clocale>
 #include <cmath>
@@ -25,9 +24,11 @@ constexpr int ChiffresSignificatifs = 15;
 
 // Without a window (a tool or a test that installed nothing), a message goes to the error
 // output and answers the first button.
-int AfficheurParDefaut(const QString &texte, const QString &titre, int options)
+int AfficheurParDefaut(const QString &texte, const QString &titre, int options, const QString &details)
 {
     std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(titre), qUtf8Printable(texte));
+    if (!details.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(details));
     const int boutons = options & 0x0F;
     return boutons == Mb::YesNo || boutons == Mb::YesNoCancel ? Mb::IdYes : Mb::IdOk;
 }
@@ -63,25 +64,9 @@ TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur)
     return std::exchange(Afficheur(), afficheur ? std::move(afficheur) : TAfficheurMessages(AfficheurParDefaut));
 }
 
-namespace {
-QString &Details()
-{
-    static QString details;
-    return details;
-}
-} // namespace
-
 int AfficherMessage(const QString &texte, const QString &titre, int options, const QString &details)
 {
-    // A message shown from within another one's box has details of its own.
-    const QString avant = std::exchange(Details(), details);
-    const auto remettre = qScopeGuard([&avant] { Details() = avant; });
-    return Afficheur()(texte.left(LongueurMaxMessage), titre.left(LongueurMaxMessage), options);
-}
-
-QString DetailsMessage()
-{
-    return Details();
+    return Afficheur()(texte.left(LongueurMaxMessage), titre.left(LongueurMaxMessage), options, details);
 }
 
 QString Phrases(const QStringList &phrases)

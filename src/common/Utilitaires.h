@@ -29,18 +29,17 @@ constexpr int IdYes = 6;
 constexpr int IdNo = 7;
 }
 
-// Shows the text and caption (each already cut to 255 characters) and answers the button pressed.
-using TAfficheurMessages = std::function<int(const QString &texte, const QString &titre, int options)>;
+// Shows the text and caption (each already cut to 255 characters), and the details apart when there are
+// any, and answers the button pressed.
+using TAfficheurMessages =
+    std::function<int(const QString &texte, const QString &titre, int options, const QString &details)>;
 
 // Replaces the way messages are shown: a real box in the programs, a recorder in tests.
 // Answers the handler that was in place.
 TAfficheurMessages InstallerAfficheurMessages(TAfficheurMessages afficheur);
 
-// `details`: a longer text (a list) that the box shows apart, on demand; the handler reads it
-// while it shows the message (DetailsMessage).
+// `details`: a longer text (a list) that the box shows apart, on demand.
 int AfficherMessage(const QString &texte, const QString &titre, int options, const QString &details = {});
-// The details of the message being shown; empty outside a message, and for most of them.
-QString DetailsMessage();
 // A message of several sentences, each on its own line as the message box shows them.
 QString Phrases(const QStringList &phrases);
 

@@ -105,7 +105,7 @@ int ExecuterValutorbex(int argc, char **argv)
     InitialisationUtilitaires(); // the application object resets the process locale
     ChargerTraductionQt();
     QApplication::setApplicationName(TitreApplication);
-    InstallerAfficheurMessages([](const QString &texte, const QString &titre, int) {
+    InstallerAfficheurMessages([](const QString &texte, const QString &titre, int, const QString &) {
         QMessageBox::critical(QApplication::activeWindow(), titre, texte);
         return Mb::IdOk;
     });

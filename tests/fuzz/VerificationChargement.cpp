@@ -45,7 +45,7 @@ std::string VerifierChargement(const QByteArray &octets, const QString &dossier)
 
     std::vector<QString> messages;
     const TRemplacement<TAfficheurMessages> afficheur(InstallerAfficheurMessages,
-                                                      [&](const QString &texte, const QString &, int) {
+                                                      [&](const QString &texte, const QString &, int, const QString &) {
                                                           messages.push_back(texte);
                                                           return Mb::IdOk;
                                                       });

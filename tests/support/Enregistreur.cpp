@@ -3,15 +3,16 @@
 #include <QSettings>
 
 TEnregistreurMessages::TEnregistreurMessages()
-    : FAfficheur(InstallerAfficheurMessages, [this](const QString &texte, const QString &titre, int options) {
-          return Afficher(texte, titre, options);
-      })
+    : FAfficheur(InstallerAfficheurMessages,
+                 [this](const QString &texte, const QString &titre, int options, const QString &details) {
+                     return Afficher(texte, titre, options, details);
+                 })
 {
 }
 
-int TEnregistreurMessages::Afficher(const QString &texte, const QString &titre, int options)
+int TEnregistreurMessages::Afficher(const QString &texte, const QString &titre, int options, const QString &details)
 {
-    FMessages.push_back({texte, titre, options, DetailsMessage()});
+    FMessages.push_back({texte, titre, options, details});
     if (!FReponses.empty()) {
         const int r = FReponses.front();
         FReponses.pop_front();
@@ -62,7 +63,7 @@ QString TReglagesTemporaires::Fichier() const
 void TEnvironnementMessages::SetUp()
 {
     // A message that no test expected fails the test that caused it.
-    InstallerAfficheurMessages([](const QString &texte, const QString &titre, int) {
+    InstallerAfficheurMessages([](const QString &texte, const QString &titre, int, const QString &) {
         ADD_FAILURE() << "message inattendu [" << titre.toStdString() << "] " << texte.toStdString();
         return Mb::IdOk;
     });

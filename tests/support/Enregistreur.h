@@ -32,7 +32,7 @@ public:
     void Effacer() { FMessages.clear(); }
 
 private:
-    int Afficher(const QString &texte, const QString &titre, int options);
+    int Afficher(const QString &texte, const QString &titre, int options, const QString &details);
 
     std::vector<TMessageVu> FMessages;
     std::deque<int> FReponses;

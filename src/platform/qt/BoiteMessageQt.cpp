@@ -49,12 +49,12 @@ QWidget *FenetreDeTravail()
 
 } // namespace
 
-int AfficherBoiteMessage(const QString &texte, const QString &titre, int options)
+int AfficherBoiteMessage(const QString &texte, const QString &titre, int options, const QString &details)
 {
     QMessageBox boite(FenetreDeTravail());
     boite.setWindowTitle(titre);
     boite.setText(texte);
-    boite.setDetailedText(DetailsMessage());
+    boite.setDetailedText(details);
     boite.setWindowModality(Qt::ApplicationModal);
     switch (options & 0xF0) {
     case Mb::IconStop:
