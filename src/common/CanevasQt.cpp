@@ -80,6 +80,8 @@ void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
         return;
     const double reduction = em / TMetriquesTexte::TailleReference;
     const QPointF coin = VersDevice({x, y});
+    if (HorsDecoupe(coin.y()))
+        return;
     FPeintre.save();
     FPeintre.setTransform(FBase);
     if (decoupe)
@@ -104,6 +106,17 @@ void TCanevasQt::Texte(int x, int y, const QString &texte, const TRect *decoupe)
                                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     FPeintre.restore();
+}
+
+bool TCanevasQt::HorsDecoupe(double haut) const
+{
+    if (!FPeintre.hasClipping())
+        return false;
+    // Laying a text out costs even where nothing of it shows, as in the pages of a preview that
+    // lie out of sight. A line's height on either side leaves room for accents and slanted letters.
+    const double hauteur = TMetriquesTexte::HauteurLigne(Police()) * EchelleY();
+    const QRectF visible = FBase.inverted().mapRect(FPeintre.transform().mapRect(FPeintre.clipBoundingRect()));
+    return haut - hauteur > visible.bottom() || haut + 2 * hauteur < visible.top();
 }
 
 void TCanevasQt::EcrireTexte(int x, int y, const QString &texte)

@@ -38,6 +38,8 @@ private:
     QPointF VersDevice(TPoint p) const { return {VersDeviceX(p.X), VersDeviceY(p.Y)}; }
     QRectF RectDevice(const TRect &r) const;
     QPen Crayon() const;
+    // Whether a line of text whose top lies at `haut` (device pixels) falls wholly out of the painter's clip.
+    bool HorsDecoupe(double haut) const;
     void Texte(int x, int y, const QString &texte, const TRect *decoupe);
 
     QPainter &FPeintre;

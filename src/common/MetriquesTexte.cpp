@@ -5,9 +5,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -136,41 +141,146 @@ double TMetriquesTexte::Largeur(const TPolice &police, const QString &texte)
     return Mesures(police).Metriques.horizontalAdvance(texte) * Em(police) / TailleReference;
 }
 
-QStringList TMetriquesTexte::Couper(const TPolice &police, const QString &texte, double largeurMax)
+namespace {
+
+struct TCleCoupe {
+    QString Texte;
+    TPolice Police;
+    double LargeurMax;
+    friend bool operator==(const TCleCoupe &, const TCleCoupe &) = default;
+};
+
+size_t qHash(const TCleCoupe &cle, size_t graine = 0)
+{
+    const TPolice &p = cle.Police;
+    return qHashMulti(graine, cle.Texte, p.Nom, p.Hauteur, p.Gras, p.Italique, p.Souligne, cle.LargeurMax);
+}
+
+// The lines of the texts broken lately. A print-out breaks each of its texts when it counts its
+// pages, again when it measures the block and when it draws it, all in the same font and width:
+// only the first has to lay the text out. Forgotten all at once past a few million characters.
+class TCoupesRecentes {
+public:
+    const QStringList *Trouver(const TCleCoupe &cle) const
+    {
+        const auto it = FCoupes.constFind(cle);
+        return it == FCoupes.constEnd() ? nullptr : &*it;
+    }
+    void Garder(TCleCoupe cle, const QStringList &lignes)
+    {
+        FCaracteres += cle.Texte.size();
+        if (FCaracteres > MaxCaracteres) {
+            FCoupes.clear();
+            FCaracteres = cle.Texte.size();
+        }
+        FCoupes.insert(std::move(cle), lignes);
+    }
+
+private:
+    static constexpr qsizetype MaxCaracteres = qsizetype(1) << 22;
+    QHash<TCleCoupe, QStringList> FCoupes;
+    qsizetype FCaracteres = 0;
+};
+
+TCoupesRecentes &CoupesRecentes()
+{
+    static TCoupesRecentes coupes;
+    return coupes;
+}
+
+// Whether a line that runs from `debut` to a word's end still fits, as the canvases round a width.
+bool Tient(const TPolice &police, const QString &p, qsizetype debut, qsizetype fin, double largeurMax)
+{
+    return double(std::lround(TMetriquesTexte::Largeur(police, p.mid(debut, fin - debut)))) <= largeurMax;
+}
+
+// One paragraph's lines. The words' ends are where a line may stop; each line takes the first
+// word, then each following word while the whole line, measured as one text, fits. That width is
+// not quite the sum of its words' (the font kerns across blanks), so the words are only placed
+// once along the paragraph, laid out as one line, to guess where the line stops; the guess is
+// then checked by measuring the line up to it and one word further, which decides as measuring
+// every longer line would, since a line never narrows as it takes a word.
+void CouperParagraphe(const TPolice &police, const QString &p, double largeurMax, QStringList &lignes)
 {
     const QChar blanc = QLatin1Char(' ');
+    const qsizetype taille = p.size();
+    // Ends of words: a blank after a non-blank, and the paragraph's end.
+    std::vector<qsizetype> fins;
+    for (qsizetype i = 1; i < taille; ++i)
+        if (p.at(i) == blanc && p.at(i - 1) != blanc)
+            fins.push_back(i);
+    fins.push_back(taille);
+    // A line takes no further word once nothing but white space is left after it.
+    qsizetype finTexte = taille;
+    while (finTexte > 0 && p.at(finTexte - 1).isSpace())
+        --finTexte;
+    const bool sansLimite = !(largeurMax < std::numeric_limits<double>::infinity());
+
+    QTextLayout disposition;
+    std::optional<QTextLine> ligneEntiere;
+    const auto position = [&](qsizetype i) {
+        if (!ligneEntiere) {
+            disposition.setText(p);
+            disposition.setFont(TMetriquesTexte::FonteReference(police));
+            disposition.beginLayout();
+            ligneEntiere = disposition.createLine();
+            disposition.endLayout();
+        }
+        return ligneEntiere->cursorToX(int(i)) * TMetriquesTexte::Em(police) / TMetriquesTexte::TailleReference;
+    };
+
+    qsizetype debut = 0;
+    auto mot = fins.begin();
+    do {
+        // The first word always: the first end after the line's first non-blank.
+        qsizetype premier = debut;
+        while (premier < taille && p.at(premier) == blanc)
+            ++premier;
+        mot = std::upper_bound(mot, fins.end(), premier);
+        if (mot == fins.end())
+            --mot; // only blanks: the line ends with the paragraph
+        // The last end a line may reach.
+        const auto dernier = std::lower_bound(mot, fins.end(), finTexte);
+        auto fin = mot;
+        if (sansLimite) {
+            fin = dernier;
+        } else if (mot < dernier) {
+            const double x = position(debut);
+            while (fin < dernier && double(std::lround(position(*(fin + 1)) - x)) <= largeurMax)
+                ++fin;
+            if (fin > mot && !Tient(police, p, debut, *fin, largeurMax)) {
+                do
+                    --fin;
+                while (fin > mot && !Tient(police, p, debut, *fin, largeurMax));
+            } else {
+                while (fin < dernier && Tient(police, p, debut, *(fin + 1), largeurMax))
+                    ++fin;
+            }
+        }
+        QString ligne = p.mid(debut, *fin - debut);
+        while (ligne.endsWith(blanc))
+            ligne.chop(1);
+        lignes.append(ligne);
+        debut = *fin;
+        while (debut < taille && p.at(debut) == blanc)
+            ++debut;
+        mot = fin;
+    } while (debut < taille);
+}
+
+} // namespace
+
+QStringList TMetriquesTexte::Couper(const TPolice &police, const QString &texte, double largeurMax)
+{
+    TCleCoupe cle{texte, police, largeurMax};
+    if (const QStringList *connues = CoupesRecentes().Trouver(cle))
+        return *connues;
     QStringList lignes;
     for (QString p : texte.split(QLatin1Char('\n'))) {
         if (p.endsWith(QLatin1Char('\r')))
             p.chop(1);
-        const qsizetype taille = p.size();
-        auto finMot = [&](qsizetype i) {
-            while (i < taille && p.at(i) == blanc)
-                ++i;
-            const qsizetype fin = p.indexOf(blanc, i);
-            return fin < 0 ? taille : fin;
-        };
-        qsizetype debut = 0;
-        do {
-            // The first word always, then each following word while the line still fits.
-            qsizetype fin = finMot(debut);
-            while (fin < taille) {
-                if (p.mid(fin).trimmed().isEmpty())
-                    break; // nothing but blanks left
-                const qsizetype suivant = finMot(fin);
-                // Compared as the canvases round a width.
-                if (double(std::lround(Largeur(police, p.mid(debut, suivant - debut)))) > largeurMax)
-                    break;
-                fin = suivant;
-            }
-            QString ligne = p.mid(debut, fin - debut);
-            while (ligne.endsWith(blanc))
-                ligne.chop(1);
-            lignes.append(ligne);
-            debut = fin;
-            while (debut < taille && p.at(debut) == blanc)
-                ++debut;
-        } while (debut < taille);
+        CouperParagraphe(police, p, largeurMax, lignes);
     }
+    CoupesRecentes().Garder(std::move(cle), lignes);
     return lignes;
 }

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPaintEngine>
 #include <QScrollArea>
 #include <QTimer>
 #include <functional>
@@ -111,3 +112,65 @@ inline bool PagesDessinees(QWidget &fenetre)
                 return true;
     return false;
 }
+
+// A surface that paints nothing and keeps the texts that a widget asks it to paint, with the
+// widget's resolution and size.
+class TTextesPeints : public QPaintDevice {
+public:
+    explicit TTextesPeints(const QWidget &widget) : FWidget(widget) {}
+    ~TTextesPeints() override
+    {
+        // QPaintDevice insists that no painter is still open on it.
+        Q_ASSERT(!paintingActive());
+    }
+
+    // The texts painted when only `zone` of the widget is uncovered.
+    QStringList Peindre(QWidget &widget, const QRegion &zone)
+    {
+        FMoteur.Textes.clear();
+        widget.render(this, QPoint(), zone, QWidget::DrawChildren);
+        return FMoteur.Textes;
+    }
+
+    QPaintEngine *paintEngine() const override { return &FMoteur; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return FWidget.width();
+        case PdmHeight:
+            return FWidget.height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return FWidget.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return FWidget.logicalDpiY();
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class TMoteur : public QPaintEngine {
+    public:
+        TMoteur() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &texte) override { Textes.append(texte.text()); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList Textes;
+    };
+    const QWidget &FWidget;
+    mutable TMoteur FMoteur;
+};

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -176,6 +177,44 @@ TEST(Apercus, PagesEnVraieGrandeurLesUnesSousLesAutres)
         EXPECT_EQ(ouvert.Apercu->NbPages(), c.Pages);
         EXPECT_EQ(PaintBox(*ouvert.Apercu)->size(), TBancApercus::TaillePages(c.Pages));
         EXPECT_TRUE(PagesDessinees(*ouvert.Apercu));
+    }
+}
+
+// A preview draws only what shows: a long print-out opens on its first page without laying out
+// the others' texts, and what it draws, scrolled anywhere, is what the whole pages show there.
+TEST(Apercus, SeulCeQuiSeVoitEstDessine)
+{
+    TBancApercus banc;
+    for (const TCasApercu &c : Cas()) {
+        if (c.Pages < 2)
+            continue;
+        SCOPED_TRACE(c.Nom.toStdString());
+        TApercuOuvert ouvert(c, banc);
+        QWidget &pages = *PaintBox(*ouvert.Apercu);
+        TTextesPeints peints(pages);
+        const QStringList tous = peints.Peindre(pages, QRegion(pages.rect()));
+        // The top of the first page: its title and a line or two, none of the second page.
+        TPoint haut{0, -300};
+        ASSERT_TRUE(PointLogiqueVersPixels(haut));
+        const QStringList enHaut = peints.Peindre(pages, QRegion(0, 0, pages.width(), haut.Y));
+        EXPECT_GT(tous.size(), 50);
+        EXPECT_GE(enHaut.size(), 1);
+        EXPECT_LT(enHaut.size(), 10);
+        for (const QString &texte : enHaut)
+            EXPECT_TRUE(tous.contains(texte)) << texte.toStdString();
+
+        // Scrolled across the boundary of the two pages, twice as a user scrolls there and back.
+        const QImage entieres = pages.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QScrollArea &defilement = *ScrollBox(*ouvert.Apercu);
+        QWidget &vue = *defilement.viewport();
+        for (const int y : {TBancApercus::TaillePages(1).height() - vue.height() / 2, 0,
+                            TBancApercus::TaillePages(1).height() - vue.height() / 3}) {
+            defilement.verticalScrollBar()->setValue(y);
+            const QImage vu = vue.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int decalage = defilement.verticalScrollBar()->value();
+            const int largeur = std::min(vu.width(), entieres.width());
+            EXPECT_EQ(vu.copy(0, 0, largeur, vu.height()), entieres.copy(0, decalage, largeur, vu.height())) << y;
+        }
     }
 }
 

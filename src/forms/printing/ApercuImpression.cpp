@@ -33,9 +33,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *evenement) override
     {
         QPainter peintre(this);
+        // Only what is uncovered is drawn: a long print-out opens on its first page without the others.
+        peintre.setClipRect(evenement->rect());
         FPeindre(peintre);
     }
 
