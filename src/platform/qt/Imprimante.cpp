@@ -285,6 +285,14 @@ void TImprimante::Terminer()
     // The printer's painter opens only now, on a job whole: Qt's engine hands to the print system
     // whatever a painter drew on it, even if aborted.
     const std::unique_ptr<TCanevasCadre> canevas = std::move(FCanevas);
+    // Asked again with a time limit right before Qt's print engine hands the job over: its own
+    // requests wait for minutes on a server that stopped answering while the job was drawn.
+    try {
+        VerifierAccepteTravaux(FImprimante);
+    } catch (...) {
+        SystemeImpression().FinTravail(FImprimante, false);
+        throw;
+    }
     QPainter peintre;
     if (!peintre.begin(&FImprimante)) {
         SystemeImpression().FinTravail(FImprimante, false);
