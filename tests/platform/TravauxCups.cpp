@@ -134,8 +134,11 @@ TEST(TravauxCups, UnServeurQuiNeRepondPasNeRetientPas)
         std::function<bool(TFilesImpression &)> SansReponse;
     };
     const QString queue = TServeurCups::QueuePdf;
+    bool suspendu = true;
     const TRequete requetes[] = {
-        {"destination par défaut", [](TFilesImpression &f) { return !f.QueueParDefaut(); }},
+        // No server at all is a machine without printers.
+        {"destination par défaut",
+         [&](TFilesImpression &f) { return suspendu ? !f.QueueParDefaut() : f.QueueParDefaut() == QString(); }},
         {"état de la queue", [&](TFilesImpression &f) { return !f.EtatQueue(queue); }},
         {"travail",
          [&](TFilesImpression &f) { return f.Imprimer(queue, lettre, u"x"_s).Refus == TEnvoiImpression::SansReponse; }},
@@ -146,7 +149,8 @@ TEST(TravauxCups, UnServeurQuiNeRepondPasNeRetientPas)
              return AnnulerTravauxEnFile(f, {{queue, 97}, {queue, 98}, {queue, 99}}).size() == 3;
          }},
     };
-    for (const bool suspendu : {true, false}) {
+    for (const bool cas : {true, false}) {
+        suspendu = cas;
         SCOPED_TRACE(suspendu ? "suspendu" : "arrêté");
         TServeurCups serveur;
         ASSERT_TRUE(serveur.Demarre());

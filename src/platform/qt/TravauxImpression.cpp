@@ -227,15 +227,13 @@ std::optional<TEtatQueue> EtatQueue(const QString &queue)
 
 std::optional<QString> DestinationParDefaut()
 {
+    // No print server at all is a machine without printers.
     TConnexion connexion;
-    if (connexion.Muette())
-        return std::nullopt;
-    cups_dest_t *destination = cupsGetNamedDest(connexion.Http(), nullptr, nullptr);
-    if (!destination) {
-        if (connexion.Muette() || cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-            return std::nullopt;
+    if (!connexion.Http())
         return QString();
-    }
+    cups_dest_t *destination = cupsGetNamedDest(connexion.Http(), nullptr, nullptr);
+    if (!destination)
+        return connexion.Muette() ? std::nullopt : std::optional<QString>(QString());
     const QString nom = QString::fromUtf8(destination->name);
     cupsFreeDests(1, destination);
     return nom;
