@@ -508,6 +508,8 @@ void TMain::closeEvent(QCloseEvent *evenement)
         return;
     }
     SauverPositionFenetre(this, SectionPosition);
+    // Nothing cancels them once the program has ended.
+    AvertirLettresNonAnnulees();
     evenement->accept();
 }
 

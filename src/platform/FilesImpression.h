@@ -8,14 +8,17 @@
 #include <optional>
 
 struct TTravailImpression {
-    enum TEtat { EnAttente, Retenu, EnCours, Arrete, Annule, Abandonne, Termine };
-    // Printed, cancelled or abandoned: nothing more will come of it.
+    // Inconnu: the print system no longer knows the job (its queue was removed with its jobs), so
+    // nothing says it printed.
+    enum TEtat { EnAttente, Retenu, EnCours, Arrete, Annule, Abandonne, Inconnu, Termine };
+    // Printed, cancelled, abandoned or gone: nothing more will come of it.
     static bool Fini(TEtat etat) { return etat >= Annule; }
 };
 
-// What the print system says of a queue: whether it takes jobs, and whether it is stopped (its
-// printer waits to be started again, the jobs it takes wait in it).
+// What the print system says of a queue: whether it has it, whether it takes jobs, and whether it
+// is stopped (its printer waits to be started again, the jobs it takes wait in it).
 struct TEtatQueue {
+    bool Existe = true;
     bool AccepteTravaux = true;
     bool Arretee = false;
 };
@@ -30,17 +33,20 @@ struct TEnvoiImpression {
 class TFilesImpression {
 public:
     virtual ~TFilesImpression() = default;
+    // Every call gives up after a few seconds without an answer, as if the print system did not
+    // answer at all.
+    //
     // The queue that the user's default printer is (the user's choice, else the print system's);
-    // empty when there is none.
-    virtual QString QueueParDefaut() = 0;
-    // Nothing when the queue does not exist or the print system does not answer.
+    // empty when there is none, nothing when the print system does not answer.
+    virtual std::optional<QString> QueueParDefaut() = 0;
+    // Nothing when the print system does not answer.
     virtual std::optional<TEtatQueue> EtatQueue(const QString &queue) = 0;
     // Prints a PDF file on the queue as one job titled `titre`.
     virtual TEnvoiImpression Imprimer(const QString &queue, const QString &fichier, const QString &titre) = 0;
-    // The state of one job of the queue; Termine when the print system no longer knows it (it
-    // keeps no history of the jobs it printed); nothing when it does not answer.
+    // The state of one job of the queue; Inconnu when the print system no longer knows it;
+    // nothing when it does not answer.
     virtual std::optional<TTravailImpression::TEtat> EtatTravail(const QString &queue, int travail) = 0;
-    // Cancels one job; false when the print system refused.
+    // Cancels one job; false when the print system refused or did not answer.
     virtual bool Annuler(const QString &queue, int travail) = 0;
 };
 

@@ -50,6 +50,8 @@ struct TEtatCopies {
     QStringList NonImprimees;
     // The printer is stopped: the copies wait for it to be started again.
     bool ImprimanteArretee = false;
+    // The print system does not answer: what became of the copies is not known meanwhile.
+    bool SystemeMuet = false;
 };
 
 class TApplicationTexte {
@@ -71,7 +73,8 @@ public:
     virtual void SetAnnulation(std::function<bool()> annule) {}
     // Ends the application without saving anything, printing none of what was not printed yet:
     // the copies it still holds are dropped and their jobs waiting in the print system cancelled,
-    // the one being printed finishing; never fails.
+    // the one being printed finishing (those the print system does not answer for are cancelled
+    // later, once it answers again); never fails.
     virtual void Quit() = 0;
 };
 

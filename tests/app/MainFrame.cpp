@@ -16,7 +16,9 @@
 #include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_ProtectionDocument.h"
 #include "platform/Sons.h"
+#include "platform/qt/TravauxImpression.h"
 #include "support/Enregistreur.h"
+#include "support/FilesScriptees.h"
 #include "support/Glisser.h"
 #include "support/ImprimantesPdf.h"
 #include "support/QuandVisible.h"
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -361,6 +364,38 @@ TEST_F(Main, FermetureDemandeUneFoisEtGardeLaPosition)
     auto m = Creer();
     EXPECT_EQ(m->geometry(), QRect(30, 40, 740, 480));
     EXPECT_EQ(Recents(*m), QStringList({u"&0 "_s + saison}));
+}
+
+// Letters of a cancelled merge that the print system has not answered for may still print: quitting
+// says so; once it has answered and they are cancelled, quitting says nothing.
+TEST_F(Main, QuitterDitLesLettresQuiPeuventEncoreSImprimer)
+{
+    TFilesScriptees files;
+    files.Travaux = {{1, u"Bureau"_s, u"M001"_s, TTravailImpression::EnAttente, {}},
+                     {2, u"Bureau"_s, u"M002"_s, TTravailImpression::EnAttente, {}}};
+    files.Queues[u"Bureau"_s].Arretee = true;
+    files.Repond = false;
+    AnnulerDesQuePossible({{u"Bureau"_s, 1}, {u"Bureau"_s, 2}});
+    for (const bool repond : {false, true}) {
+        SCOPED_TRACE(repond);
+        if (repond) {
+            files.Repond = true;
+            QDeadlineTimer limite(10000);
+            while (TravauxNonAnnules() > 0 && !limite.hasExpired())
+                TFichePublipostage::Attendre(50);
+        }
+        auto m = Creer();
+        m->show();
+        Messages.Effacer();
+        Declencher(*m, u"MenuQuitter"_s);
+        EXPECT_FALSE(m->isVisible());
+        EXPECT_EQ(Messages.Textes(),
+                  repond ? std::vector<QString>()
+                         : std::vector<QString>{u"Le système d'impression ne répond pas : 2 lettres n'ont pas encore "
+                                                u"pu être annulées, elles peuvent s'imprimer quand il répondra de "
+                                                u"nouveau."_s});
+    }
+    EXPECT_EQ(files.Annulations, (std::vector<int>{1, 2}));
 }
 
 TEST_F(Main, SauverEtSauverSous)

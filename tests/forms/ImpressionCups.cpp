@@ -14,10 +14,12 @@
 #include "forms/competitions/Form_TableauCompet.h"
 #include "forms/members/Form_ImpressionAdherent.h"
 #include "platform/qt/BoiteMessageQt.h"
+#include "platform/qt/TravauxImpression.h"
 #include "support/ServeurCups.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -718,28 +720,46 @@ TEST(ImpressionCups, QueueQuiRefuseEnCoursDeRouteLesCopiesImprimeesDites)
     }
 }
 
-// The server stopped once the printer is chosen, before the print command or while the job is
-// drawn: a message, and nothing in the history.
+// The server stopped or hung (it takes connections and answers nothing) once the printer is
+// chosen, before the print command or while the job is drawn, or hung before the default printer
+// is asked for: a message within the time limit of the print system's requests, and nothing in
+// the history.
 TEST(ImpressionCups, ServeurArreteLeMessageEtRienDansLHistorique)
 {
+    const QString neRepondPas = QStringLiteral("L'imprimante « Korvanel_PDF » ne répond pas : rien n'a été imprimé.");
     struct TCas {
         const char *Nom;
+        bool Suspendu;
         bool PendantLeTravail;
+        bool Choisie;
+        QString Message;
     };
-    for (const TCas c : {TCas{"avant l'impression", false}, TCas{"pendant le travail", true}}) {
+    const TCas cas[] = {
+        {"arrêté avant l'impression", false, false, true, neRepondPas},
+        {"arrêté pendant le travail", false, true, true, neRepondPas},
+        {"suspendu avant l'impression", true, false, true, neRepondPas},
+        {"suspendu pendant le travail", true, true, true, neRepondPas},
+        {"suspendu, l'imprimante par défaut", true, false, false,
+         QStringLiteral("Le système d'impression ne répond pas : rien n'a été imprimé.")},
+    };
+    for (const TCas &c : cas) {
         SCOPED_TRACE(c.Nom);
         TServeurCups serveur;
         ASSERT_TRUE(serveur.Demarre());
         TBancCups banc;
-        ChoisirQueue(banc.Compta, TServeurCups::QueuePdf);
+        if (c.Choisie)
+            ChoisirQueue(banc.Compta, TServeurCups::QueuePdf);
+        const auto panne = [&serveur, &c] { c.Suspendu ? serveur.Suspendre() : serveur.Arreter(); };
         if (c.PendantLeTravail)
-            QuandVisible<TFichePrintProgress>([&serveur](TFichePrintProgress &) { serveur.Arreter(); });
+            QuandVisible<TFichePrintProgress>([&panne](TFichePrintProgress &) { panne(); });
         else
-            serveur.Arreter();
+            panne();
+        QElapsedTimer chrono;
+        chrono.start();
         Impressions()[0].Imprimer(banc);
+        EXPECT_LT(chrono.elapsed(), 2 * DelaiReponseCupsMs + 2000);
         ASSERT_EQ(banc.Messages.Messages().size(), 1u);
-        EXPECT_EQ(banc.Messages.Messages()[0].Texte,
-                  QStringLiteral("L'imprimante « Korvanel_PDF » ne répond pas : rien n'a été imprimé."));
+        EXPECT_EQ(banc.Messages.Messages()[0].Texte, c.Message);
         EXPECT_TRUE(banc.Historique().isEmpty());
     }
 }

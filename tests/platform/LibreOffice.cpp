@@ -10,9 +10,12 @@
 #include "forms/mailmerge/Form_Publipostage.h"
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
+#include "platform/qt/BoiteMessageQt.h"
+#include "platform/qt/TravauxImpression.h"
 #include "support/Enregistreur.h"
 #include "support/FilesScriptees.h"
 #include "support/Ouvertures.h"
+#include "support/QuandVisible.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +34,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -784,20 +789,23 @@ TEST_F(PublipostageFiles, LesLettresQueLaFileNImprimePasSontDites)
 
 // A queue that stops taking jobs, or a print system that stops answering, while the run hands a
 // group's letters over stops the run with the reason: no further letter is handed over and no
-// copy is left. The run, not cancelled, goes to the history as a failed one does.
+// copy is left. The run, not cancelled, goes to the history as a failed one does. The letters
+// handed over that a silent print system could not be made to cancel are told, and dealt with
+// once it answers.
 TEST_F(PublipostageFiles, UneQueueQuiRefuseEnCoursDePasseArreteLaPasse)
 {
     struct TCas {
         const char *Nom;
         std::function<void(TFilesScriptees &)> Panne;
         QString Raison;
+        bool NonAnnulees = false;
     };
     const TCas cas[] = {
         {"refuse", [](TFilesScriptees &f) { f.Queues[u"Bureau"_s].AccepteTravaux = false; },
          u"l'imprimante « Bureau » n'accepte pas de travaux."_s},
         {"supprimée", [](TFilesScriptees &f) { f.Queues.erase(u"Bureau"_s); },
          u"l'imprimante « Bureau » n'existe plus."_s},
-        {"muet", [](TFilesScriptees &f) { f.Repond = false; }, u"le système d'impression ne répond pas."_s},
+        {"muet", [](TFilesScriptees &f) { f.Repond = false; }, u"le système d'impression ne répond pas."_s, true},
     };
     Membres(70);
     for (const TCas &c : cas) {
@@ -813,13 +821,136 @@ TEST_F(PublipostageFiles, UneQueueQuiRefuseEnCoursDePasseArreteLaPasse)
         };
         Lancer(Lettre);
 
-        EXPECT_EQ(Messages.Textes(), std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\n"
-                                                          u"BoutonLancerPublipostageClick : "_s +
-                                                          c.Raison + u"\nContacter l'auteur."_s});
+        std::vector<QString> textes{u"Erreur de communication avec LibreOffice Writer !\n"
+                                    u"BoutonLancerPublipostageClick : "_s +
+                                    c.Raison + u"\nContacter l'auteur."_s};
+        if (c.NonAnnulees)
+            textes.push_back(u"Le système d'impression ne répond pas : 50 lettres n'ont pas encore pu être annulées, "
+                             u"elles peuvent s'imprimer quand il répondra de nouveau."_s);
+        EXPECT_EQ(Messages.Textes(), textes);
         EXPECT_EQ(Files.Travaux.size(), 50u);
         EXPECT_EQ(Contenu(Temporaire), QStringList());
+        Files.Repond = true;
+        QDeadlineTimer limite(10000);
+        while (TravauxNonAnnules() > 0 && !limite.hasExpired())
+            TFichePublipostage::Attendre(50);
+        EXPECT_EQ(TravauxNonAnnules(), 0);
     }
     EXPECT_EQ(Exercice.Agenda().NbLignes(), int(std::size(cas)));
+}
+
+// A queue removed once the letters are in it takes its jobs with it, printed or not, as a print
+// server does: the run ends at once, its letters not seen printed named as not printed in the
+// program's own box, counted in its text and named in its details, the others counted printed.
+TEST_F(PublipostageFiles, UneQueueSupprimeeEmporteSesLettresNonImprimees)
+{
+    Membres(30);
+    Files.Permis = 10;
+    const TRemplacement<TAfficheurMessages> boites(InstallerAfficheurMessages, AfficherBoiteMessage);
+    QString texte;
+    QString details;
+    QDeadlineTimer limite(20000);
+    AuMoment(
+        [&] {
+            return (int(Files.Travaux.size()) == 30 && Etat().endsWith(u"imprimées : 10"_s)) || limite.hasExpired();
+        },
+        [&] { Files.Queues.erase(u"Bureau"_s); });
+    AuMoment([&] { return FenetreVisible<QMessageBox>() != nullptr; },
+             [&] {
+                 QMessageBox *boite = FenetreVisible<QMessageBox>();
+                 texte = boite->text();
+                 details = boite->detailedText();
+                 boite->button(QMessageBox::Ok)->click();
+             });
+    // A run that waited for the forgotten jobs would only end here.
+    AuMoment([&] { return limite.hasExpired(); }, [&] { Annuler(); });
+    Lancer(Lettre);
+
+    EXPECT_FALSE(limite.hasExpired());
+    EXPECT_EQ(texte, u"Le système d'impression n'a pas imprimé 20 lettres, annulées ou abandonnées dans la file "
+                     u"d'impression."_s);
+    QStringList noms;
+    for (int i = 11; i <= 30; ++i)
+        noms.append(u"M%1"_s.arg(i, 3, 10, QChar(u'0')));
+    EXPECT_EQ(details, noms.join(u'\n'));
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+}
+
+// A job held in the queue by someone is neither printed nor lost: the run waits for it, and once
+// let go it prints with the others, without a word.
+TEST_F(PublipostageFiles, UnTravailRetenuAttendEtSImprime)
+{
+    Membres(3);
+    Files.ApresDepot = [&](int n) {
+        if (n == 2)
+            Files.Travaux[1].Etat = TTravailImpression::Retenu;
+    };
+    QString vu;
+    AuMoment([&] { return Etat().endsWith(u"préparées : 3 sur 3, imprimées : 2"_s); },
+             [&] {
+                 vu = Etat();
+                 Files.Travaux[1].Etat = TTravailImpression::EnAttente;
+             });
+    Lancer(Lettre);
+
+    EXPECT_EQ(vu, u"Impression des lettres...\nLettres préparées : 3 sur 3, imprimées : 2"_s);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>());
+    EXPECT_EQ(Files.Compter(u"Bureau"_s, TTravailImpression::Termine), 3);
+    EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+}
+
+// A print system that stops answering while the letters print is said in the progress window, and
+// the run goes on once it answers again. Annuler meanwhile cannot cancel the run's jobs: the user is
+// told how many may still print, and they are cancelled as soon as the print system answers, the
+// program going on meanwhile.
+TEST_F(PublipostageFiles, UnSystemeQuiNeRepondPlus)
+{
+    const QString muet = u"\nLe système d'impression ne répond pas : les lettres attendent qu'il réponde."_s;
+    for (const bool annuler : {false, true}) {
+        SCOPED_TRACE(annuler ? "Annuler" : "reprise");
+        Exercice.Adherents().LibererAdherents();
+        Membres(6);
+        Files.Travaux.clear();
+        Files.Annulations.clear();
+        Files.Permis = 2;
+        Files.Repond = true;
+        Messages.Effacer();
+        QString vu;
+        AuMoment([&] { return int(Files.Travaux.size()) == 6 && Etat().endsWith(u"imprimées : 2"_s); },
+                 [&] { Files.Repond = false; });
+        AuMoment([&] { return Etat().endsWith(muet); },
+                 [&] {
+                     vu = Etat();
+                     if (annuler) {
+                         Annuler();
+                         return;
+                     }
+                     Files.Permis = INT_MAX;
+                     Files.Repond = true;
+                 });
+        Lancer(Lettre);
+
+        EXPECT_EQ(vu, u"Impression des lettres...\nLettres préparées : 6 sur 6, imprimées : 2"_s + muet);
+        if (!annuler) {
+            EXPECT_EQ(Messages.Textes(), std::vector<QString>());
+            EXPECT_EQ(Files.Compter(u"Bureau"_s, TTravailImpression::Termine), 6);
+            continue;
+        }
+        // The one being printed as the print system went silent is among them: nothing says it is.
+        EXPECT_EQ(Messages.Textes(),
+                  std::vector<QString>{u"Le système d'impression ne répond pas : 4 lettres n'ont pas encore pu être "
+                                       u"annulées, elles peuvent s'imprimer quand il répondra de nouveau."_s});
+        EXPECT_EQ(TravauxNonAnnules(), 4);
+        Files.Repond = true;
+        QDeadlineTimer limite(10000);
+        while (TravauxNonAnnules() > 0 && !limite.hasExpired())
+            TFichePublipostage::Attendre(50);
+        EXPECT_EQ(TravauxNonAnnules(), 0);
+        EXPECT_EQ(Files.Annulations, (std::vector<int>{4, 5, 6}));
+        EXPECT_EQ(Files.Travaux[2].Etat, TTravailImpression::EnCours);
+        EXPECT_EQ(Contenu(Temporaire), QStringList());
+        EXPECT_EQ(Exercice.Agenda().NbLignes(), 1);
+    }
 }
 
 // Without LibreOffice, the open button hands the document to the desktop's application for it.

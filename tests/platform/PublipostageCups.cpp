@@ -5,6 +5,7 @@
 
 #include "LancementPublipostage.h"
 #include "platform/qt/LibreOffice.h"
+#include "platform/qt/TravauxImpression.h"
 
 #include "app/ArretParSignal.h"
 #include "common/Remplacement.h"
@@ -19,7 +20,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -195,6 +198,11 @@ TEST(PublipostageCups, UnTravailParLettreAuNomDuDestinataire)
         EXPECT_EQ(travaux[i].Etat, u"completed"_s);
         const QString texte = TImpressionPdf::TextePage(travaux[i].Fichier, 1).simplified();
         EXPECT_TRUE(texte.contains(lettres[i].Texte)) << texte.toStdString();
+        // On the A4 of the letter, not on the queue's Letter paper.
+        EXPECT_EQ(travaux[i].Papier, u"iso_a4_210x297mm"_s);
+        const TPagePdf page = TImpressionPdf::LirePage(travaux[i].Fichier, 1);
+        EXPECT_NEAR(page.Largeur, 2100, 5);
+        EXPECT_NEAR(page.Hauteur, 2970, 5);
     }
 }
 
@@ -394,18 +402,34 @@ TEST(PublipostageCups, UneLettreQueLaFileNImprimePasEstDite)
 }
 
 // A default queue that refuses jobs, which LibreOffice does not report: the merge says so before
-// any letter is prepared, and nothing is printed nor left on disk.
+// any letter is prepared (LibreOffice never asked to make one), and nothing is printed nor left on
+// disk.
 TEST(PublipostageCups, UneQueueQuiRefuseLesTravauxArreteLaPasse)
 {
-    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice Writer is not installed";
     TServeurCups serveur;
     ASSERT_TRUE(serveur.Demarre());
     serveur.Administrer(u"cupsreject"_s, {TServeurCups::QueuePdf});
     const TDossierPasse dossier;
     ASSERT_FALSE(dossier.Lettre.isEmpty());
+    // LibreOffice itself, noting each start that makes letters.
+    TOptionsLibreOffice options = TPasse::Options(dossier.Temporaire);
+    options.Programme = dossier.Dossier.filePath(u"soffice"_s);
+    QFile programme(options.Programme);
+    ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
+    programme.write(u"#!/bin/sh\n"
+                    u"case \" $* \" in *\" --convert-to pdf \"*) echo lettres >> \"$0.journal\";; esac\n"
+                    u"exec '%1' \"$@\"\n"_s.arg(soffice)
+                        .toUtf8());
+    programme.close();
+    programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TPasse passe(2, dossier.Temporaire);
+    const TRemplacement<TDemarrageTraitementTexte> demarrage(InstallerDemarrageTraitementTexte,
+                                                             DemarrageLibreOffice(options));
     LancerPublipostage(passe.Fiche, dossier.Lettre);
 
+    EXPECT_FALSE(QFileInfo::exists(options.Programme + u".journal"_s));
     EXPECT_EQ(
         passe.Messages.Textes(),
         std::vector<QString>{u"Erreur de communication avec LibreOffice Writer !\nBoutonLancerPublipostageClick : "
@@ -413,6 +437,98 @@ TEST(PublipostageCups, UneQueueQuiRefuseLesTravauxArreteLaPasse)
     serveur.Administrer(u"cupsaccept"_s, {TServeurCups::QueuePdf});
     EXPECT_TRUE(serveur.Travaux().empty());
     EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+}
+
+// The default queue removed while its letters wait in it: the print server takes its jobs with it,
+// and the run ends naming the letters that it never saw printed, the others counted printed.
+TEST(PublipostageCups, UneQueueSupprimeeEnCoursDePasseNImprimePasSesLettres)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Retenir(2);
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(5, dossier.Temporaire);
+    bool supprimee = false;
+    QDeadlineTimer limite(120000);
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        const QString etat = passe.Progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
+        if (!supprimee && etat.endsWith(u"préparées : 5 sur 5, imprimées : 2"_s) && serveur.TravauxRecus() >= 3) {
+            supprimee = true;
+            serveur.SupprimerQueue(TServeurCups::QueuePdf);
+        }
+        // A run that waited for the jobs the server forgot would end only here.
+        if (limite.hasExpired())
+            passe.Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+    });
+    guet.start(50);
+    LancerPublipostage(passe.Fiche, dossier.Lettre);
+
+    EXPECT_TRUE(supprimee);
+    EXPECT_FALSE(limite.hasExpired());
+    ASSERT_EQ(passe.Messages.Messages().size(), 1u);
+    EXPECT_EQ(passe.Messages.Messages()[0].Texte,
+              u"Le système d'impression n'a pas imprimé 3 lettres, annulées ou abandonnées dans la file "
+              u"d'impression."_s);
+    EXPECT_EQ(passe.Messages.Messages()[0].Details, u"M003\nM004\nM005"_s);
+    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+}
+
+// The print server hangs (it takes connections and answers nothing) while the letters wait in it:
+// the progress window says so within the time limit of its requests; Annuler then tells how many
+// letters could not be cancelled yet, and they are cancelled once the server answers again, the
+// one being printed finishing.
+TEST(PublipostageCups, UnServeurQuiNeRepondPlusPendantLaPasse)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) << "LibreOffice Writer is not installed";
+    TServeurCups serveur;
+    ASSERT_TRUE(serveur.Demarre());
+    serveur.Retenir(1);
+    const TDossierPasse dossier;
+    ASSERT_FALSE(dossier.Lettre.isEmpty());
+    TPasse passe(5, dossier.Temporaire);
+    const QString muet = u"\nLe système d'impression ne répond pas : les lettres attendent qu'il réponde."_s;
+    QElapsedTimer depuis;
+    qint64 dit = -1;
+    QDeadlineTimer limite(120000);
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        const QString etat = passe.Progression.findChild<QLabel *>(u"LabelStatus"_s)->text();
+        // The server is asked nothing once it hangs.
+        if (!depuis.isValid() && ((etat.endsWith(u"préparées : 5 sur 5, imprimées : 1"_s) &&
+                                   serveur.TravauxRecus() >= 2 && serveur.TravauxEnAttente() == 4) ||
+                                  limite.hasExpired())) {
+            serveur.Suspendre();
+            depuis.start();
+        }
+        if (depuis.isValid() && dit < 0 && (etat.endsWith(muet) || limite.hasExpired())) {
+            dit = depuis.elapsed();
+            passe.Progression.findChild<QPushButton *>(u"BoutonAnnuler"_s)->click();
+        }
+    });
+    guet.start(50);
+    LancerPublipostage(passe.Fiche, dossier.Lettre);
+    guet.stop();
+
+    EXPECT_FALSE(limite.hasExpired());
+    EXPECT_LT(dit, 2 * DelaiReponseCupsMs + 2000);
+    EXPECT_EQ(passe.Messages.Textes(),
+              std::vector<QString>{u"Le système d'impression ne répond pas : 4 lettres n'ont pas encore pu être "
+                                   u"annulées, elles peuvent s'imprimer quand il répondra de nouveau."_s});
+    EXPECT_EQ(TravauxNonAnnules(), 4);
+    serveur.Reprendre();
+    QDeadlineTimer reprise(30000);
+    while (TravauxNonAnnules() > 0 && !reprise.hasExpired())
+        TFichePublipostage::Attendre(50);
+    EXPECT_EQ(TravauxNonAnnules(), 0);
+    const TBilan bilan = Bilan(serveur);
+    EXPECT_EQ(bilan.Imprimes, 2);
+    EXPECT_EQ(bilan.Annules, 3);
+    EXPECT_EQ(bilan.Autres, QStringList());
+    EXPECT_EQ(Contenu(dossier.Temporaire), QStringList());
+    EXPECT_EQ(passe.Exercice.Agenda().NbLignes(), 0);
 }
 
 // The program ended while its LibreOffice prints leaves no LibreOffice printing: ended by the

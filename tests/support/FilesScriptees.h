@@ -2,8 +2,10 @@
 // A print system of the test's own, in place of the system's for the lifetime of the object: its
 // queues and their jobs in memory, numbered from 1 across the queues as a print server numbers
 // them. Its printer prints at once, in order, the jobs of a queue that is not stopped, up to
-// `Permis` of them; the next one stays being printed and the others wait behind it. The test
-// changes any queue or job between two calls of the program, or when a job is made.
+// `Permis` of them; the next one stays being printed and the others wait behind it. A queue
+// removed from `Queues` goes with its jobs, printed or not, as on a print server: it no longer
+// knows them. The test changes any queue or job between two calls of the program, or when a job
+// is made.
 
 #include "common/Remplacement.h"
 #include "platform/FilesImpression.h"
@@ -13,6 +15,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class TFilesScriptees : public TFilesImpression {
@@ -47,10 +50,10 @@ public:
         return n;
     }
 
-    QString QueueParDefaut() override
+    std::optional<QString> QueueParDefaut() override
     {
         if (!Repond)
-            return {};
+            return std::nullopt;
         const QString defaut = Defaut;
         if (!DefautsSuivants.empty()) {
             Defaut = DefautsSuivants.front();
@@ -62,8 +65,10 @@ public:
     std::optional<TEtatQueue> EtatQueue(const QString &queue) override
     {
         const auto q = Queues.find(queue);
-        if (!Repond || q == Queues.end())
+        if (!Repond)
             return std::nullopt;
+        if (q == Queues.end())
+            return TEtatQueue{false};
         return q->second;
     }
 
@@ -86,8 +91,11 @@ public:
 
     std::optional<TTravailImpression::TEtat> EtatTravail(const QString &queue, int travail) override
     {
-        if (!Repond || travail < 1 || travail > int(Travaux.size()) || Travaux[travail - 1].Queue != queue)
+        if (!Repond)
             return std::nullopt;
+        if (travail < 1 || travail > int(Travaux.size()) || Travaux[travail - 1].Queue != queue ||
+            !Queues.contains(queue))
+            return TTravailImpression::Inconnu;
         Avancer(queue);
         return Travaux[travail - 1].Etat;
     }
@@ -95,7 +103,7 @@ public:
     bool Annuler(const QString &queue, int travail) override
     {
         if (!Repond || travail < 1 || travail > int(Travaux.size()) || Travaux[travail - 1].Queue != queue ||
-            TTravailImpression::Fini(Travaux[travail - 1].Etat))
+            !Queues.contains(queue) || TTravailImpression::Fini(Travaux[travail - 1].Etat))
             return false;
         Annulations.push_back(travail);
         Travaux[travail - 1].Etat = TTravailImpression::Annule;

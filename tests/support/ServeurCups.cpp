@@ -42,12 +42,13 @@ const QByteArray RequeteTravaux = R"({
   ATTR uri printer-uri $uri
   ATTR name requesting-user-name $user
   ATTR keyword which-jobs all
-  ATTR keyword requested-attributes job-id,job-name,job-state,job-printer-uri
+  ATTR keyword requested-attributes job-id,job-name,job-state,job-printer-uri,media
   STATUS successful-ok
   DISPLAY job-id
   DISPLAY job-name
   DISPLAY job-state
   DISPLAY job-printer-uri
+  DISPLAY media
 }
 )";
 
@@ -315,7 +316,7 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
         }
         // The response's attributes, "job-name (nameWithoutLanguage) = ...", a job's group ending
         // at a separator, its attributes in any order.
-        const QRegularExpression attribut(QStringLiteral("^\\s*(job-[a-z-]+) \\([^)]*\\) = (.*)$"));
+        const QRegularExpression attribut(QStringLiteral("^\\s*(job-[a-z-]+|media) \\([^)]*\\) = (.*)$"));
         TTravail travail;
         const auto finir = [&] {
             if (travail.Id != 0)
@@ -338,6 +339,8 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
                 travail.Etat = valeur;
             else if (nom == u"job-printer-uri")
                 travail.Queue = valeur.section(u'/', -1);
+            else if (nom == u"media")
+                travail.Papier = valeur;
         }
         finir();
         // A job held (one whose program died while handing it over) waits for no printer.
@@ -459,11 +462,24 @@ void TServeurCups::Encombrer(const QString &queue, int nombre)
     Administrer(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
 }
 
+void TServeurCups::Suspendre()
+{
+    if (FCupsd.state() == QProcess::Running)
+        ::kill(pid_t(FCupsd.processId()), SIGSTOP);
+}
+
+void TServeurCups::Reprendre()
+{
+    if (FCupsd.state() == QProcess::Running)
+        ::kill(pid_t(FCupsd.processId()), SIGCONT);
+}
+
 void TServeurCups::Arreter()
 {
     FDemarre = false;
     if (FCupsd.state() == QProcess::NotRunning)
         return;
+    Reprendre(); // a frozen server would not hear the end
     FCupsd.terminate();
     if (!FCupsd.waitForFinished(5000)) {
         FCupsd.kill();

@@ -39,6 +39,7 @@ public:
         QString Queue;
         QString Titre;
         QString Etat; // "completed" once printed
+        QString Papier; // the paper the job asked for ("media"), empty if none
         QString Fichier; // what the printer got, PDF (PostScript made PDF), empty if nothing came
     };
 
@@ -72,6 +73,10 @@ public:
     void Encombrer(const QString &queue, int nombre);
     // Stops the server, as when it goes down while the program runs.
     void Arreter();
+    // Freezes the server (SIGSTOP), as a print server that hangs: it still takes connections,
+    // which the system queues, and answers nothing until it is let go on (Reprendre).
+    void Suspendre();
+    void Reprendre();
 
     // A printer slower than the queue: from now on the printer prints the jobs numbered up to
     // `permis` (the server numbers them from 1) and holds the next one in printing, the others

@@ -11,6 +11,7 @@
 #include "forms/members/Form_CriteresRequete.h"
 #include "forms/printing/Form_PrintProgress.h"
 #include "platform/MapPtrToPtr.h"
+#include "platform/qt/TravauxImpression.h"
 #include "records/ComparaisonNoms.h"
 #include "widgets/BarreOutils.h"
 #include "widgets/Controles.h"
@@ -560,6 +561,8 @@ QString EtatDesLettres(const QString &etat, int preparees, int lettres, const TE
                                .arg(copies.Imprimees);
     if (copies.ImprimanteArretee)
         texte += QStringLiteral("\nL'imprimante est arrêtée : les lettres attendent qu'elle soit remise en route.");
+    if (copies.SystemeMuet)
+        texte += QStringLiteral("\nLe système d'impression ne répond pas : les lettres attendent qu'il réponde.");
     return texte;
 }
 
@@ -581,6 +584,21 @@ void AfficherLettresNonImprimees(const QStringList &titres)
 }
 
 } // namespace
+
+void AvertirLettresNonAnnulees()
+{
+    const int lettres = TravauxNonAnnules();
+    if (lettres == 0)
+        return;
+    const QString texte = lettres == 1 ? QStringLiteral("Le système d'impression ne répond pas : une lettre n'a pas "
+                                                        "encore pu être annulée, elle peut s'imprimer quand il "
+                                                        "répondra de nouveau.")
+                                       : QStringLiteral("Le système d'impression ne répond pas : %1 lettres n'ont pas "
+                                                        "encore pu être annulées, elles peuvent s'imprimer quand il "
+                                                        "répondra de nouveau.")
+                                             .arg(lettres);
+    AfficherMessage(texte, QStringLiteral("Publipostage"), Mb::Erreur);
+}
 
 void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents,
                                  const std::vector<const TCorrespondant *> &correspondants, bool &annule)
@@ -667,4 +685,5 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         if (!annule)
             AfficherErreurWord(QStringLiteral("BoutonLancerPublipostageClick : ") + erreur.Message());
     }
+    AvertirLettresNonAnnulees();
 }

@@ -26,6 +26,10 @@ class TFichePrintProgress;
 class TListViewTriable;
 class TMapPtrToPtr;
 
+// Tells the user of the letters of cancelled runs that the print system has not answered for since:
+// they may still print. Nothing when there are none.
+void AvertirLettresNonAnnulees();
+
 class TFichePublipostage : public TFicheModale {
     Q_OBJECT
 public:

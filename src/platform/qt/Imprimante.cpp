@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cups/cups.h>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -40,6 +41,12 @@ class TSystemeQt : public TSystemeImpression {
 public:
     bool ChoisirImprimanteParDefaut(QPrinter &imprimante) override
     {
+        // Asked first with a time limit: Qt's own requests wait for minutes on a silent server.
+        const std::optional<QString> destination = DestinationParDefaut();
+        if (!destination)
+            throw ESansReponse();
+        if (destination->isEmpty())
+            return false;
         const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
         if (defaut.isNull())
             return false;
@@ -88,6 +95,10 @@ EPapierA4::EPapierA4()
 {
 }
 
+ESansReponse::ESansReponse() : std::runtime_error("Le système d'impression ne répond pas : rien n'a été imprimé.")
+{
+}
+
 ETravailRefuse::ETravailRefuse(const QString &imprimante, const QString &raison)
     : std::runtime_error(
           QStringLiteral("L'imprimante « %1 » %2 : rien n'a été imprimé.").arg(imprimante, raison).toStdString()),
@@ -124,26 +135,30 @@ bool Succes(ipp_status_t statut)
     return statut < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
-// Whether the print server answers at all.
-bool ServeurRepond()
+// What the user is told of a queue that cannot take the job now, as its server says, or of a
+// server that does not answer.
+std::optional<ETravailRefuse> Refus(const QPrinter &imprimante, const std::optional<TEtatQueue> &etat)
 {
-    http_t *serveur = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    httpClose(serveur);
-    return serveur != nullptr;
+    const QString nom = imprimante.printerName();
+    if (!etat)
+        return ETravailRefuse(nom, QStringLiteral("ne répond pas"));
+    if (!etat->Existe)
+        return ETravailRefuse(nom, QStringLiteral("n'existe plus"));
+    if (!etat->AccepteTravaux)
+        return ETravailRefuse(nom, QStringLiteral("n'accepte pas de travaux"));
+    return std::nullopt;
 }
 
 // What the user is told of an answer of the print system that is not a success; libcups answers
-// alike a printer gone and a server that does not answer, whose connection it lost.
+// alike a printer gone and a server that does not answer, whose connection it lost: the server
+// is asked why.
 ETravailRefuse Refus(const QPrinter &imprimante, ipp_status_t statut)
 {
-    const QString nom = imprimante.printerName();
     if (statut == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-        return {nom, QStringLiteral("n'accepte pas de travaux")};
-    if (!ServeurRepond())
-        return {nom, QStringLiteral("ne répond pas")};
-    if (statut == IPP_STATUS_ERROR_NOT_FOUND)
-        return {nom, QStringLiteral("n'existe plus")};
-    return {nom, QStringLiteral("n'a pas reçu le travail")};
+        return {imprimante.printerName(), QStringLiteral("n'accepte pas de travaux")};
+    if (std::optional<ETravailRefuse> refus = Refus(imprimante, EtatQueue(NomQueue(imprimante))))
+        return *refus;
+    return {imprimante.printerName(), QStringLiteral("n'a pas reçu le travail")};
 }
 
 // A queue that does not take jobs now, as its server says, is reported before anything is drawn,
@@ -152,11 +167,8 @@ void VerifierAccepteTravaux(const QPrinter &imprimante)
 {
     if (imprimante.outputFormat() != QPrinter::NativeFormat)
         return;
-    const std::optional<TEtatQueue> etat = EtatQueue(NomQueue(imprimante));
-    if (!etat)
-        throw Refus(imprimante, IPP_STATUS_ERROR_NOT_FOUND);
-    if (!etat->AccepteTravaux)
-        throw Refus(imprimante, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+    if (std::optional<ETravailRefuse> refus = Refus(imprimante, EtatQueue(NomQueue(imprimante))))
+        throw *refus;
 }
 
 // A printer takes the paper sizes of its own list, so that A4 set on a printer without it is
@@ -273,6 +285,14 @@ void TImprimante::Terminer()
     // The printer's painter opens only now, on a job whole: Qt's engine hands to the print system
     // whatever a painter drew on it, even if aborted.
     const std::unique_ptr<TCanevasCadre> canevas = std::move(FCanevas);
+    // Asked again with a time limit right before Qt's print engine hands the job over: its own
+    // requests wait for minutes on a server that stopped answering while the job was drawn.
+    try {
+        VerifierAccepteTravaux(FImprimante);
+    } catch (...) {
+        SystemeImpression().FinTravail(FImprimante, false);
+        throw;
+    }
     QPainter peintre;
     if (!peintre.begin(&FImprimante)) {
         SystemeImpression().FinTravail(FImprimante, false);

@@ -21,7 +21,8 @@ class TCanevasCadre;
 class TSystemeImpression {
 public:
     virtual ~TSystemeImpression() = default;
-    // Points the printer at the system's default printer; false when there is none.
+    // Points the printer at the system's default printer; false when there is none, ESansReponse
+    // when the print system does not answer.
     virtual bool ChoisirImprimanteParDefaut(QPrinter &imprimante) = 0;
     // The print dialog on the printer, without page ranges or selection: every copy holds
     // every page. True when the user confirmed it; the printer then holds the choice.
@@ -41,6 +42,12 @@ TSystemeImpression *InstallerSystemeImpression(TSystemeImpression *systeme);
 class EImprimante : public std::runtime_error {
 public:
     EImprimante();
+};
+
+// The print system did not answer in time when asked for the default printer.
+class ESansReponse : public std::runtime_error {
+public:
+    ESansReponse();
 };
 
 // The chosen printer cannot take A4 paper: nothing is printed rather than rows cut off.
@@ -87,7 +94,7 @@ public:
     // its number of copies are then used.
     bool Configurer(QWidget *parent);
     int Copies() const { return FCopies; }
-    // Throws EImprimante when the system has no default printer.
+    // Throws EImprimante when the system has no default printer, ESansReponse when it does not answer.
     void ChoisirImprimanteParDefaut();
     void SetTitre(const QString &titre);
     void SetOrientation(QPageLayout::Orientation orientation);

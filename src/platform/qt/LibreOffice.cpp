@@ -63,6 +63,7 @@ const QString PrefixeDossier = QStringLiteral("korvanel-publipostage-");
 // How often a wait on LibreOffice looks at the cancel button, and the print system at most.
 constexpr int AttenteAnnulationMs = 50;
 constexpr int IntervalleSuiviMs = 100;
+constexpr int IntervalleSansReponseMs = 2000;
 
 } // namespace
 
@@ -332,7 +333,7 @@ public:
     {
         Verifier();
         Suivre(false);
-        return {FImprimees, int(FEnAttente.size() + EnCours() + FEnFile.size()), FNonImprimees, FArretee};
+        return {FImprimees, int(FEnAttente.size() + EnCours() + FEnFile.size()), FNonImprimees, FArretee, FMuet};
     }
 
     void Quit() override
@@ -364,15 +365,19 @@ public:
         // default printer meanwhile.
         if (surImprimante) {
             if (FQueue.isEmpty()) {
-                const QString queue = FilesImpression().QueueParDefaut();
-                if (queue.isEmpty())
+                const std::optional<QString> queue = FilesImpression().QueueParDefaut();
+                if (!queue)
+                    Echec(Refus({}, TEnvoiImpression::SansReponse));
+                if (queue->isEmpty())
                     Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
-                const std::optional<TEtatQueue> etat = FilesImpression().EtatQueue(queue);
+                const std::optional<TEtatQueue> etat = FilesImpression().EtatQueue(*queue);
                 if (!etat)
-                    Echec(QStringLiteral("le système d'impression ne répond pas."));
+                    Echec(Refus(*queue, TEnvoiImpression::SansReponse));
+                if (!etat->Existe)
+                    Echec(Refus(*queue, TEnvoiImpression::QueueAbsente));
                 if (!etat->AccepteTravaux)
-                    Echec(Refus(queue, TEnvoiImpression::RefuseTravaux));
-                FQueue = queue;
+                    Echec(Refus(*queue, TEnvoiImpression::RefuseTravaux));
+                FQueue = *queue;
             }
         } else {
             copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(copie.Titre + QStringLiteral(".pdf"));
@@ -617,14 +622,19 @@ private:
     {
         if (FEnFile.empty())
             return;
-        if (!maintenant && FSuivi.isValid() && FSuivi.elapsed() < IntervalleSuiviMs)
+        // A server that did not answer has held the program for the whole time limit: it is given
+        // a while before it is asked again.
+        const int intervalle = FMuet ? IntervalleSansReponseMs : IntervalleSuiviMs;
+        if (!maintenant && FSuivi.isValid() && FSuivi.elapsed() < intervalle)
             return;
-        FSuivi.start();
         TFilesImpression &files = FilesImpression();
-        if (const std::optional<TEtatQueue> etat = files.EtatQueue(FQueue))
-            FArretee = etat->Arretee;
-        for (auto copie = FEnFile.begin(); copie != FEnFile.end();) {
+        const std::optional<TEtatQueue> etatQueue = files.EtatQueue(FQueue);
+        FMuet = !etatQueue;
+        if (etatQueue)
+            FArretee = etatQueue->Arretee;
+        for (auto copie = FEnFile.begin(); !FMuet && copie != FEnFile.end();) {
             const std::optional<TTravailImpression::TEtat> etat = files.EtatTravail(FQueue, copie->Travail);
+            FMuet = !etat;
             if (!etat)
                 break; // asked again later
             copie->Etat = *etat;
@@ -637,18 +647,19 @@ private:
             copie = TTravailImpression::Fini(*etat) ? FEnFile.erase(copie) : copie + 1;
         }
         if (FEnFile.empty())
-            FArretee = false;
+            FArretee = FMuet = false;
+        FSuivi.start();
     }
 
     // The run's jobs still waiting in the queue are cancelled; the one the printer is printing
-    // is finished. Each job's state is read right before, the printer going on meanwhile.
+    // is finished. Once the print system does not answer, the jobs left are cancelled later, as
+    // soon as it answers again.
     void AnnulerTravaux()
     {
-        for (const TCopie &copie : FEnFile) {
-            const std::optional<TTravailImpression::TEtat> etat = FilesImpression().EtatTravail(FQueue, copie.Travail);
-            if (!etat || (!TTravailImpression::Fini(*etat) && *etat != TTravailImpression::EnCours))
-                FilesImpression().Annuler(FQueue, copie.Travail);
-        }
+        std::vector<TTravailAAnnuler> travaux;
+        for (const TCopie &copie : FEnFile)
+            travaux.push_back({FQueue, copie.Travail});
+        AnnulerDesQuePossible(AnnulerTravauxEnFile(FilesImpression(), std::move(travaux)));
     }
 
     void Convertir(const QString &source)
@@ -690,6 +701,7 @@ private:
     int FImprimees = 0;
     QStringList FNonImprimees; // ended in the print system without printing
     bool FArretee = false; // the queue is stopped, as last read
+    bool FMuet = false; // the print system did not answer when last asked
     QString FQueue; // printing on the default printer: the queue it was at the first letter
     QElapsedTimer FSuivi; // since the queue was last read
     std::array<TOuvrier, 2> FOuvriers;
