@@ -262,6 +262,7 @@ TCanevas &TImprimante::Commencer()
     // A printer that prints the whole sheet, a PDF file, gets every page as laid out.
     const bool bord = !FImprimante.pageLayout().minimumMargins().isNull();
     FCanevas = std::make_unique<TCanevasCadre>(FImprimante.logicalDpiX(), FImprimante.logicalDpiY(),
+                                               FImprimante.pageLayout().fullRectPixels(FImprimante.resolution()),
                                                bord ? ZoneImprimable(FImprimante) : QRectF());
     return *FCanevas;
 }
