@@ -15,9 +15,9 @@ QImage ImageMesure(double pixelsParPouceX, double pixelsParPouceY)
 
 } // namespace
 
-TCanevasCadre::TCanevasCadre(double pixelsParPouceX, double pixelsParPouceY, const QRectF &zone)
-    : FZone(zone), FImageMesure(ImageMesure(pixelsParPouceX, pixelsParPouceY)), FPeintreMesure(&FImageMesure),
-      FMesure(FPeintreMesure), FPages(1)
+TCanevasCadre::TCanevasCadre(double pixelsParPouceX, double pixelsParPouceY, const QRectF &feuille, const QRectF &zone)
+    : FFeuille(feuille), FZone(zone), FImageMesure(ImageMesure(pixelsParPouceX, pixelsParPouceY)),
+      FPeintreMesure(&FImageMesure), FMesure(FPeintreMesure), FPages(1)
 {
 }
 
@@ -30,11 +30,11 @@ TCanevasQt &TCanevasCadre::Mesure()
     return FMesure;
 }
 
-void TCanevasCadre::Garder(const QRectF &etendue, std::function<void(TCanevas &)> tracer)
+void TCanevasCadre::Garder(const QRectF &etendue, std::function<void(TCanevas &)> tracer, bool coupee)
 {
     TPage &page = FPages.back();
     page.Etendue |= etendue;
-    page.Marques.push_back({ModeMapping(), OrigineFenetre(), Stylo(), Police(), std::move(tracer)});
+    page.Marques.push_back({ModeMapping(), OrigineFenetre(), Stylo(), Police(), coupee, std::move(tracer)});
 }
 
 void TCanevasCadre::EcrireTexte(int x, int y, const QString &texte)
@@ -60,7 +60,10 @@ void TCanevasCadre::Rectangle(const TRect &r)
 
 void TCanevasCadre::DessinerImage(const TRect &destination, const QImage &image)
 {
-    Garder(Mesure().EtendueImage(destination), [=](TCanevas &c) { c.DessinerImage(destination, image); });
+    // A picture larger than the page, a club logo at its screen size, would reduce the whole job.
+    const QRectF surLaFeuille = Mesure().EtendueImage(destination).intersected(FFeuille);
+    const auto tracer = [=](TCanevas &c) { c.DessinerImage(destination, image); };
+    Garder(surLaFeuille, tracer, true);
 }
 
 void TCanevasCadre::NouvellePage()
@@ -86,7 +89,14 @@ void TCanevasCadre::Imprimer(QPainter &peintre) const
                 dessin.SetOrigineFenetre(m.Origine);
                 dessin.SetStylo(m.Stylo);
                 dessin.SetPolice(m.Police);
+                // Moved and reduced, the sheet's edges no longer cut what lies beyond them.
+                if (m.Coupee) {
+                    peintre.save();
+                    peintre.setClipRect(FFeuille, Qt::IntersectClip);
+                }
                 m.Tracer(dessin);
+                if (m.Coupee)
+                    peintre.restore();
             }
         }
         peintre.restore();

@@ -5,7 +5,9 @@
 // that brings the marks of every page inside what the printer prints, and, when they do not fit
 // there, also reduced, uniformly and alike on every page, just enough. Every mark keeps its place
 // relative to every other, as on the preview, and the pages of one print-out keep one scale and
-// one place, so that a bracket printed on two sheets joins.
+// one place, so that a bracket printed on two sheets joins. What a picture puts beyond the
+// sheet's edges (a logo larger than the page) is cut there, as the preview cuts it, and has no
+// say in the shift and the scale; words and lines count whole, so that they print whole.
 
 #include "common/CanevasQt.h"
 
@@ -17,10 +19,10 @@
 
 class TCanevasCadre : public TCanevas {
 public:
-    // The marks are measured at the printer's resolution; `zone` is what the printer prints, in
-    // its device pixels; an empty one prints every page as laid out. Nothing reaches the printer
-    // before Imprimer.
-    TCanevasCadre(double pixelsParPouceX, double pixelsParPouceY, const QRectF &zone);
+    // The marks are measured at the printer's resolution; `feuille` is the sheet and `zone` what
+    // the printer prints of it, in its device pixels; an empty zone prints every page as laid out.
+    // Nothing reaches the printer before Imprimer.
+    TCanevasCadre(double pixelsParPouceX, double pixelsParPouceY, const QRectF &feuille, const QRectF &zone);
 
     void EcrireTexte(int x, int y, const QString &texte) override;
     void EcrireTexteDecoupe(int x, int y, const QString &texte, const TRect &decoupe) override;
@@ -49,18 +51,22 @@ private:
         TPoint Origine;
         TStylo Stylo;
         TPolice Police;
+        // Cut at the sheet's edges.
+        bool Coupee;
         std::function<void(TCanevas &)> Tracer;
     };
     struct TPage {
-        // Where the page's own marks land.
+        // Where the page's own marks land on the sheet.
         QRectF Etendue;
         std::vector<TMarque> Marques;
     };
-    // The mark that `tracer` draws, in the canvas's state of now, covering `etendue` on the device.
-    void Garder(const QRectF &etendue, std::function<void(TCanevas &)> tracer);
+    // The mark that `tracer` draws, in the canvas's state of now, covering `etendue` on the device;
+    // `coupee`, cut at the sheet's edges.
+    void Garder(const QRectF &etendue, std::function<void(TCanevas &)> tracer, bool coupee = false);
     // FMesure in the canvas's state of now, for measuring a mark.
     TCanevasQt &Mesure();
 
+    QRectF FFeuille;
     QRectF FZone;
     // A picture of one pixel at the printer's resolution, which the marks are measured on.
     QImage FImageMesure;

@@ -471,6 +471,8 @@ TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
     };
     // What the printer prints: all but 10 mm each way.
     const QRectF zone(100, 100, 400, 400);
+    QImage logo(100, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
     struct TCas {
         const char *Nom;
         std::function<void(TCanevas &)> Dessiner;
@@ -485,6 +487,15 @@ TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
         {"plus large que la zone", page(0, 50, 598), zone,
          QTransform(2 / 3.0, 0, 0, 2 / 3.0, 100 + 2 / 3.0, 100 - 49 * 2 / 3.0)},
         {"sans bord", page(20, 10, 200), QRectF(), {}},
+        // A picture 1000 wide on a sheet of 600, above the page: the sheet's width fits, the rest
+        // is cut as the laid-out picture cuts it.
+        {"image plus large que la feuille",
+         [&](TCanevas &c) {
+             c.SetModeMapping(MM_LOMETRIC);
+             c.DessinerImage({-200, -50, 800, -250}, logo);
+             page(150, 300, 200)(c);
+         },
+         zone, QTransform(2 / 3.0, 0, 0, 2 / 3.0, 100, 100 - 50 * 2 / 3.0)},
         // The pages of one job keep one place and one scale: the first page's shift moves the second,
         // the second page's reduction the first, and pages that each fit alone but not together are
         // reduced until all of them do (x from 19 to 531: 400 / 512 of it).
@@ -505,7 +516,7 @@ TEST(CanevasCadre, LaPageRentreEnBlocDansLaZoneImprimable)
         }
         QImage imprimee = ImageDixiemes(600, 600);
         {
-            TCanevasCadre c(imprimee.logicalDpiX(), imprimee.logicalDpiY(), k.Zone);
+            TCanevasCadre c(imprimee.logicalDpiX(), imprimee.logicalDpiY(), QRectF(imprimee.rect()), k.Zone);
             k.Dessiner(c);
             QPainter peintre(&imprimee);
             c.Imprimer(peintre);

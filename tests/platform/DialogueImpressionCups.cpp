@@ -1,6 +1,7 @@
 // The print dialog on a real print server, as the user opens it with its options: the printer
 // and the copies, never a page range nor odd or even pages, which the print-outs do not print,
-// and every text in French.
+// nor the collating and the reverse order of the copies, which they do not follow; and every
+// text in French.
 
 #include "common/Utilitaires.h"
 #include "platform/qt/Imprimante.h"
@@ -73,9 +74,12 @@ TEST(DialogueImpressionCups, NiPagesNiTexteAnglais)
              {TServeurCups::QueuePostScript, TServeurCups::QueueLettre, TServeurCups::QueuePdf}) {
             SCOPED_TRACE(queue.toStdString());
             imprimantes->setCurrentIndex(imprimantes->findText(queue));
-            EXPECT_TRUE(dialogue.findChild<QSpinBox *>(QStringLiteral("copies"))->isVisible());
-            for (const char *nom :
-                 {"gbPrintRange", "printRange", "pagesRadioButton", "pagesLineEdit", "pageSetCombo", "properties"}) {
+            auto *copies = dialogue.findChild<QSpinBox *>(QStringLiteral("copies"));
+            EXPECT_TRUE(copies->isVisible());
+            // Several copies, which the collating is about.
+            copies->setValue(3);
+            for (const char *nom : {"gbPrintRange", "printRange", "pagesRadioButton", "pagesLineEdit", "pageSetCombo",
+                                    "properties", "collate", "reverse"}) {
                 const QWidget *w = dialogue.findChild<QWidget *>(QString::fromLatin1(nom));
                 EXPECT_TRUE(!w || !w->isVisible()) << nom;
             }
@@ -84,6 +88,9 @@ TEST(DialogueImpressionCups, NiPagesNiTexteAnglais)
                                              u"Reliure côté long", u"Reliure côté court", u"OK", u"Annuler"})
                 EXPECT_TRUE(textes.contains(QString::fromUtf16(francais)))
                     << QString::fromUtf16(francais).toStdString();
+            for (const char16_t *sansEffet : {u"Assembler", u"Ordre inverse"})
+                EXPECT_FALSE(textes.contains(QString::fromUtf16(sansEffet)))
+                    << QString::fromUtf16(sansEffet).toStdString();
             // Qt's own English, which its French catalogue may lack.
             for (const char *anglais : {"Print", "Printer", "Copies:", "Collate", "Reverse", "Double Sided Printing",
                                         "Off", "Long side binding", "Short side binding", "Print range", "Print all",

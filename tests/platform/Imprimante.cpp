@@ -170,3 +170,57 @@ TEST(MettreEnPageA4, ImprimanteSansA4Refusee)
                                  "Choisissez une autre imprimante dans la configuration de l'imprimante."));
     }
 }
+
+// The lines of a print job as they come out on paper: each as thick as its pen, in 0.1 mm, at
+// the printer's resolution as on the preview; a line drawn by the printer's thinnest dot is
+// hardly seen on paper.
+TEST(MettreEnPageA4, TraitsAussiEpaisQueLeurStylo)
+{
+    TImprimantesPdf pdf;
+    TImprimante imprimante;
+    imprimante.ChoisirImprimanteParDefaut();
+    TCanevas &canevas = imprimante.Commencer();
+    canevas.SetModeMapping(MM_LOMETRIC);
+    // Across and down, then a frame, from the paper's corner: each measured at its middle.
+    struct TTrait {
+        int Largeur;
+        QPoint Milieu; // in 0.1 mm
+        bool Horizontal;
+    };
+    std::vector<TTrait> traits;
+    const int largeurs[] = {1, 5, 20};
+    for (int i = 0; i < int(std::size(largeurs)); ++i) {
+        canevas.SetLargeurStylo(largeurs[i]);
+        const int y = 100 + 100 * i;
+        canevas.Ligne(100, -y, 400, -y);
+        traits.push_back({largeurs[i], QPoint(250, y), true});
+        const int x = 500 + 100 * i;
+        canevas.Ligne(x, -100, x, -400);
+        traits.push_back({largeurs[i], QPoint(x, 250), false});
+    }
+    canevas.SetLargeurStylo(5);
+    canevas.Rectangle({100, -500, 400, -700});
+    traits.push_back({5, QPoint(250, 500), true});
+    traits.push_back({5, QPoint(100, 600), false});
+    imprimante.Terminer();
+    ASSERT_EQ(pdf.Imprimes().size(), 1u);
+
+    constexpr int Dpi = 1200;
+    const double pixels = Dpi / 254.0;
+    const QImage page = TImpressionPdf::ImagePage(pdf.Imprimes()[0].Fichier, 1, Dpi, QSizeF(800, 800));
+    ASSERT_FALSE(page.isNull());
+    const auto noir = [&](QPoint p) { return page.rect().contains(p) && qGray(page.pixel(p)) < 128; };
+    for (const TTrait &t : traits) {
+        SCOPED_TRACE(
+            QStringLiteral("stylo %1 en %2, %3").arg(t.Largeur).arg(t.Milieu.x()).arg(t.Milieu.y()).toStdString());
+        const QPoint milieu = (QPointF(t.Milieu) * pixels).toPoint();
+        const QPoint travers = t.Horizontal ? QPoint(0, 1) : QPoint(1, 0);
+        ASSERT_TRUE(noir(milieu));
+        int epaisseur = 1;
+        for (QPoint p = milieu + travers; noir(p); p += travers)
+            ++epaisseur;
+        for (QPoint p = milieu - travers; noir(p); p -= travers)
+            ++epaisseur;
+        EXPECT_NEAR(epaisseur / pixels, t.Largeur, 0.3);
+    }
+}

@@ -17,9 +17,10 @@ namespace {
 
 // Qt's print dialog gives back, each time it shows, the print system's own page ranges and its
 // odd or even pages, which setOption does not withdraw: every copy holds every page, so they go
-// once it is shown, with the choice of all pages that is then the only one. It only chooses the
-// printer and the copies, the window's print command prints: its confirming button says OK, not
-// Qt's "Imprimer".
+// once it is shown, with the choice of all pages that is then the only one. So do the collating
+// and the reverse order, which its print engine never hands to the print system: every copy is a
+// job of its own, printed first page first. It only chooses the printer and the copies, the
+// window's print command prints: its confirming button says OK, not Qt's "Imprimer".
 class TDialogueImpression : public QPrintDialog {
 public:
     using QPrintDialog::QPrintDialog;
@@ -29,8 +30,9 @@ public:
         QPrintDialog::setVisible(visible);
         if (!visible)
             return;
-        if (auto *pages = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
-            pages->hide();
+        for (const char *nom : {"gbPrintRange", "collate", "reverse"})
+            if (auto *option = findChild<QWidget *>(QString::fromLatin1(nom)))
+                option->hide();
         if (auto *boutons = findChild<QDialogButtonBox *>())
             if (QPushButton *ok = boutons->button(QDialogButtonBox::Ok))
                 ok->setText(QStringLiteral("OK"));
@@ -274,6 +276,7 @@ TCanevas &TImprimante::Commencer()
     // A printer that prints the whole sheet, a PDF file, gets every page as laid out.
     const bool bord = !FImprimante.pageLayout().minimumMargins().isNull();
     FCanevas = std::make_unique<TCanevasCadre>(FImprimante.logicalDpiX(), FImprimante.logicalDpiY(),
+                                               FImprimante.pageLayout().fullRectPixels(FImprimante.resolution()),
                                                bord ? ZoneImprimable(FImprimante) : QRectF());
     return *FCanevas;
 }
