@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -37,7 +38,8 @@ inline void FrapperAuFocus(Qt::Key touche, Qt::KeyboardModifiers modificateurs =
 {
     QWidget *focus = QApplication::focusWidget();
     if (!focus) {
-        ADD_FAILURE() << "no control has the focus to take the key " << touche;
+        ADD_FAILURE() << "no control has the focus to take "
+                      << QKeySequence(modificateurs | touche).toString().toStdString();
         return;
     }
     QTest::keyClick(focus, touche, modificateurs);
