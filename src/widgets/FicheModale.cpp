@@ -52,7 +52,7 @@ void TFicheModale::TenirDansEcran()
     else
         resize(taille);
     const QRect dedans = RectangleDansEcran(*this, QRect(geometry().topLeft(), taille));
-    move(dedans.left() - cadre.left(), zone.top());
+    PlacerCadre(this, QPoint(dedans.left() - cadre.left(), zone.top()));
 }
 
 void TFicheModale::FaireDefiler()
@@ -108,7 +108,7 @@ void TFicheModale::CentrerSurEcran()
         return;
     // Higher than the screen's free area, the dialog keeps to the top of it.
     const QPoint coin = zone.center() - rect().center();
-    move(qMax(zone.left(), coin.x()), qMax(zone.top(), coin.y()));
+    PlacerCadre(this, QPoint(qMax(zone.left(), coin.x()), qMax(zone.top(), coin.y())));
 }
 
 void TFicheModale::OrdreTabulation(std::initializer_list<QWidget *> controles)

@@ -39,11 +39,9 @@ TPlacementFenetre Placement(const QRect &r, Qt::WindowStates etats)
 
 } // namespace
 
-QMargins CadreFenetre(const QWidget &fenetre, bool *estime)
+QMargins CadreFenetre(const QWidget &fenetre)
 {
     QMargins cadre = Cadre(fenetre);
-    if (estime)
-        *estime = cadre.isNull();
     if (cadre.isNull() && fenetre.parentWidget())
         cadre = Cadre(*fenetre.parentWidget()->window());
     if (cadre.isNull()) {
@@ -95,21 +93,25 @@ void RestaurerPositionFenetre(QWidget *fenetre, const QString &section)
                                                       : Qt::WindowNoState);
 }
 
+void PlacerCadre(QWidget *fenetre, const QPoint &coin)
+{
+    // Not move(): Qt places by it the frame of a window it has seen framed, but the client area of
+    // one it has not, so the same point would open a dialog a title bar lower from its second
+    // showing on.
+    const QMargins cadre = CadreFenetre(*fenetre);
+    fenetre->setGeometry(QRect(coin + QPoint(cadre.left(), cadre.top()), fenetre->size()));
+}
+
 void TaillerSurEcran(QWidget *fenetre, int largeur)
 {
     const QRect zone = ZoneEcran(*fenetre, QRect());
     if (zone.isEmpty())
         return;
-    bool estime = false;
-    const QMargins cadre = CadreFenetre(*fenetre, &estime);
+    const QMargins cadre = CadreFenetre(*fenetre);
     const QSize place = zone.size().shrunkBy(cadre);
     const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
     fenetre->resize(QSize(largeur + barre, place.height()).boundedTo(place).expandedTo(fenetre->minimumSizeHint()));
     const QSize exterieur = fenetre->size().grownBy(cadre);
-    QPoint coin(zone.left() + qMax(0, (zone.width() - exterieur.width()) / 2),
-                zone.top() + qMax(0, (zone.height() - exterieur.height()) / 2));
-    // A window that has not been on screen yet is placed by its client area, below its title bar.
-    if (estime)
-        coin += QPoint(cadre.left(), cadre.top());
-    fenetre->move(coin);
+    PlacerCadre(fenetre, QPoint(zone.left() + qMax(0, (zone.width() - exterieur.width()) / 2),
+                                zone.top() + qMax(0, (zone.height() - exterieur.height()) / 2)));
 }

@@ -16,13 +16,18 @@ void SauverPositionFenetre(const QWidget *fenetre, const QString &section);
 void RestaurerPositionFenetre(QWidget *fenetre, const QString &section);
 
 // The frame that the desktop puts around the window: its own once the window has been on screen;
-// before, its owner's, or else the style's title bar and border. `estime` tells which.
-QMargins CadreFenetre(const QWidget &fenetre, bool *estime = nullptr);
+// before, its owner's, or else the style's title bar and border.
+QMargins CadreFenetre(const QWidget &fenetre);
 // The free area of the screen that the window is on, or that holds the middle of `rectangle`.
 QRect ZoneEcran(const QWidget &fenetre, const QRect &rectangle = {});
 // The client rectangle `rectangle` of the window moved into the screen's free area, its frame
 // included, and made smaller only where it does not fit there.
 QRect RectangleDansEcran(const QWidget &fenetre, const QRect &rectangle);
+
+// Puts the window's frame, its title bar included, at `coin`. Placed by its client area, with the
+// frame that CadreFenetre gives: a window that has not been on screen yet lands where it lands
+// once the desktop has framed it, so that a dialog opens at one place at each of its showings.
+void PlacerCadre(QWidget *fenetre, const QPoint &coin);
 
 // Sizes a window that shows pages for its screen and centres it there: wide enough for `largeur`
 // pixels of pages beside a vertical scroll bar, as high as the screen allows, and never larger than

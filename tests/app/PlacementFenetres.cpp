@@ -11,6 +11,7 @@
 #include "forms/competitions/Form_Compet.h"
 #include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
+#include "support/Frappe.h"
 #include "support/QuandVisible.h"
 #include "widgets/FicheModale.h"
 
@@ -184,7 +185,7 @@ TEST(PlacementFenetres, AuFacteurDEchelle2UnDialogueTropHautMontreSesBoutons)
         // Tab goes down to the bracket button, last before Ok, which comes into sight above the buttons.
         auto *tableau = fiche.findChild<QPushButton *>(u"BoutonTableau"_s);
         for (int i = 0; i < 40 && QApplication::focusWidget() != tableau; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            FrapperAuFocus(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), tableau);
         const QRect place(tableau->mapTo(&fiche, QPoint(0, 0)), tableau->size());
         EXPECT_GE(place.top(), 0);

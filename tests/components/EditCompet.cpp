@@ -144,11 +144,12 @@ TEST(ParentSaisieQt, LEditeurSuitLeDessin)
     while (t.EditSaisie()->Serie != 3)
         t.LigneSuivante(*parent);
     const int defilement = vue.verticalScrollBar()->value();
-    EXPECT_GT(defilement, 0);
-    EXPECT_TRUE(vue.viewport()->rect().contains(edit->geometry()));
     const QRect avant = edit->geometry();
-    // Heat 3 starts 830 below the top, its rows are 70 high: line 1's place cell at 970.
+    // Heat 3 starts 830 below the top, its rows are 70 high: line 1's place cell at 970, brought to
+    // the view's end as the least scroll that shows it whole.
     EXPECT_EQ(avant.top(), 485 - defilement);
+    EXPECT_EQ(defilement, 485 + 35 - 300);
+    EXPECT_TRUE(vue.viewport()->rect().contains(avant));
 
     // Scrolled by the user, the editor moves with the drawing.
     vue.verticalScrollBar()->setValue(defilement - 10);

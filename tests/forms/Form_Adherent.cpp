@@ -524,22 +524,19 @@ TEST_F(FicheAdherent, UnMontantAtteintParCtrlTabEstRemplaceParLaFrappe)
 {
     Ouvrir(Durand, false, [](TFicheAdherent &f) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        const auto touche = [](Qt::Key cle, Qt::KeyboardModifiers modificateurs) {
-            QTest::keyClick(QApplication::focusWidget(), cle, modificateurs);
-        };
-        touche(Qt::Key_Tab, Qt::ControlModifier);
-        touche(Qt::Key_Tab, Qt::ControlModifier);
+        FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
+        FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
         auto *caution = Controle<QLineEdit>(f, u"EditCautionCombinaison"_s);
         ASSERT_EQ(QApplication::focusWidget(), caution);
         EXPECT_EQ(caution->text(), u"0.00"_s);
         Frapper(caution, u"150"_s);
         EXPECT_EQ(caution->text(), u"150"_s);
         // Back to the licence's page, and its amount.
-        touche(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        FrapperAuFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         auto *licence = Controle<QLineEdit>(f, u"EditMontantLicence"_s);
         licence->setFocus(Qt::MouseFocusReason);
-        touche(Qt::Key_Tab, Qt::ControlModifier);
-        touche(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
+        FrapperAuFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), licence);
         Frapper(licence, u"40"_s);
         EXPECT_EQ(licence->text(), u"40"_s);

@@ -346,7 +346,7 @@ TEST_F(FicheCompet, AuClavierLeTypeDeTableauEstCeluiDeLaCategorie)
     const auto tabulerJusquAuType = [&] {
         combo->setFocus(Qt::MouseFocusReason);
         for (int i = 0; i < 40 && !qobject_cast<QRadioButton *>(QApplication::focusWidget()); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            FrapperAuFocus(Qt::Key_Tab);
         return QApplication::focusWidget();
     };
     ASSERT_EQ(tabulerJusquAuType(), Controle<QRadioButton>("Radio_0_10"));
@@ -356,7 +356,7 @@ TEST_F(FicheCompet, AuClavierLeTypeDeTableauEstCeluiDeLaCategorie)
     // The wheel over the list shows another category; the focus stays where it was.
     Categorie(0);
     ASSERT_EQ(Cochee(), QStringLiteral("0 à 10"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    FrapperAuFocus(Qt::Key_Down);
     EXPECT_EQ(Cochee(), QStringLiteral("9 à 12"));
     EXPECT_EQ(Travail().TypeTableau(), 2);
     EXPECT_EQ(QApplication::focusWidget(), Controle<QRadioButton>("Radio_9_12"));

@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +120,24 @@ TEST(CriteresRequete, AnnulerGardeLesCriteresPrecedents)
     EXPECT_EQ(fiche.Criteres().Description, u"Les adhérents qui ont une licence 'Loisir'"_s);
     // The dialog shows the choice last made in it.
     EXPECT_TRUE(Controle<QRadioButton>(fiche, u"RadioButtonCategorie"_s)->isChecked());
+}
+
+// Opened again over the main window, the dialog opens where it opened the first time, in the middle
+// of the screen.
+TEST(CriteresRequete, ChaqueOuvertureAuMemeEndroit)
+{
+    QWidget principale;
+    principale.setGeometry(40, 60, 700, 500);
+    principale.show();
+    TFicheCriteresRequete fiche(&principale);
+    std::vector<QRect> cadres;
+    for (int fois = 0; fois < 2; ++fois)
+        Choisir(fiche, [&cadres](TFicheCriteresRequete &f) { cadres.push_back(f.frameGeometry()); });
+    ASSERT_EQ(cadres.size(), 2u);
+    EXPECT_EQ(cadres[1], cadres[0]);
+    const QRect zone = fiche.screen()->availableGeometry();
+    EXPECT_LE(std::abs(cadres[0].center().x() - zone.center().x()), 2);
+    EXPECT_LE(std::abs(cadres[0].center().y() - zone.center().y()), 2);
 }
 
 } // namespace

@@ -82,10 +82,13 @@ TEST(FichePrintProgress, LaFenetreGranditASonTexte)
                                          "L'imprimante est arrêtée : les lettres attendent qu'elle soit remise en "
                                          "route.");
     TFichePrintProgress f;
+    const int premiere = f.height();
     for (int usage = 1; usage <= 2; ++usage) {
         SCOPED_TRACE(usage);
         f.show();
+        // Each use starts at the window's first height, whatever the last status grew it to.
         const int hauteur = f.height();
+        EXPECT_EQ(hauteur, premiere);
         f.AfficherEtat(QStringLiteral("Impression (1/3)..."));
         EXPECT_EQ(f.height(), hauteur);
         f.AfficherEtat(texte);

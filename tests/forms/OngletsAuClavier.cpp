@@ -13,6 +13,7 @@
 #include "forms/season/Form_Preferences.h"
 #include "forms/season/Form_Principale.h"
 #include "forms/season/Form_Specialite.h"
+#include "support/Frappe.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -118,7 +119,7 @@ TEST(OngletsAuClavier, ChaqueAffichageOuvreLesPagesSurLeurPremierChamp)
             SCOPED_TRACE(std::string(c.Fenetre) + ", " + fois);
             c.Utiliser(fenetres, [&c](QWidget &fenetre) {
                 for (int i = 0; i < c.Page; ++i)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                    FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
                 auto *premier = fenetre.findChild<QWidget *>(c.Premier);
                 ASSERT_NE(premier, nullptr);
                 QWidget *focus = QApplication::focusWidget();
@@ -128,7 +129,7 @@ TEST(OngletsAuClavier, ChaqueAffichageOuvreLesPagesSurLeurPremierChamp)
                 }
                 // The officer goes on down the page; the window closes with the focus there.
                 QTest::keyClick(premier, Qt::Key_Tab);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                FrapperAuFocus(Qt::Key_Tab);
             });
         }
     }

@@ -58,24 +58,28 @@ TEST(Mnemoniques, LaLettrePartageePresseLePremierControleDansLOrdreDeTabulation)
     const struct {
         const char *Nom;
         F::TControle Ordre[3]; // the tab order of the three controls of the letter
+        bool AdresseActive;
         int Ajouts; // after two presses
         F::TControle Focus;
     } cas[] = {
-        {"le libellé d'abord", {F::CAdresse, F::CAjouter, F::CAnnuler}, 0, F::CAdresse},
-        {"Ajouter d'abord", {F::CAjouter, F::CAdresse, F::CAnnuler}, 2, F::CAjouter},
+        {"le libellé d'abord", {F::CAdresse, F::CAjouter, F::CAnnuler}, true, 0, F::CAdresse},
+        {"Ajouter d'abord", {F::CAjouter, F::CAdresse, F::CAnnuler}, true, 2, F::CAjouter},
         // Annuler is never the letter's, whatever its place.
-        {"Annuler d'abord", {F::CAnnuler, F::CAjouter, F::CAdresse}, 2, F::CAjouter},
+        {"Annuler d'abord", {F::CAnnuler, F::CAjouter, F::CAdresse}, true, 2, F::CAjouter},
+        // A label leads nowhere while its field is disabled.
+        {"le libellé d'un champ inactif d'abord", {F::CAdresse, F::CAjouter, F::CAnnuler}, false, 2, F::CAjouter},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Nom);
         TFicheEssai f;
         QWidget::setTabOrder(f.Le(c.Ordre[0]), f.Le(c.Ordre[1]));
         QWidget::setTabOrder(f.Le(c.Ordre[1]), f.Le(c.Ordre[2]));
+        f.Adresse->setEnabled(c.AdresseActive);
         f.Autre->setFocus();
         f.Fiche.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Fiche));
         for (int fois = 0; fois < 2; ++fois)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            FrapperAuFocus(Qt::Key_A, Qt::AltModifier);
         EXPECT_TRUE(f.Fiche.isVisible());
         EXPECT_EQ(f.Ajouts, c.Ajouts);
         EXPECT_EQ(QApplication::focusWidget(), f.Le(c.Focus));

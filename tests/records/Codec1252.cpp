@@ -83,6 +83,8 @@ TEST(Codec1252, TexteRenduRepresentable)
         // Anything else is one "?", a character outside the basic plane too, with its marks.
         {QStringLiteral("Ωμέγα 招待 😀 ❤\uFE0F"), QStringLiteral("????? ?? ? ?")},
         {QStringLiteral("\u0301a"), QStringLiteral("?a")},
+        // Marks of every kind go with what they follow: the spacing vowel signs of a Hindi word, a keycap.
+        {QStringLiteral("\u0939\u093F\u0902\u0926\u0940 1\u20E3"), QStringLiteral("?? 1")},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Texte.toStdString());

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -14,6 +15,10 @@
 // The keys of characters beyond ASCII carry only their text.
 inline void Frapper(QWidget *champ, const QString &texte)
 {
+    if (!champ) {
+        ADD_FAILURE() << "no control to type " << texte.toStdString() << " into";
+        return;
+    }
     for (QChar c : texte) {
         if (c.unicode() < 0x80) {
             QTest::keyClick(champ, char(c.unicode()));
@@ -24,6 +29,20 @@ inline void Frapper(QWidget *champ, const QString &texte)
         QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(champ, &relache);
     }
+}
+
+// A key pressed on the control that has the focus, as the user presses it. With no control
+// focused (a dialog closed too early), the test fails here and goes on: Qt's own helper would
+// abort the whole test program.
+inline void FrapperAuFocus(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus) {
+        ADD_FAILURE() << "no control has the focus to take "
+                      << QKeySequence(modificateurs | touche).toString().toStdString();
+        return;
+    }
+    QTest::keyClick(focus, touche, modificateurs);
 }
 
 // Puts `texte` on the clipboard and pastes it with the field's own context menu, opened as a
