@@ -15,6 +15,8 @@ PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   # libcups: the printer's checks, and the mail merge following and cancelling its jobs.
   libcups2-dev
+  # xxHash: the hash of a season's content that tells whether another program wrote its file.
+  libxxhash-dev
   fonts-wine fonts-dejavu-core
   qt6-translations-l10n hicolor-icon-theme desktop-file-utils xdg-utils shared-mime-info
   libfile-mimeinfo-perl

@@ -58,6 +58,8 @@ constexpr int HauteurDock = 28;
 constexpr int LargeurPanneau = 169;
 constexpr int HauteurStatus = 19;
 
+constexpr int IntervalleVerrouMs = 3000;
+
 // The files of a drop, when they are all files of this machine.
 QStringList FichiersDeposes(const QMimeData *donnees)
 {
@@ -155,6 +157,12 @@ void TMain::CreerControles()
     TimerSplash->setObjectName(QStringLiteral("TimerSplash"));
     TimerSplash->setInterval(5000);
     connect(TimerSplash, &QTimer::timeout, this, &TMain::TimerSplashTimer);
+
+    // A season opened while another Korvanel held it: its lock is tried every few seconds until it is this window's.
+    TimerVerrou = new QTimer(this);
+    TimerVerrou->setObjectName(QStringLiteral("TimerVerrou"));
+    TimerVerrou->setInterval(IntervalleVerrouMs);
+    connect(TimerVerrou, &QTimer::timeout, this, &TMain::ReprendreVerrou);
 
     RecentFileList = new TRecentFileList(this);
     RecentFileList->setObjectName(QStringLiteral("RecentFileList"));
@@ -523,6 +531,9 @@ void TMain::changeEvent(QEvent *evenement)
         else if (avant && !apres)
             Restaurer();
     }
+    // Back to this window, the user may have ended the other Korvanel.
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        ReprendreVerrou();
     QMainWindow::changeEvent(evenement);
 }
 
@@ -582,6 +593,7 @@ int TMain::DemanderSauvegarde()
 void TMain::NouvelExercice()
 {
     FVerrou.reset();
+    ReprendreVerrou();
     FExercice->Vider();
     RafraichirPages();
     AfficherPagePrincipale();
@@ -652,6 +664,10 @@ void TMain::ReprendreVerrou()
 {
     if (FVerrou && !FVerrou->Tenu())
         FVerrou->Prendre();
+    if (FVerrou && !FVerrou->Tenu())
+        TimerVerrou->start();
+    else
+        TimerVerrou->stop();
 }
 
 void TMain::OuvrirExercice(const QString &nom)
@@ -669,8 +685,10 @@ void TMain::OuvrirExercice(const QString &nom)
         return;
     FNomFichier = fichier;
     FVerrou = std::move(verrou);
+    ReprendreVerrou();
     if (!FExercice->Charger(FNomFichier)) {
         FVerrou.reset();
+        ReprendreVerrou();
         RecentFileList->RemoveFile(FNomFichier);
         FNomFichier.clear();
         RafraichirPages();
@@ -714,7 +732,7 @@ bool TMain::MenuSauverExercice1Click()
     ReprendreVerrou();
     if (!FExercice->IsModified())
         return true;
-    return FExercice->Enregistrer(FNomFichier);
+    return FExercice->Enregistrer(FNomFichier, FVerrou.get());
 }
 
 bool TMain::MenuSauverExerciceSousClick()
@@ -732,7 +750,8 @@ bool TMain::MenuSauverExerciceSousClick()
     FVerrou = std::move(verrou);
     FNomFichier = fichier;
     MettreAJourTitre();
-    const bool ecrit = FExercice->Enregistrer(FNomFichier);
+    const bool ecrit = FExercice->Enregistrer(FNomFichier, FVerrou.get());
+    ReprendreVerrou();
     RecentFileList->AddFile(FNomFichier);
     return ecrit;
 }

@@ -118,7 +118,7 @@ private:
     // answers `question` with No.
     bool VerrouDe(const QString &nom, const QString &question, std::unique_ptr<TVerrouSaison> &verrou);
     // The lock of the open season taken, when the user opened it while another Korvanel held it
-    // and that one has freed it since: at each command and each save.
+    // and that one has freed it since: every few seconds, at each activation, command and save.
     void ReprendreVerrou();
 
     // The client area below the menu bar, where the pages are placed.
@@ -131,6 +131,7 @@ private:
     TAStatusBar *StatusBar = nullptr;
     QMenu *FichiersRecents = nullptr;
     QTimer *TimerSplash = nullptr;
+    QTimer *TimerVerrou = nullptr;
     TRecentFileList *RecentFileList = nullptr;
     TShellLink ShellLink;
     TDialoguesFichier FDialogues;

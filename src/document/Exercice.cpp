@@ -2,6 +2,7 @@
 
 #include "common/Utilitaires.h"
 #include "platform/DemandeMotDePasse.h"
+#include "platform/VerrouSaison.h"
 #include "records/Codec1252.h"
 
 #include <QFile>
@@ -9,10 +10,12 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
 
 namespace {
 
@@ -26,86 +29,73 @@ constexpr int ConstanteCodageMotDePasse = 0x4B;
 // The pieces in which a save reaches the file: few system calls, and still little memory.
 constexpr int TailleMorceauFichier = 64 * 1024;
 
-// The hash of the content that tells whether another program wrote the file: what changes it is
-// no adversary, so 64 bits are enough. It is taken as the bytes of a load or a save pass, in
-// pieces of any size, four lanes of 16 bytes at a time, each one 128-bit multiplication, so that it
-// costs little beside them.
+// The hash of the content that tells whether another program wrote the file, taken piece by
+// piece from the bytes as a load reads them or a save writes them.
 class THachageContenu {
 public:
-    void Ajouter(const char *octets, qint64 n)
-    {
-        FTotal += quint64(n);
-        if (FNbReste > 0) {
-            const qint64 complement = std::min<qint64>(n, TailleBloc - FNbReste);
-            std::memcpy(FReste.data() + FNbReste, octets, std::size_t(complement));
-            FNbReste += int(complement);
-            octets += complement;
-            n -= complement;
-            if (FNbReste < TailleBloc)
-                return;
-            Bloc(FReste.data());
-            FNbReste = 0;
-        }
-        for (; n >= TailleBloc; octets += TailleBloc, n -= TailleBloc)
-            Bloc(octets);
-        std::memcpy(FReste.data(), octets, std::size_t(n));
-        FNbReste = int(n);
-    }
+    using TValeur = std::array<quint64, 2>;
 
-    quint64 Valeur() const
+    THachageContenu() : FEtat(XXH3_createState())
     {
-        quint64 h = FTotal * P3;
-        for (const quint64 voie : FVoies)
-            h = (h ^ Melange(voie, P2)) * P1 + P3;
-        for (int i = 0; i < FNbReste; ++i)
-            h = std::rotl(h ^ (quint64(static_cast<unsigned char>(FReste[std::size_t(i)])) * P2), 23) * P1;
-        h ^= h >> 33;
-        h *= P2;
-        h ^= h >> 29;
-        h *= P3;
-        return h ^ (h >> 32);
+        if (!FEtat || XXH3_128bits_reset(FEtat.get()) != XXH_OK)
+            throw std::bad_alloc();
+    }
+    void Ajouter(const char *octets, qint64 n) { XXH3_128bits_update(FEtat.get(), octets, std::size_t(n)); }
+    TValeur Valeur() const
+    {
+        const XXH128_hash_t h = XXH3_128bits_digest(FEtat.get());
+        return {h.low64, h.high64};
     }
 
 private:
-    static constexpr int TailleBloc = 64;
-    static constexpr quint64 P1 = 0x9E3779B185EBCA87ULL;
-    static constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
-    static constexpr quint64 P3 = 0x165667B19E3779F9ULL;
-
-    // The two halves of the product folded together.
-    static quint64 Melange(quint64 a, quint64 b)
-    {
-        const unsigned __int128 produit = static_cast<unsigned __int128>(a) * b;
-        return quint64(produit) ^ quint64(produit >> 64);
-    }
-
-    void Bloc(const char *octets)
-    {
-        for (std::size_t i = 0; i < FVoies.size(); ++i) {
-            std::array<quint64, 2> mots;
-            std::memcpy(mots.data(), octets + 16 * i, 16);
-            FVoies[i] = Melange(mots[0] ^ P1, mots[1] ^ FVoies[i]);
-        }
-    }
-
-    std::array<quint64, TailleBloc / 16> FVoies{P1, P2, P3, P1 + P2};
-    std::array<char, TailleBloc> FReste{};
-    int FNbReste = 0;
-    quint64 FTotal = 0;
+    struct TLiberation {
+        void operator()(XXH3_state_t *etat) const { XXH3_freeState(etat); }
+    };
+    std::unique_ptr<XXH3_state_t, TLiberation> FEtat;
 };
 
-quint64 HachageContenu(const QByteArray &contenu)
+// The whole content of `fichier` from where it stands, hashed as it is read.
+QByteArray LireHache(QFile &fichier, THachageContenu &hachage)
+{
+    QByteArray donnees(qsizetype(std::max<qint64>(fichier.size() - fichier.pos(), 0)), Qt::Uninitialized);
+    qsizetype lus = 0;
+    for (;;) {
+        // A file that grew since its size was taken is read to its end all the same.
+        if (lus == donnees.size())
+            donnees.resize(lus + TailleMorceauFichier);
+        const qint64 n =
+            fichier.read(donnees.data() + lus, std::min<qsizetype>(donnees.size() - lus, TailleMorceauFichier));
+        if (n < 0)
+            throw EReadError("lecture impossible");
+        if (n == 0)
+            break;
+        hachage.Ajouter(donnees.constData() + lus, n);
+        lus += qsizetype(n);
+    }
+    donnees.resize(lus);
+    return donnees;
+}
+
+// The hash of what `fichier` holds, read in pieces; nothing when it cannot be read.
+std::optional<THachageContenu::TValeur> HachageDuFichier(QFile &fichier)
 {
     THachageContenu hachage;
-    hachage.Ajouter(contenu.constData(), contenu.size());
-    return hachage.Valeur();
+    std::array<char, TailleMorceauFichier> morceau;
+    for (;;) {
+        const qint64 n = fichier.read(morceau.data(), qint64(morceau.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return hachage.Valeur();
+        hachage.Ajouter(morceau.data(), n);
+    }
 }
 
 // The file that a save writes, seen through the hash of what goes to it.
 class TEcritureHachee : public QIODevice {
 public:
     explicit TEcritureHachee(QIODevice &cible) : FCible(cible) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    quint64 Hachage() const { return FHachage.Valeur(); }
+    THachageContenu::TValeur Hachage() const { return FHachage.Valeur(); }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -122,9 +112,26 @@ private:
     THachageContenu FHachage;
 };
 
-qint64 ModificationNs(const struct stat &etat)
+// A descriptor of its own on a file, closed with it.
+class TDescripteur {
+public:
+    explicit TDescripteur(int descripteur) : FDescripteur(descripteur) {}
+    ~TDescripteur()
+    {
+        if (FDescripteur >= 0)
+            ::close(FDescripteur);
+    }
+    TDescripteur(const TDescripteur &) = delete;
+    TDescripteur &operator=(const TDescripteur &) = delete;
+    int Valeur() const { return FDescripteur; }
+
+private:
+    int FDescripteur;
+};
+
+qint64 EnNs(const timespec &t)
 {
-    return qint64(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 // Refuses, from its first bytes, a file that is no season: it must begin with the version
@@ -183,12 +190,11 @@ bool TExercice::Charger(const QString &fileName)
         if (!fichier.open(QIODevice::ReadOnly))
             throw EReadError("ouverture impossible");
         VerifierDebutDeSaison(fichier);
-        const QByteArray donnees = fichier.readAll();
-        if (fichier.error() != QFileDevice::NoError)
-            throw EReadError("lecture impossible");
+        THachageContenu hachage;
+        const QByteArray donnees = LireHache(fichier, hachage);
         TReader reader(donnees);
         Lire(reader);
-        FEmpreinte = Empreinte(fileName, fichier.handle(), donnees.size(), HachageContenu(donnees));
+        FEmpreinte = Empreinte(fileName, fichier.handle(), donnees.size(), hachage.Valeur());
         return true;
     } catch (const std::exception &) {
         AfficherMessage(QStringLiteral("Impossible de lire l'exercice !"), QStringLiteral("Erreur"), Mb::Erreur);
@@ -197,12 +203,13 @@ bool TExercice::Charger(const QString &fileName)
     }
 }
 
-TExercice::TEmpreinteFichier TExercice::Empreinte(const QString &nom, int descripteur, qint64 taille, quint64 hachage)
+TExercice::TEmpreinteFichier TExercice::Empreinte(const QString &nom, int descripteur, qint64 taille,
+                                                  const std::array<quint64, 2> &hachage)
 {
     struct stat etat {};
     if (::fstat(descripteur, &etat) != 0)
         return {};
-    return {nom, taille, quint64(etat.st_dev), quint64(etat.st_ino), ModificationNs(etat), hachage};
+    return {nom, taille, quint64(etat.st_dev), quint64(etat.st_ino), EnNs(etat.st_mtim), EnNs(etat.st_ctim), hachage};
 }
 
 bool TExercice::FichierChange(const QString &fileName) const
@@ -215,19 +222,20 @@ bool TExercice::FichierChange(const QString &fileName) const
         return false;
     if (etat.st_size != FEmpreinte.Taille)
         return true;
+    // The change time is the system's own: every write moves it, and no program can put it back, as one can
+    // the modification time.
     if (quint64(etat.st_dev) == FEmpreinte.Peripherique && quint64(etat.st_ino) == FEmpreinte.Noeud &&
-        ModificationNs(etat) == FEmpreinte.ModificationNs)
+        EnNs(etat.st_mtim) == FEmpreinte.ModificationNs && EnNs(etat.st_ctim) == FEmpreinte.ChangementNs)
         return false;
     // Of the same size, but touched, copied over itself, or written again: only then is it read, and
     // its content decides.
     QFile fichier(fileName);
     if (!fichier.open(QIODevice::ReadOnly))
         return true;
-    const QByteArray contenu = fichier.readAll();
-    return fichier.error() != QFileDevice::NoError || HachageContenu(contenu) != FEmpreinte.Hachage;
+    return HachageDuFichier(fichier) != FEmpreinte.Hachage;
 }
 
-bool TExercice::Enregistrer(const QString &fileName)
+bool TExercice::Enregistrer(const QString &fileName, TVerrouSaison *verrou)
 {
     // Another program (another Korvanel on the same season) wrote the file since this document
     // read or wrote it: replacing it would lose that work without a word.
@@ -256,10 +264,17 @@ bool TExercice::Enregistrer(const QString &fileName)
         // file in place.
         if (!fichier.flush() || fichier.error() != QFileDevice::NoError)
             throw EWriteError("écriture impossible");
-        // The file as written, before it takes the season's name, which keeps its identity and time.
-        empreinte = Empreinte(fileName, fichier.handle(), fichier.size(), flux.Hachage());
-        if (!fichier.commit())
+        // The file as written, still open once it has the season's name, whose taking changes its times.
+        const TDescripteur ecrit(::dup(fichier.handle()));
+        const qint64 taille = fichier.size();
+        if (verrou)
+            verrou->Relayer(ecrit.Valeur());
+        const bool remplace = fichier.commit();
+        if (verrou)
+            verrou->Relaye(remplace);
+        if (!remplace)
             throw EWriteError("enregistrement impossible");
+        empreinte = Empreinte(fileName, ecrit.Valeur(), taille, flux.Hachage());
     } catch (const std::exception &e) {
         writer.Abandonner();
         fichier.cancelWriting();

@@ -12,6 +12,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <array>
+
+class TVerrouSaison;
 
 class TExercice : public TModifiedClass {
 public:
@@ -23,8 +26,8 @@ public:
 
     bool Charger(const QString &fileName);
     // Asks first when the file changed on disk since this document read or wrote it; No writes
-    // nothing and answers false.
-    bool Enregistrer(const QString &fileName);
+    // nothing and answers false. A `verrou` held goes to the file written.
+    bool Enregistrer(const QString &fileName, TVerrouSaison *verrou = nullptr);
     void Lire(TReader &reader);
     void Ecrire(TWriter &writer);
 
@@ -72,10 +75,12 @@ private:
         quint64 Peripherique = 0;
         quint64 Noeud = 0;
         qint64 ModificationNs = -1;
-        quint64 Hachage = 0;
+        qint64 ChangementNs = -1;
+        std::array<quint64, 2> Hachage{};
     };
     // Of the file open as `descripteur`, holding `taille` bytes that hash to `hachage`.
-    static TEmpreinteFichier Empreinte(const QString &nom, int descripteur, qint64 taille, quint64 hachage);
+    static TEmpreinteFichier Empreinte(const QString &nom, int descripteur, qint64 taille,
+                                       const std::array<quint64, 2> &hachage);
     // Whether `fileName` is the file this document last read or wrote, and another program
     // changed it since.
     bool FichierChange(const QString &fileName) const;

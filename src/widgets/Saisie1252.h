@@ -1,5 +1,5 @@
 #pragma once
-// Edit fields take only characters that the season file can hold.
+// Edit fields take only characters that the season file can hold, each letter composed with its accents.
 
 #include <QValidator>
 

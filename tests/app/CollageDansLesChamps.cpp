@@ -100,6 +100,16 @@ TEST(CollageDansLesChamps, UnTexteTropLongEstRefuseEntier)
         const int longueur = motsDePasse.count(champ->objectName()) ? 20 : LongueurMaxChamp;
         EXPECT_EQ(Colle(champ, QString(longueur + 1, u'a')), QString());
         EXPECT_EQ(Colle(champ, QString(longueur, u'a')).size(), longueur);
+        // Letters and their accents apart, as a PDF or another system's file name gives them, are the
+        // letters the file holds, each counted once.
+        EXPECT_EQ(Colle(champ, u"Ce\u0301line Lefe\u0300vre"_s), u"Céline Lefèvre"_s);
+        if (longueur < LongueurMaxChamp)
+            EXPECT_EQ(Colle(champ, u"e\u0301"_s.repeated(longueur)), QString(longueur, u'é'));
+        if (nom != numeroDeCompte) {
+            champ->clear();
+            Frapper(champ, u"Ce\u0301line"_s);
+            EXPECT_EQ(champ->text(), u"Céline"_s);
+        }
         champ->clear();
     }
     // Fields of each kind were found: the main window's pages, the dialogs, the passwords.

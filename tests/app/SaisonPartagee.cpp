@@ -6,11 +6,11 @@
 #include "common/Utilitaires.h"
 #include "components/Memo.h"
 #include "document/Exercice.h"
-#include "platform/VerrouSaison.h"
 #include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -345,78 +346,156 @@ TEST_F(SaisonPartagee, LeSecondKorvanelDemandeAvantDOuvrirEtDeRemplacer)
     a.Finir();
 }
 
-// A lock left by a Korvanel that was killed, or left empty by one that ended while it wrote it, is
-// taken over without a question, and is then this window's.
-TEST_F(SaisonPartagee, UnVerrouLaisseEstRepris)
+// The lock of a Korvanel that was killed goes with it: the season opens without a question, and is
+// then this window's.
+TEST_F(SaisonPartagee, LeVerrouDUnKorvanelTueEstRepris)
 {
     const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
-    const struct {
-        const char *Cas;
-        std::function<void()> Laisser;
-    } cas[] = {
-        {"killed",
-         [&] {
-             TAutreKorvanel tue(saison);
-             tue.Attendre(u"ouvert"_s);
-             tue.Tuer();
-         }},
-        {"left empty",
-         [&] {
-             QFile vide(TVerrouSaison::NomVerrou(saison));
-             ASSERT_TRUE(vide.open(QIODevice::WriteOnly | QIODevice::Truncate));
-         }},
-    };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.Cas);
-        c.Laisser();
-        ASSERT_TRUE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
-        Messages.Effacer();
-        auto m = Creer({saison});
-        EXPECT_TRUE(Messages.Messages().empty());
-        EXPECT_EQ(m->NomFichier(), saison);
-        EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
-        EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
+    {
+        TAutreKorvanel tue(saison);
+        tue.Attendre(u"ouvert"_s);
+        tue.Tuer();
     }
+    auto m = Creer({saison});
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(m->NomFichier(), saison);
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
+    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
 }
 
 // Opened anyway while another Korvanel had it, the season is this window's to lock as soon as the
-// other one ends: at the next command or save here, so that a third Korvanel asks again.
-TEST_F(SaisonPartagee, LaSaisonOuverteQuandMemePrendLeVerrouLibere)
+// other one ends, so that a third Korvanel asks again: within a few seconds, when the window is
+// activated, at the next command or save here.
+class SaisonOuverteQuandMeme : public SaisonPartagee,
+                               public ::testing::WithParamInterface<std::pair<const char *, void (*)(TMain &)>> {};
+
+TEST_P(SaisonOuverteQuandMeme, PrendLeVerrouLibere)
 {
     const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
-    for (const char *commande : {"MenuOuvrirExercice", "MenuSauverExercice1"}) {
-        SCOPED_TRACE(commande);
-        TAutreKorvanel premier(saison);
-        premier.Attendre(u"ouvert"_s);
-        auto second = Creer();
-        Messages.Effacer();
-        Messages.Repondre(Mb::IdYes);
-        second->OuvrirExercice(saison);
-        ASSERT_EQ(second->NomFichier(), saison);
-        second->findChild<TMemo *>(u"EditCommentaires"_s)->SetTexte(u"Ligne du second"_s);
-        premier.Finir();
+    TAutreKorvanel premier(saison);
+    premier.Attendre(u"ouvert"_s);
+    auto second = Creer();
+    Messages.Repondre(Mb::IdYes);
+    second->OuvrirExercice(saison);
+    ASSERT_EQ(second->NomFichier(), saison);
+    second->findChild<TMemo *>(u"EditCommentaires"_s)->SetTexte(u"Ligne du second"_s);
+    premier.Finir();
 
-        Declencher(*second, QString::fromLatin1(commande));
-        EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
-    }
+    GetParam().second(*second);
+    EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
 }
 
-// The lock belongs to the season's file, not to the name it was opened by: through a link, another
-// Korvanel is still told who has it open, whichever name each of them used.
+INSTANTIATE_TEST_SUITE_P(
+    Moments, SaisonOuverteQuandMeme,
+    ::testing::Values(
+        std::pair<const char *, void (*)(TMain &)>{"QuelquesSecondesPlusTard", [](TMain &) { QTest::qWait(4000); }},
+        std::pair<const char *, void (*)(TMain &)>{"Activee",
+                                                   [](TMain &m) {
+                                                       m.show();
+                                                       // As the desktop does when the user comes back to it.
+                                                       QApplication::setActiveWindow(&m);
+                                                       ASSERT_TRUE(m.isActiveWindow());
+                                                   }},
+        std::pair<const char *, void (*)(TMain &)>{
+            "MenuOuvrirExercice", [](TMain &m) { m.findChild<QAction *>(u"MenuOuvrirExercice"_s)->trigger(); }},
+        std::pair<const char *, void (*)(TMain &)>{
+            "MenuSauverExercice1", [](TMain &m) { m.findChild<QAction *>(u"MenuSauverExercice1"_s)->trigger(); }}),
+    [](const auto &info) { return std::string(info.param.first); });
+
+// The lock belongs to the season's file, not to the name it was opened by: through a symbolic link,
+// a hard link beside it or in another folder, another Korvanel is still told who has it open,
+// whichever name each of them used.
 TEST_F(SaisonPartagee, UnLienMeneAuVerrouDeLaSaison)
 {
     const QString saison = Saison(u"club.kvl"_s, u"Club"_s);
-    const QString lien = QDir(Dossier.path()).filePath(u"lien.kvl"_s);
+    const QDir dossier(Dossier.path());
+    ASSERT_TRUE(dossier.mkdir(u"ailleurs"_s));
+    const QString lien = dossier.filePath(u"lien.kvl"_s);
+    const QString dur = dossier.filePath(u"dur.kvl"_s);
+    const QString durAilleurs = dossier.filePath(u"ailleurs/club.kvl"_s);
     ASSERT_TRUE(QFile::link(saison, lien));
+    for (const QString &nom : {dur, durAilleurs})
+        ASSERT_EQ(::link(QFile::encodeName(saison).constData(), QFile::encodeName(nom).constData()), 0);
     const struct {
         QString Ici, LAutre;
-    } cas[] = {{saison, lien}, {lien, saison}};
+    } cas[] = {{saison, lien}, {lien, saison}, {saison, dur}, {dur, saison}, {durAilleurs, dur}};
     for (const auto &c : cas) {
-        SCOPED_TRACE(c.Ici.toStdString());
+        SCOPED_TRACE(c.Ici.toStdString() + " / " + c.LAutre.toStdString());
         auto m = Creer({c.Ici});
         ASSERT_EQ(m->NomFichier(), c.Ici);
         EXPECT_EQ(Ouvrir(c.LAutre), QStringList{Tenue(c.LAutre, OuvrirQuandMeme)});
     }
+}
+
+// Saved under a new name through a linked folder, the season is locked by its file: another Korvanel
+// is asked through the folder's real path as through the link.
+TEST_F(SaisonPartagee, EnregistreeParUnDossierLieLaSaisonEstVerrouillee)
+{
+    const QDir dossier(Dossier.path());
+    ASSERT_TRUE(dossier.mkdir(u"reel"_s));
+    const QString lie = dossier.filePath(u"lie"_s);
+    ASSERT_TRUE(QFile::link(dossier.filePath(u"reel"_s), lie));
+    const struct {
+        QString Sauve, LAutre;
+    } cas[] = {
+        {dossier.filePath(u"lie/club.kvl"_s), dossier.filePath(u"reel/club.kvl"_s)},
+        {dossier.filePath(u"reel/autre.kvl"_s), dossier.filePath(u"lie/autre.kvl"_s)},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Sauve.toStdString());
+        auto m = Creer();
+        m->findChild<QLineEdit *>(u"EditIntitule"_s)->setText(u"Club"_s);
+        ChoixSauvegarde.push_back(c.Sauve);
+        Declencher(*m, u"MenuSauverExerciceSous"_s);
+        ASSERT_EQ(m->NomFichier(), c.Sauve);
+        EXPECT_EQ(Ouvrir(c.LAutre), QStringList{Tenue(c.LAutre, OuvrirQuandMeme)});
+        EXPECT_EQ(Ouvrir(c.Sauve), QStringList{Tenue(c.Sauve, OuvrirQuandMeme)});
+    }
+}
+
+// The folder of an open season renamed, the season opened again from its new path is this
+// window's own: no question, and it stays locked against another Korvanel.
+TEST_F(SaisonPartagee, UnDossierRenommeGardeLeVerrouDeLaFenetre)
+{
+    QDir dossier(Dossier.path());
+    ASSERT_TRUE(dossier.mkdir(u"club"_s));
+    const QString saison = Saison(u"club/saison.kvl"_s, u"Club"_s);
+    auto m = Creer({saison});
+    ASSERT_EQ(m->NomFichier(), saison);
+    ASSERT_TRUE(dossier.rename(u"club"_s, u"club-2026"_s));
+    const QString deplacee = dossier.filePath(u"club-2026/saison.kvl"_s);
+    Messages.Effacer();
+    m->OuvrirExercice(deplacee);
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(m->NomFichier(), deplacee);
+    EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
+    EXPECT_EQ(Ouvrir(deplacee), QStringList{Tenue(deplacee, OuvrirQuandMeme)});
+}
+
+// Rewritten in place by another program that puts its time back (dd, then touch -r), the season is
+// not saved over without the question.
+TEST_F(SaisonPartagee, UneReecritureSurPlaceDontLHeureEstRemiseEstVue)
+{
+    const QString saison = Saison(u"club.kvl"_s, u"Club parA"_s);
+    auto m = Creer({saison});
+    ASSERT_EQ(m->Exercice()->Intitule(), u"Club parA"_s);
+    const qsizetype position = Octets(saison).indexOf("parA");
+    ASSERT_GT(position, 0);
+    const QString temoin = QDir(Dossier.path()).filePath(u"temoin"_s);
+    ASSERT_EQ(QProcess::execute(u"touch"_s, {u"-r"_s, saison, temoin}), 0);
+    ASSERT_EQ(QProcess::execute(u"sh"_s, {u"-c"_s, u"printf X | dd of=\"$1\" bs=1 seek=$2 conv=notrunc 2>/dev/null"_s,
+                                          u"sh"_s, saison, QString::number(position + 3)}),
+              0);
+    ASSERT_EQ(QProcess::execute(u"touch"_s, {u"-r"_s, temoin, saison}), 0);
+    const QByteArray deLAutre = Octets(saison);
+    ASSERT_TRUE(deLAutre.contains("Club parX"));
+
+    m->findChild<TMemo *>(u"EditCommentaires"_s)->SetTexte(u"Ligne d'ici"_s);
+    Messages.Repondre(Mb::IdNo);
+    Declencher(*m, u"MenuSauverExercice1"_s);
+    EXPECT_EQ(Messages.Textes(), std::vector<QString>{Changee(saison)});
+    EXPECT_EQ(Octets(saison), deLAutre);
+    EXPECT_TRUE(m->Exercice()->IsModified());
 }
 
 // A season that cannot be read frees its lock: another Korvanel is told only that it cannot be read.
@@ -486,11 +565,14 @@ TEST_F(SaisonPartagee, LeVerrouSuitLaSaisonDeLaFenetre)
     EXPECT_EQ(Ouvrir(saison), QStringList{Tenue(saison, OuvrirQuandMeme)});
     m.reset();
     EXPECT_TRUE(Ouvrir(saison).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+    // The lock is the file's own: nothing is left beside the seasons.
+    EXPECT_EQ(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{u"club.kvl"_s, u"copie.kvl"_s, u"tenue.kvl"_s}));
 }
 
-// Where no lock can be made beside the season, it still opens, without a question.
-TEST_F(SaisonPartagee, SansVerrouPossibleLaSaisonSOuvreQuandMeme)
+// A season is locked whatever its folder and its name: in a folder that nobody can write into,
+// under a name as long as a file's can be, saved there through Save As and opened.
+TEST_F(SaisonPartagee, LaSaisonEstVerrouilleeQuelsQueSoientSonDossierEtSonNom)
 {
     const struct {
         const char *Cas;
@@ -498,14 +580,28 @@ TEST_F(SaisonPartagee, SansVerrouPossibleLaSaisonSOuvreQuandMeme)
         bool LectureSeule;
     } cas[] = {
         {"read-only folder", u"seule/club.kvl"_s, true},
-        // The lock's name is longer than a file name can be.
-        {"name too long for the lock", QString(248 - 4, u's') + u".kvl"_s, false},
+        {"249 bytes", QString(249 - 4, u's') + u".kvl"_s, false},
+        {"255 bytes", QString(255 - 6, u's') + u"é.kvl"_s, false},
     };
     ASSERT_TRUE(QDir(Dossier.path()).mkdir(u"seule"_s));
     std::string nonVerifie;
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Cas);
-        const QString saison = Saison(c.Nom, u"Club"_s);
+        ASSERT_LE(QFile::encodeName(c.Nom).size(), 255);
+        const QString saison = QDir(Dossier.path()).filePath(c.Nom);
+        // A message shows its first 255 characters.
+        const QString tenue = Tenue(saison, OuvrirQuandMeme).left(255);
+        if (c.LectureSeule) {
+            Saison(c.Nom, u"Club"_s);
+        } else {
+            auto m = Creer();
+            m->findChild<QLineEdit *>(u"EditIntitule"_s)->setText(u"Club"_s);
+            ChoixSauvegarde.push_back(saison);
+            Declencher(*m, u"MenuSauverExerciceSous"_s);
+            EXPECT_TRUE(Messages.Messages().empty());
+            EXPECT_FALSE(m->Exercice()->IsModified());
+            EXPECT_EQ(Ouvrir(saison), QStringList{tenue});
+        }
         std::optional<TDossierFige> fige;
         if (c.LectureSeule) {
             fige.emplace(QFileInfo(saison).path());
@@ -519,7 +615,8 @@ TEST_F(SaisonPartagee, SansVerrouPossibleLaSaisonSOuvreQuandMeme)
         EXPECT_TRUE(Messages.Messages().empty());
         EXPECT_EQ(m->NomFichier(), saison);
         EXPECT_EQ(m->Exercice()->Intitule(), u"Club"_s);
-        EXPECT_FALSE(QFileInfo::exists(TVerrouSaison::NomVerrou(saison)));
+        if (c.LectureSeule)
+            EXPECT_EQ(Ouvrir(saison), QStringList{tenue});
     }
     if (!nonVerifie.empty())
         GTEST_SKIP() << nonVerifie;

@@ -1,5 +1,6 @@
 #include "document/Exercice.h"
 #include "common/Utilitaires.h"
+#include "records/Codec1252.h"
 #include "support/Enregistreur.h"
 #include "support/Octets.h"
 #include "support/Saisons.h"
@@ -11,9 +12,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +122,26 @@ std::vector<std::pair<qsizetype, quint8>> Tags(const QByteArray &o)
         }
     }
     return tags;
+}
+
+// Writes `morceaux` (each at its position) over the file `chemin` in place, as another program
+// does that neither truncates nor replaces it; its access and modification times put back as they
+// were when `heureRemise`.
+void RecrireSurPlace(const QString &chemin, const std::vector<std::pair<qsizetype, QByteArray>> &morceaux,
+                     bool heureRemise)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat avant {};
+    ASSERT_EQ(::stat(nom.constData(), &avant), 0);
+    const int descripteur = ::open(nom.constData(), O_WRONLY);
+    ASSERT_GE(descripteur, 0);
+    for (const auto &[position, octets] : morceaux)
+        EXPECT_EQ(::pwrite(descripteur, octets.constData(), size_t(octets.size()), off_t(position)), octets.size());
+    ::close(descripteur);
+    if (heureRemise) {
+        const timespec heures[2] = {avant.st_atim, avant.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, nom.constData(), heures, 0), 0);
+    }
 }
 
 } // namespace
@@ -468,6 +492,66 @@ TEST_F(ExerciceFichier, UnFichierChangeDepuisSaLectureNEstPasRemplaceSansDemande
         EXPECT_TRUE(e.Enregistrer(chemin));
         EXPECT_TRUE(messages.Messages().empty());
     }
+}
+
+// Another program rewrites the season in place: the file keeps its node and its size, and the
+// program may put its modification time back as it found it (touch -r, backup tools). At every byte,
+// the document having read or written the file, the next save asks, and No leaves the other's bytes.
+TEST_F(ExerciceFichier, UneReecritureSurPlaceEstVueAChaqueOctet)
+{
+    const QString chemin = Chemin("saison.kvl");
+    TExercice source;
+    source.SetIntitule(u"Club"_s);
+    ASSERT_TRUE(source.Enregistrer(chemin));
+    const QByteArray original = LireFichier(chemin);
+    for (const bool lu : {false, true})
+        for (const bool heureRemise : {false, true})
+            for (qsizetype i = 0; i < original.size(); ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << "read " << lu << ", time put back " << heureRemise << ", byte " << i);
+                QByteArray autre = original;
+                autre[i] = char(autre[i] ^ 0x20);
+                TExercice e;
+                e.SetIntitule(u"Club"_s);
+                ASSERT_TRUE(e.Enregistrer(chemin));
+                if (lu) {
+                    ASSERT_TRUE(e.Charger(chemin));
+                }
+                RecrireSurPlace(chemin, {{i, autre.mid(i, 1)}}, heureRemise);
+                e.SetCommentaires(u"Écrit ici"_s);
+                TEnregistreurMessages messages;
+                messages.Repondre(Mb::IdNo);
+                EXPECT_FALSE(e.Enregistrer(chemin));
+                EXPECT_EQ(messages.Messages().size(), 1u);
+                EXPECT_EQ(LireFichier(chemin), autre);
+            }
+}
+
+// A hash that multiplies the file's words would fold some contents to nothing: eight bytes equal
+// to one of its constants cancel everything that their lane held, the eight after them included.
+// Rewritten in place, those eight are seen all the same.
+TEST_F(ExerciceFichier, DesOctetsRecritsDerriereUneConstanteDeHachageSontVus)
+{
+    const QString chemin = Chemin("saison.kvl");
+    const QByteArray constante = QByteArray::fromHex("87caeb85b179379e");
+    const QString texteConstante = Codec1252::Decoder(constante);
+    const auto enregistrer = [&](TExercice &e, int marge) {
+        e.SetIntitule(QString(marge, u'x') + texteConstante + u"ABCDEFGH"_s);
+        EXPECT_TRUE(e.Enregistrer(chemin));
+        return LireFichier(chemin).indexOf(constante);
+    };
+    TExercice e;
+    const qsizetype position = enregistrer(e, 1);
+    ASSERT_GE(position, 0);
+    // The constant where a 16-byte lane begins.
+    ASSERT_EQ(enregistrer(e, int(1 + (16 - position % 16) % 16)) % 16, 0);
+    const qsizetype suite = LireFichier(chemin).indexOf("ABCDEFGH");
+    RecrireSurPlace(chemin, {{suite, "HGFEDCBA"}}, false);
+    e.SetCommentaires(u"Écrit ici"_s);
+    TEnregistreurMessages messages;
+    messages.Repondre(Mb::IdNo);
+    EXPECT_FALSE(e.Enregistrer(chemin));
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 // Saves with the process allowed to write files of at most `limite` bytes, as on a disk that

@@ -129,3 +129,21 @@ TEST(EditMonetaire, UnNombreCopieALaFrancaiseEstCollePourLeChamp)
     QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(edit.text(), u"2500.75"_s);
 }
+
+// A read-only amount keeps what it shows, whichever keys paste into it.
+TEST(EditMonetaire, UnMontantEnLectureSeuleNePrendPasLeCollage)
+{
+    TEditMonetaire edit;
+    edit.setText(u"12.50"_s);
+    edit.setReadOnly(true);
+    QApplication::clipboard()->setText(u"99"_s);
+    const struct {
+        Qt::Key Touche;
+        Qt::KeyboardModifiers Modificateurs;
+    } collages[] = {{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto &c : collages) {
+        edit.selectAll();
+        QTest::keyClick(&edit, c.Touche, c.Modificateurs);
+        EXPECT_EQ(edit.text(), u"12.50"_s);
+    }
+}
