@@ -215,7 +215,9 @@ QString SansBlancs(const QString &texte)
     return texte.mid(debut, fin - debut);
 }
 
-int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensitivity casse)
+namespace {
+
+const QCollator &Collation(Qt::CaseSensitivity casse)
 {
     static const auto ordre = [](Qt::CaseSensitivity c) {
         QLocale langue = QLocale::system();
@@ -227,8 +229,33 @@ int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensiti
     };
     static const QCollator sensible = ordre(Qt::CaseSensitive);
     static const QCollator insensible = ordre(Qt::CaseInsensitive);
-    const int r = (casse == Qt::CaseSensitive ? sensible : insensible).compare(texte1, texte2);
+    return casse == Qt::CaseSensitive ? sensible : insensible;
+}
+
+int Signe(int r)
+{
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+} // namespace
+
+int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensitivity casse)
+{
+    return Signe(Collation(casse).compare(texte1, texte2));
+}
+
+// The collator puts an empty text before any other, even one that it otherwise ignores whole;
+// its keys would not, so the key keeps that apart.
+TCleTexte::TCleTexte(const QString &texte, Qt::CaseSensitivity casse)
+    : FVide(texte.isEmpty()), FCle(Collation(casse).sortKey(texte))
+{
+}
+
+int TCleTexte::Comparer(const TCleTexte &autre) const
+{
+    if (FVide || autre.FVide)
+        return int(autre.FVide) - int(FVide);
+    return Signe(FCle.compare(autre.FCle));
 }
 
 int TexteVersLignes(const QString &texte, QStringList &lignes)

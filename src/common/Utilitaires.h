@@ -4,6 +4,7 @@
 
 #include "common/ErreurMessage.h"
 
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -80,6 +81,17 @@ int TexteVersLignes(const QString &texte, QStringList &lignes);
 // of its own, French, the language of the program. Letter case counts only between texts that
 // differ in nothing else (a before A before b), unless it is ignored.
 int ComparerTextes(const QString &texte1, const QString &texte2, Qt::CaseSensitivity casse = Qt::CaseSensitive);
+// A text's place in that order, made once so that a sort compares keys without building
+// anything: two keys compare as ComparerTextes compares their texts.
+class TCleTexte {
+public:
+    explicit TCleTexte(const QString &texte, Qt::CaseSensitivity casse = Qt::CaseSensitive);
+    int Comparer(const TCleTexte &autre) const;
+
+private:
+    bool FVide;
+    QCollatorSortKey FCle;
+};
 
 // A rectangle as the drawing routines give it: right and bottom are edges, not last cells, and
 // in the drawing units y grows upwards, so a rectangle on a page has bottom < top.

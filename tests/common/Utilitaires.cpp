@@ -187,6 +187,10 @@ TEST(Textes, OrdreFrancais)
         {u"martin", u"Martin", Qt::CaseSensitive, -1}, // case only between otherwise equal texts
         {u"Martin", u"marty", Qt::CaseSensitive, -1},
         {u"martin", u"Martin", Qt::CaseInsensitive, 0},
+        {u"", u"", Qt::CaseSensitive, 0},
+        {u"", u"a", Qt::CaseSensitive, -1},
+        {u"", u"\u0001", Qt::CaseSensitive, -1}, // an empty text first, even before one ignored whole
+        {u"\u0001", u"\u0002", Qt::CaseSensitive, 0},
     };
     for (const TCas &c : cas) {
         const QString premier = QString::fromUtf16(c.Premier);
@@ -194,6 +198,10 @@ TEST(Textes, OrdreFrancais)
         SCOPED_TRACE(QString(premier + QStringLiteral(" / ") + second).toStdString());
         EXPECT_EQ(ComparerTextes(premier, second, c.Casse), c.Attendu);
         EXPECT_EQ(ComparerTextes(second, premier, c.Casse), -c.Attendu);
+        // The keys that the sorts compare give the same order.
+        const TCleTexte cle1(premier, c.Casse), cle2(second, c.Casse);
+        EXPECT_EQ(cle1.Comparer(cle2), c.Attendu);
+        EXPECT_EQ(cle2.Comparer(cle1), -c.Attendu);
     }
 }
 

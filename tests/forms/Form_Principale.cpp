@@ -713,6 +713,51 @@ TEST_F(PagePrincipale, NouvelleEntreeDansLeHistoriqueTrie)
     EXPECT_TRUE(Historique().empty());
 }
 
+TEST_F(PagePrincipale, UneNouvelleEntreeVaOuLaMettraitUnRemplissage)
+{
+    // Entries that tie on every column but the date, and new ones that tie with each other on all
+    // of them: among rows that sort equal, a new entry comes after the older ones, as a refill
+    // of the whole journal in its order sorts them.
+    THorlogeFixe horloge(EncoderDateHeure(2002, 3, 1, 12, 0, 0), u"bruno"_s);
+    const struct {
+        const char *Cas;
+        std::vector<int> Clics;
+    } cas[] = {
+        {"par date", {}},
+        {"par date, tournée", {0}},
+        {"par intitulé", {1, 1}},
+        {"par intitulé, tourné", {1}},
+        {"par utilisateur", {2, 2}},
+        {"par utilisateur, tourné", {2, 2, 2}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Exercice.Vider();
+        Entree(Exercice, u"Ajout"_s, EncoderDateHeure(2002, 1, 5, 9, 0, 0), u"bruno"_s);
+        Entree(Exercice, u"Ajout"_s, EncoderDateHeure(2002, 1, 4, 9, 0, 0), u"alice"_s);
+        Entree(Exercice, u"Suppression"_s, EncoderDateHeure(2002, 1, 6, 9, 0, 0), u"bruno"_s);
+        Entree(Exercice, u"Ajout"_s, EncoderDateHeure(2002, 3, 1, 12, 0, 0), u"bruno"_s);
+        Montrer();
+        for (int colonne : c.Clics)
+            CliquerEntete(colonne);
+        for (const QString &texte : {u"Ajout"_s, u"Suppression"_s, u"Ajout"_s, u"Zoé"_s}) {
+            Exercice.Agenda().AjouterHistorique(texte);
+            const std::vector<QStringList> vues = Historique();
+            ASSERT_EQ(vues.size(), std::size_t(Exercice.Agenda().NbLignes()));
+            const auto *liste = Controle<TListViewTriable>(u"ListViewAgenda"_s);
+            std::vector<const void *> lignes;
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                lignes.push_back(TListViewTriable::Objet<const void>(*liste->topLevelItem(i)));
+            Page.RafraichirHistorique(); // the journal has no new entry: the whole list is refilled
+            std::vector<const void *> remplies;
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                remplies.push_back(TListViewTriable::Objet<const void>(*liste->topLevelItem(i)));
+            EXPECT_EQ(lignes, remplies) << texte.toStdString();
+            EXPECT_EQ(Historique(), vues);
+        }
+    }
+}
+
 // The page inside the main window: it shows the new document's journal, and what is typed in a
 // field is in the document before the saving question.
 TEST(PagePrincipaleDansLaFenetre, HistoriqueEtSaisieEnCours)

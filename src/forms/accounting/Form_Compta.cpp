@@ -199,12 +199,16 @@ void TFicheCompta::AjouterItemCompte(TCote &cote, TCompte *compte)
     item->setIcon(0, ImageCompte);
     item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(compte)));
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    MettreAJourItemCompte(cote, cote.Liste->indexOfTopLevelItem(item), compte);
+    EcrireItemCompte(item, compte);
 }
 
 void TFicheCompta::MettreAJourItemCompte(TCote &cote, int index, TCompte *compte)
 {
-    QTreeWidgetItem *item = cote.Liste->topLevelItem(index);
+    EcrireItemCompte(cote.Liste->topLevelItem(index), compte);
+}
+
+void TFicheCompta::EcrireItemCompte(QTreeWidgetItem *item, const TCompte *compte)
+{
     if (!item || !compte)
         return;
     item->setText(0, compte->Numero());

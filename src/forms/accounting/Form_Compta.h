@@ -56,6 +56,7 @@ private:
     void ActualiserComptes();
     void AjouterItemCompte(TCote &cote, TCompte *compte);
     void MettreAJourItemCompte(TCote &cote, int index, TCompte *compte);
+    static void EcrireItemCompte(QTreeWidgetItem *item, const TCompte *compte);
     void MettreAJourBoutons(TCote &cote);
     void AfficherTotal(TCote &cote);
     static TCompte *CompteDe(const QTreeWidgetItem *item);

@@ -54,7 +54,7 @@ QString AvertissementCompteAutomatique(const QString &action)
 TFicheCompte::TFicheCompte(TFenetre<TFicheEcriture> ficheEcriture, TFenetre<TFicheImpressionCompta> ficheImpression,
                            QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheCompte"), QStringLiteral("Fiche Compte")), FicheEcriture(ficheEcriture),
-      FicheImpressionCompta(ficheImpression)
+      FicheImpressionCompta(ficheImpression), FImageEcriture(ImageEcriture())
 {
     Banniere = new QLabel(this);
     Banniere->setObjectName(QStringLiteral("Banniere"));
@@ -228,28 +228,40 @@ void TFicheCompte::RemplirEcritures()
     ListViewEcritures->setUpdatesEnabled(false);
     ListViewEcritures->clear();
     for (int i = 0; i < CopieCompte->NbEcritures(); ++i)
-        AjouterItemEcriture(CopieCompte->GetEcriture(i));
+        EcrireItemEcriture(NouvelItemEcriture(CopieCompte->GetEcriture(i)));
     ListViewEcritures->setUpdatesEnabled(true);
+    // The total once for all the rows: it adds up every line.
+    AfficherTotal();
     ListViewEcrituresChange();
+}
+
+QTreeWidgetItem *TFicheCompte::NouvelItemEcriture(TLigneEcriture *ligne)
+{
+    auto *item = new QTreeWidgetItem(ListViewEcritures);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(ligne)));
+    item->setIcon(0, FImageEcriture);
+    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    return item;
 }
 
 void TFicheCompte::AjouterItemEcriture(TLigneEcriture *ligne)
 {
-    auto *item = new QTreeWidgetItem(ListViewEcritures);
-    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(ligne)));
-    item->setIcon(0, ImageEcriture());
-    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-    MettreAJourItemEcriture(item);
+    MettreAJourItemEcriture(NouvelItemEcriture(ligne));
 }
 
 void TFicheCompte::MettreAJourItemEcriture(QTreeWidgetItem *item)
+{
+    EcrireItemEcriture(item);
+    AfficherTotal();
+}
+
+void TFicheCompte::EcrireItemEcriture(QTreeWidgetItem *item)
 {
     const auto *ligne = reinterpret_cast<const TLigneEcriture *>(item->data(0, Qt::UserRole).value<quintptr>());
     item->setText(0, ligne->Libelle());
     item->setText(1, ligne->Date() != 0 ? DateVersTexte(ligne->Date()) : QStringLiteral("?"));
     item->setText(2, ligne->TypePaiement() == TypePaiement::Cheque ? ligne->NumeroCheque() : QString());
     item->setText(3, ReelVersTexte(ligne->Montant()));
-    AfficherTotal();
 }
 
 void TFicheCompte::SupprimerItemEcriture(int index)

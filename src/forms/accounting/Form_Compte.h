@@ -7,6 +7,7 @@
 #include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
+#include <QIcon>
 #include <memory>
 
 class QAction;
@@ -56,12 +57,16 @@ private:
     void RemplirEcritures();
     void AjouterItemEcriture(TLigneEcriture *ligne);
     void MettreAJourItemEcriture(QTreeWidgetItem *item);
+    QTreeWidgetItem *NouvelItemEcriture(TLigneEcriture *ligne);
+    // The row's texts from its line, without the total.
+    static void EcrireItemEcriture(QTreeWidgetItem *item);
     void SupprimerItemEcriture(int index);
     void AfficherTotal();
     TLigneEcriture *LigneSelectionneeEcriture() const;
 
     TFenetre<TFicheEcriture> FicheEcriture;
     TFenetre<TFicheImpressionCompta> FicheImpressionCompta;
+    QIcon FImageEcriture;
     TCompte *Compte = nullptr;
     // The lines being edited, owned by the sheet; its change flag tells whether they were touched.
     std::unique_ptr<TCompte> CopieCompte;

@@ -190,7 +190,7 @@ TFicheCompet::TFicheCompet(TFenetre<TFicheParticipant> ficheParticipant, TFenetr
                            QWidget *parent)
     : TFicheModale(parent, QStringLiteral("FicheCompet"), QStringLiteral("Compétition")),
       FFicheParticipant(ficheParticipant), FFichePlace(fichePlace), FFicheTableau(ficheTableau),
-      FFicheImpression(ficheImpression)
+      FFicheImpression(ficheImpression), FImageParticipant(IconeAppli(QStringLiteral("adherent")))
 {
     CreerControles();
 }
@@ -482,7 +482,7 @@ void TFicheCompet::AjouterItemParticipant(TParticipantCompet *participant)
 {
     auto *ligne = new QTreeWidgetItem(TextesParticipant(*participant));
     ligne->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(participant)));
-    ligne->setIcon(0, IconeAppli(QStringLiteral("adherent")));
+    ligne->setIcon(0, FImageParticipant);
     ligne->setFlags(ligne->flags() | Qt::ItemIsDragEnabled);
     ListViewParticipants->addTopLevelItem(ligne);
 }

@@ -6,6 +6,7 @@
 #include "widgets/Fenetre.h"
 #include "widgets/FicheModale.h"
 
+#include <QIcon>
 #include <QPoint>
 #include <array>
 #include <memory>
@@ -106,6 +107,7 @@ private:
     TFenetre<TFichePlaceParticipant> FFichePlace;
     TFenetre<TFicheTableauCompet> FFicheTableau;
     TFenetre<TFicheImpressionCompet> FFicheImpression;
+    QIcon FImageParticipant;
 
     QLineEdit *EditIntitule = nullptr;
     TEditDate *EditDateDebut = nullptr;

@@ -49,9 +49,7 @@ TFicheCompets::TFicheCompets(TFenetre<TFicheCompet> ficheCompet, QWidget *parent
     const QStringList dates{DateVersTexte(EncoderDate(2000, 12, 28))};
     ListView->DefinirColonnes({QStringLiteral("Intitulé"), QStringLiteral("Date début"), QStringLiteral("Date fin")},
                               {160, 80, 80}, {{}, dates, dates});
-    ListView->SetComparaison([this](const QTreeWidgetItem &l1, const QTreeWidgetItem &l2, int colonne) {
-        return ListViewCompare(l1, l2, colonne);
-    });
+    ListView->SetCle(&TFicheCompets::CleCompet);
     ListView->move(8, HautListe);
     ListView->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView->installEventFilter(this);
@@ -120,25 +118,23 @@ void TFicheCompets::RafraichirVue()
     ListView->setUpdatesEnabled(false);
     ListView->clear();
     if (const TExercice *exercice = Exercice())
-        for (int i = 0; i < exercice->Compets().NbCompets(); ++i)
-            AjouterItemCompet(exercice->Compets().GetCompet(i));
+        for (int i = 0; i < exercice->Compets().NbCompets(); ++i) {
+            const TCompet *compet = exercice->Compets().GetCompet(i);
+            ListView->AjouterLigne(TextesCompet(*compet), compet)->setIcon(0, FImage);
+        }
+    ListView->Retrier();
     ListView->setUpdatesEnabled(true);
     MettreAJourBoutons();
 }
 
 void TFicheCompets::AjouterItemCompet(const TCompet *compet)
 {
-    QTreeWidgetItem *ligne = ListView->AjouterLigne(TextesCompet(*compet), compet);
-    ligne->setIcon(0, FImage);
-    Trier(ListView->ColonneTri());
+    ListView->InsererLigne(TextesCompet(*compet), compet)->setIcon(0, FImage);
 }
 
 void TFicheCompets::ModifierItemCompet(QTreeWidgetItem *ligne, const TCompet *compet)
 {
-    const QStringList textes = TextesCompet(*compet);
-    for (int c = 0; c < textes.size(); ++c)
-        ligne->setText(c, textes[c]);
-    Trier(ListView->ColonneTri());
+    ListView->RecrireLigne(*ligne, TextesCompet(*compet));
 }
 
 void TFicheCompets::SupprimerItemCompet(QTreeWidgetItem *ligne)
@@ -253,16 +249,15 @@ void TFicheCompets::ListViewColumnClick(int colonne)
     ListView->TrierPuisInverser(colonne);
 }
 
-int TFicheCompets::ListViewCompare(const QTreeWidgetItem &ligne1, const QTreeWidgetItem &ligne2, int colonne) const
+TCleTri TFicheCompets::CleCompet(const QTreeWidgetItem &ligne, int colonne)
 {
-    const auto *c1 = TListViewTriable::Objet<const TCompet>(ligne1);
-    const auto *c2 = TListViewTriable::Objet<const TCompet>(ligne2);
+    const auto *compet = TListViewTriable::Objet<const TCompet>(ligne);
     switch (colonne) {
     case 0:
-        return ComparerTextes(c1->Intitule(), c2->Intitule());
+        return compet->Intitule();
     case 1:
-        return ComparerDates(c1->DateDebut(), c2->DateDebut());
+        return compet->DateDebut();
     default:
-        return ComparerDates(c1->DateFin(), c2->DateFin());
+        return compet->DateFin();
     }
 }

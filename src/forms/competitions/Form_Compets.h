@@ -12,6 +12,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTreeWidgetItem;
+class TCleTri;
 class TCompet;
 class TFicheCompet;
 class TListViewTriable;
@@ -44,7 +45,8 @@ private:
     void MettreAJourBoutons();
     void Trier(int colonne);
     void AjusterControles();
-    int ListViewCompare(const QTreeWidgetItem &ligne1, const QTreeWidgetItem &ligne2, int colonne) const;
+    // What a row sorts by in a column: the title, or a date as a number.
+    static TCleTri CleCompet(const QTreeWidgetItem &ligne, int colonne);
     TCompet *CompetSelectionnee(QTreeWidgetItem **ligne = nullptr) const;
 
     QLabel *Label1 = nullptr;

@@ -111,14 +111,14 @@ QString ChoisirDocument(QWidget *parent, const QString &nomInitial)
 }
 
 TListViewTriable *CreerListe(const QString &nom, const QStringList &titres, const QList<int> &largeurs,
-                             const QList<QStringList> &textesUsuels, TListViewTriable::TComparaison comparaison,
+                             const QList<QStringList> &textesUsuels, TListViewTriable::TFonctionCle cle,
                              QWidget *parent)
 {
     auto *liste = new TListViewTriable(parent);
     liste->setObjectName(nom);
     liste->DefinirColonnes(titres, largeurs, textesUsuels);
     liste->setMinimumWidth(LargeurColonnes(*liste));
-    liste->SetComparaison(std::move(comparaison));
+    liste->SetCle(std::move(cle));
     liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     liste->setIconSize(QSize(16, 16));
     return liste;
@@ -133,14 +133,14 @@ TFichePublipostage::TFichePublipostage(TFenetre<TFichePrintProgress> progression
       FImage(IconeAppli(QStringLiteral("adherent")))
 {
     Label1 = CreerLibelle(QStringLiteral("Label1"), QStringLiteral("Liste des adhérents :"), this);
-    ListViewAdherents = CreerListe(QStringLiteral("ListViewAdherents"),
-                                   {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Licence")},
-                                   {125, 125, 70}, {{}, {}, QStringList(TypesLicence.begin(), TypesLicence.end())},
-                                   &TFicheBDD::ListViewAdherentsCompare, this);
+    ListViewAdherents =
+        CreerListe(QStringLiteral("ListViewAdherents"),
+                   {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Licence")}, {125, 125, 70},
+                   {{}, {}, QStringList(TypesLicence.begin(), TypesLicence.end())}, &TFicheBDD::CleAdherent, this);
     Label2 = CreerLibelle(QStringLiteral("Label2"), QStringLiteral("Liste des correspondants :"), this);
     ListViewCorrespondants =
         CreerListe(QStringLiteral("ListViewCorrespondants"), {QStringLiteral("Nom"), QStringLiteral("Spécialité")},
-                   {200, 120}, {}, &TFicheBDD::ListViewCorrespondantsCompare, this);
+                   {200, 120}, {}, &TFicheBDD::CleCorrespondant, this);
     Label3 = CreerLibelle(QStringLiteral("Label3"), QStringLiteral("Document utilisé pour le publipostage :"), this);
     EditFichierWord = new QLineEdit(this);
     EditFichierWord->setObjectName(QStringLiteral("EditFichierWord"));
@@ -235,8 +235,8 @@ void TFichePublipostage::FormShow()
         for (int i = 0; i < correspondants.NbCorrespondants(); ++i)
             AjouterItemCorrespondant(*correspondants.GetCorrespondant(i));
     }
-    ListViewAdherents->Trier(ListViewAdherents->ColonneTri());
-    ListViewCorrespondants->Trier(ListViewCorrespondants->ColonneTri());
+    ListViewAdherents->Retrier();
+    ListViewCorrespondants->Retrier();
     MettreAJourCommandes();
 }
 

@@ -29,22 +29,6 @@ QAction *Commande(QMenu *menu, const QString &nom, const QString &texte)
     return action;
 }
 
-void AjouterLigneTriee(TListViewTriable &liste, const QStringList &textes, const void *objet, const QIcon &image)
-{
-    liste.AjouterLigne(textes, objet)->setIcon(0, image);
-    liste.Retrier();
-}
-
-void RecrireLigneTriee(TListViewTriable &liste, int index, const QStringList &textes)
-{
-    QTreeWidgetItem *ligne = liste.topLevelItem(index);
-    if (!ligne)
-        return;
-    for (int i = 0; i < textes.size(); ++i)
-        ligne->setText(i, textes[i]);
-    liste.Retrier();
-}
-
 } // namespace
 
 TFicheBDD::TFicheBDD(TFenetre<TFicheAdherent> ficheAdherent, TFenetre<TFicheCorrespondant> ficheCorrespondant,
@@ -66,7 +50,7 @@ TFicheBDD::TFicheBDD(TFenetre<TFicheAdherent> ficheAdherent, TFenetre<TFicheCorr
     LabelInfosAdherents = FAdherents.Infos;
     ListViewAdherents->DefinirColonnes({QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Licence")},
                                        {160, 160, 70}, {{}, {}, QStringList(TypesLicence.begin(), TypesLicence.end())});
-    ListViewAdherents->SetComparaison(&TFicheBDD::ListViewAdherentsCompare);
+    ListViewAdherents->SetCle(&TFicheBDD::CleAdherent);
     connect(ListViewAdherents, &TListViewTriable::ColumnClick, this, &TFicheBDD::ListViewAdherentsColumnClick);
     connect(ListViewAdherents, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::ListViewAdherentsChange);
     BoutonRequete = CreerBouton(QStringLiteral("BoutonRequete"), QStringLiteral("&Requête"),
@@ -82,7 +66,7 @@ TFicheBDD::TFicheBDD(TFenetre<TFicheAdherent> ficheAdherent, TFenetre<TFicheCorr
     ListViewCorrespondants = FCorrespondants.Liste;
     LabelInfosCorrespondants = FCorrespondants.Infos;
     ListViewCorrespondants->DefinirColonnes({QStringLiteral("Nom"), QStringLiteral("Spécialité")}, {200, 120});
-    ListViewCorrespondants->SetComparaison(&TFicheBDD::ListViewCorrespondantsCompare);
+    ListViewCorrespondants->SetCle(&TFicheBDD::CleCorrespondant);
     connect(ListViewCorrespondants, &TListViewTriable::ColumnClick, this,
             &TFicheBDD::ListViewCorrespondantsColumnClick);
     connect(ListViewCorrespondants, &QTreeWidget::itemSelectionChanged, this, &TFicheBDD::ListViewCorrespondantsChange);
@@ -185,17 +169,25 @@ void TFicheBDD::RafraichirVue()
     const TExercice *exercice = Exercice();
     if (!exercice)
         return;
+    // Every row first, then one sort.
     ListViewAdherents->setUpdatesEnabled(false);
     ListViewAdherents->clear();
-    for (int i = 0; i < exercice->Adherents().NbAdherents(); ++i)
-        AjouterItemAdherent(*exercice->Adherents().GetAdherent(i));
+    for (int i = 0; i < exercice->Adherents().NbAdherents(); ++i) {
+        const TAdherent &adherent = *exercice->Adherents().GetAdherent(i);
+        ListViewAdherents->AjouterLigne(TextesAdherent(adherent), &adherent)->setIcon(0, ImageList.value(0));
+    }
+    ListViewAdherents->Retrier();
     ListViewAdherents->setUpdatesEnabled(true);
     MettreAJourBoutonsAdherents();
 
     ListViewCorrespondants->setUpdatesEnabled(false);
     ListViewCorrespondants->clear();
-    for (int i = 0; i < exercice->Correspondants().NbCorrespondants(); ++i)
-        AjouterItemCorrespondant(*exercice->Correspondants().GetCorrespondant(i));
+    for (int i = 0; i < exercice->Correspondants().NbCorrespondants(); ++i) {
+        const TCorrespondant &correspondant = *exercice->Correspondants().GetCorrespondant(i);
+        ListViewCorrespondants->AjouterLigne(TextesCorrespondant(correspondant), &correspondant)
+            ->setIcon(0, ImageList.value(0));
+    }
+    ListViewCorrespondants->Retrier();
     ListViewCorrespondants->setUpdatesEnabled(true);
     MettreAJourBoutonsCorrespondants();
 
@@ -226,12 +218,13 @@ QStringList TFicheBDD::TextesCorrespondant(const TCorrespondant &correspondant)
 
 void TFicheBDD::AjouterItemAdherent(const TAdherent &adherent)
 {
-    AjouterLigneTriee(*ListViewAdherents, TextesAdherent(adherent), &adherent, ImageList.value(0));
+    ListViewAdherents->InsererLigne(TextesAdherent(adherent), &adherent)->setIcon(0, ImageList.value(0));
 }
 
 void TFicheBDD::MettreAJourItemAdherent(int index, const TAdherent &adherent)
 {
-    RecrireLigneTriee(*ListViewAdherents, index, TextesAdherent(adherent));
+    if (QTreeWidgetItem *ligne = ListViewAdherents->topLevelItem(index))
+        ListViewAdherents->RecrireLigne(*ligne, TextesAdherent(adherent));
 }
 
 void TFicheBDD::SupprimerItemAdherent(int index)
@@ -241,12 +234,14 @@ void TFicheBDD::SupprimerItemAdherent(int index)
 
 void TFicheBDD::AjouterItemCorrespondant(const TCorrespondant &correspondant)
 {
-    AjouterLigneTriee(*ListViewCorrespondants, TextesCorrespondant(correspondant), &correspondant, ImageList.value(0));
+    ListViewCorrespondants->InsererLigne(TextesCorrespondant(correspondant), &correspondant)
+        ->setIcon(0, ImageList.value(0));
 }
 
 void TFicheBDD::MettreAJourItemCorrespondant(int index, const TCorrespondant &correspondant)
 {
-    RecrireLigneTriee(*ListViewCorrespondants, index, TextesCorrespondant(correspondant));
+    if (QTreeWidgetItem *ligne = ListViewCorrespondants->topLevelItem(index))
+        ListViewCorrespondants->RecrireLigne(*ligne, TextesCorrespondant(correspondant));
 }
 
 void TFicheBDD::SupprimerItemCorrespondant(int index)
@@ -472,23 +467,21 @@ void TFicheBDD::ListViewCorrespondantsColumnClick(int colonne)
     ListViewCorrespondants->TrierPuisInverser(colonne);
 }
 
-int TFicheBDD::ListViewAdherentsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne)
+TCleTri TFicheBDD::CleAdherent(const QTreeWidgetItem &ligne, int colonne)
 {
-    const auto *a1 = TListViewTriable::Objet<const TAdherent>(item1);
-    const auto *a2 = TListViewTriable::Objet<const TAdherent>(item2);
+    const auto *adherent = TListViewTriable::Objet<const TAdherent>(ligne);
     switch (colonne) {
     case 0:
-        return ComparerTextes(a1->Nom(), a2->Nom());
+        return adherent->Nom();
     case 1:
-        return ComparerTextes(a1->Prenom(), a2->Prenom());
+        return adherent->Prenom();
     default:
-        return ComparerTextes(a1->GetTypeLicence(), a2->GetTypeLicence());
+        return adherent->GetTypeLicence();
     }
 }
 
-int TFicheBDD::ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne)
+TCleTri TFicheBDD::CleCorrespondant(const QTreeWidgetItem &ligne, int colonne)
 {
-    const auto *c1 = TListViewTriable::Objet<const TCorrespondant>(item1);
-    const auto *c2 = TListViewTriable::Objet<const TCorrespondant>(item2);
-    return colonne == 0 ? ComparerTextes(c1->Nom(), c2->Nom()) : ComparerTextes(c1->Specialite(), c2->Specialite());
+    const auto *correspondant = TListViewTriable::Objet<const TCorrespondant>(ligne);
+    return colonne == 0 ? correspondant->Nom() : correspondant->Specialite();
 }

@@ -23,6 +23,7 @@ class TFicheAdherent;
 class TFicheCorrespondant;
 class TFicheCriteresRequete;
 class TFicheImpressionAdherents;
+class TCleTri;
 class TListViewTriable;
 
 class TFicheBDD : public TSousVue {
@@ -63,9 +64,9 @@ public:
     void ListViewCorrespondantsKeyDown(int touche);
     void ListViewAdherentsColumnClick(int colonne);
     void ListViewCorrespondantsColumnClick(int colonne);
-    // The ascending order of two rows by a column, from the records behind them.
-    static int ListViewAdherentsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne);
-    static int ListViewCorrespondantsCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne);
+    // What a row sorts by in a column, from the record behind it.
+    static TCleTri CleAdherent(const QTreeWidgetItem &ligne, int colonne);
+    static TCleTri CleCorrespondant(const QTreeWidgetItem &ligne, int colonne);
     // The texts of a member's row (name, first name, licence) and of a contact's (name, speciality).
     static QStringList TextesAdherent(const TAdherent &adherent);
     static QStringList TextesCorrespondant(const TCorrespondant &correspondant);

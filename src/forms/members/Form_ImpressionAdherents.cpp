@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,15 +79,22 @@ void TFicheImpressionAdherents::RemplirLignes()
         FLignes.append(QStringLiteral("Erreur"));
         return;
     }
+    // In the program's order of texts, as the database page lists them, without regard to case;
+    // each line's key is made once for the sort.
+    std::vector<std::pair<TCleTexte, QString>> lignes;
     for (int i = 0; i < FAdherents->NbAdherents(); ++i) {
         const TAdherent &adherent = *FAdherents->GetAdherent(i);
-        if (adherent.CorrespondA(*FCriteres))
-            FLignes.append(LigneAdherent(adherent));
+        if (adherent.CorrespondA(*FCriteres)) {
+            QString ligne = LigneAdherent(adherent);
+            lignes.emplace_back(TCleTexte(ligne, Qt::CaseInsensitive), std::move(ligne));
+        }
     }
-    // In the program's order of texts, as the database page lists them, without regard to case.
-    std::stable_sort(FLignes.begin(), FLignes.end(),
-                     [](const QString &a, const QString &b) { return ComparerTextes(a, b, Qt::CaseInsensitive) < 0; });
-    FLignes.prepend(FCriteres->Description);
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const auto &a, const auto &b) { return a.first.Comparer(b.first) < 0; });
+    FLignes.reserve(qsizetype(lignes.size()) + 1);
+    FLignes.append(FCriteres->Description);
+    for (auto &ligne : lignes)
+        FLignes.append(std::move(ligne.second));
 }
 
 void TFicheImpressionAdherents::PreparerApercu()

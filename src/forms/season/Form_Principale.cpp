@@ -223,9 +223,7 @@ QWidget *TFichePrincipale::CreerPageAgenda()
                                     {LargeurHistorique(*ListViewAgenda, 0), LargeurHistorique(*ListViewAgenda, 1),
                                      LargeurHistorique(*ListViewAgenda, 2)});
     ListViewAgenda->SetEditionLibelles(true);
-    ListViewAgenda->SetComparaison([this](const QTreeWidgetItem &ligne1, const QTreeWidgetItem &ligne2, int colonne) {
-        return ListViewAgendaCompare(ligne1, ligne2, colonne);
-    });
+    ListViewAgenda->SetCle(&TFichePrincipale::CleEntree);
     connect(ListViewAgenda, &TListViewTriable::ColumnClick, this, &TFichePrincipale::ListViewAgendaColumnClick);
     auto *onglet = new QVBoxLayout(PageAgenda);
     onglet->setContentsMargins(0, 0, 0, 0);
@@ -288,7 +286,18 @@ void TFichePrincipale::Rafraichir()
 
 void TFichePrincipale::RafraichirHistorique()
 {
-    RemplirHistorique();
+    // The journal only grows, by one entry at a time: the new one takes its place among the rows
+    // of the others, unless they no longer stand as a refill would sort them.
+    const TExercice *exercice = Exercice();
+    if (!exercice)
+        return;
+    const TAgenda &agenda = exercice->Agenda();
+    if (agenda.NbLignes() != ListViewAgenda->topLevelItemCount() + 1 || !ListViewAgenda->EnOrdre()) {
+        RemplirHistorique();
+        return;
+    }
+    const TLigneAgenda *entree = agenda.GetLigne(agenda.NbLignes() - 1);
+    ListViewAgenda->InsererLigne(TextesEntree(*entree), entree)->setIcon(0, ImageList.value(0));
 }
 
 void TFichePrincipale::showEvent(QShowEvent *evenement)
@@ -550,9 +559,7 @@ void TFichePrincipale::RemplirHistorique()
     const TAgenda &agenda = exercice->Agenda();
     for (int i = 0; i < agenda.NbLignes(); ++i) {
         const TLigneAgenda *entree = agenda.GetLigne(i);
-        QTreeWidgetItem *ligne = ListViewAgenda->AjouterLigne(
-            {DateHeureVersTexte(entree->Date()), entree->Intitule(), entree->Utilisateur()}, entree);
-        ligne->setIcon(0, ImageList.value(0));
+        ListViewAgenda->AjouterLigne(TextesEntree(*entree), entree)->setIcon(0, ImageList.value(0));
     }
     TrierHistorique(ListViewAgenda->ColonneTri());
     ListViewAgenda->setUpdatesEnabled(true);
@@ -568,17 +575,20 @@ void TFichePrincipale::ListViewAgendaColumnClick(int colonne)
     ListViewAgenda->TrierPuisInverser(colonne);
 }
 
-int TFichePrincipale::ListViewAgendaCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2,
-                                            int colonne) const
+QStringList TFichePrincipale::TextesEntree(const TLigneAgenda &entree)
 {
-    const auto *e1 = TListViewTriable::Objet<const TLigneAgenda>(item1);
-    const auto *e2 = TListViewTriable::Objet<const TLigneAgenda>(item2);
+    return {DateHeureVersTexte(entree.Date()), entree.Intitule(), entree.Utilisateur()};
+}
+
+TCleTri TFichePrincipale::CleEntree(const QTreeWidgetItem &ligne, int colonne)
+{
+    const auto *entree = TListViewTriable::Objet<const TLigneAgenda>(ligne);
     switch (colonne) {
     case 0:
-        return ComparerDates(e1->Date(), e2->Date());
+        return entree->Date();
     case 1:
-        return ComparerTextes(e1->Intitule(), e2->Intitule());
+        return entree->Intitule();
     default:
-        return ComparerTextes(e1->Utilisateur(), e2->Utilisateur());
+        return entree->Utilisateur();
     }
 }

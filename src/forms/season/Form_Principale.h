@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
@@ -19,9 +20,11 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeWidgetItem;
+class TCleTri;
 class TComptabilite;
 class TEditMonetaire;
 class TFicheSpecialite;
+class TLigneAgenda;
 class TListViewTriable;
 class TMemo;
 
@@ -57,7 +60,8 @@ public:
     void BoutonRenommerSpecialiteClick();
     void ListViewAgendaColumnClick(int colonne);
     // The ascending order of two history rows by a column, from the entries behind them.
-    int ListViewAgendaCompare(const QTreeWidgetItem &item1, const QTreeWidgetItem &item2, int colonne) const;
+    // What a history row sorts by in a column: the date as a number, or a text.
+    static TCleTri CleEntree(const QTreeWidgetItem &ligne, int colonne);
 
 protected:
     void showEvent(QShowEvent *evenement) override;
@@ -87,6 +91,7 @@ private:
     void RemplirComptesParDefaut();
     void SelectionnerComptesParDefaut();
     void RemplirHistorique();
+    static QStringList TextesEntree(const TLigneAgenda &entree);
     void TrierHistorique(int colonne);
 
     QTabWidget *PageControl = nullptr;
