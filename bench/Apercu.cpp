@@ -1,6 +1,6 @@
 // The preview of the member query list of 1,200 members, from its opening to its first page
 // drawn, in CPU time, in a process of this build, and of another build's taken in turn when
-// KORVANEL_APERCU_AVANT names its korvanel_mesure_apercu (bench/comparer-apercu.sh).
+// KORVANEL_APERCU_AVANT names its korvanel_mesure_apercu (bench/comparer.sh).
 
 #include "Processus.h"
 

@@ -3,7 +3,7 @@
 // to show that the cost follows the size. Beside them, the reading of the file alone, and the
 // memory that a process holds once it has loaded the season. And the CPU time of a load and of a
 // save of the large season in a process of this build, against another build's when
-// KORVANEL_MESURE_AVANT names its korvanel_mesure_saison (bench/comparer-chargement.sh).
+// KORVANEL_MESURE_AVANT names its korvanel_mesure_saison (bench/comparer.sh).
 
 #include "Chargement.h"
 #include "Processus.h"

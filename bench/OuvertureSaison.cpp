@@ -2,7 +2,7 @@
 // in CPU time: seasons of 1,000 to 8,000 members, of 5,000 contacts, the big season and an empty
 // one, each opened by a fresh process (korvanel_mesure_ouverture) of this build, and of another
 // build's when KORVANEL_MESURE_OUVERTURE_AVANT names its korvanel_mesure_ouverture
-// (bench/comparer-ouverture.sh), taken in turn on the same files in one run. It prints every
+// (bench/comparer.sh), taken in turn on the same files in one run. It prints every
 // figure and the ratios that show how the cost grows: the 8,000-member open against the 1,000
 // one (linear growth gives 8), the big season's against the empty one's.
 
