@@ -46,7 +46,7 @@ TEST(BoiteMessageQt, SansFenetreActiveLaBoiteAppartientALaDerniereActivee)
             proprietaire = boite.parentWidget();
             boite.button(QMessageBox::Ok)->click();
         });
-        EXPECT_EQ(AfficherBoiteMessage(u"Rien n'a été imprimé."_s, u"Korvanel"_s, Mb::Erreur), Mb::IdOk);
+        EXPECT_EQ(AfficherBoiteMessage(u"Rien n'a été imprimé."_s, u"Korvanel"_s, Mb::Erreur, {}), Mb::IdOk);
         EXPECT_EQ(proprietaire, &fenetres[c.Proprietaire]);
     }
 }
