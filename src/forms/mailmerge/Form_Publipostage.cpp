@@ -609,9 +609,9 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
     std::unique_ptr<TApplicationTexte> application;
     if (!OuvrirWord(application, false))
         return;
+    // Annuler, once pressed, stays pressed; the word processor asks too while it works.
     const auto estAnnule = [this, &annule] { return annule = annule || FProgression->EstAnnule(); };
-    // While the word processor works, the progress window's events run already.
-    application->SetAnnulation([this, &annule] { return annule = annule || FProgression->Annule(); });
+    application->SetAnnulation(estAnnule);
     const QString fichier = Fichier();
     try {
         FProgression->AfficherEtat(QStringLiteral("Analyse du document... (peut prendre quelques minutes !)"));
@@ -632,9 +632,15 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
             FProgression->AfficherEtat(EtatDesLettres(etat, preparees, lettres, copies));
             return copies;
         };
+        // Shows where the letters stand, then waits as long as `tantQue` holds of it, showing it
+        // again at every look, until the user cancels; once cancelled, the word processor is
+        // asked nothing more.
+        const auto attendre = [&](const auto &tantQue) {
+            for (TEtatCopies copies = afficher(); !annule && tantQue(copies) && !estAnnule(); copies = afficher())
+                Attendre(AttenteImpressionMs);
+        };
         // Hands one copy to the word processor, which prints in the background, and discards it.
-        // Beyond a bounded number of copies ahead of the printing, the merge waits, looking at
-        // the cancel button.
+        // Beyond a bounded number of copies ahead of the printing, the merge waits.
         const auto imprimer = [&](const QString &texte, const QString &titre, const auto &remplir) {
             etat = texte;
             afficher();
@@ -643,11 +649,7 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
             document.PrintOut(titre);
             document.Close();
             ++preparees;
-            afficher();
-            while (application->BackgroundPrintingStatus() > CopiesEnAvance && !estAnnule()) {
-                Attendre(AttenteImpressionMs);
-                afficher();
-            }
+            attendre([&](const TEtatCopies &) { return application->BackgroundPrintingStatus() > CopiesEnAvance; });
         };
         for (const TAdherent *adherent : adherents) {
             if (estAnnule())
@@ -665,15 +667,11 @@ void TFichePublipostage::Publier(const std::vector<const TAdherent *> &adherents
         // What was handed over prints to its end, unless the user stops it: the window stays
         // until the last letter has come out, so that Annuler still stops what waits.
         etat = QStringLiteral("Impression des lettres...");
-        afficher();
         if (!annule)
             application->FinDesCopies();
-        while (!annule && application->BackgroundPrintingStatus() != 0 && !estAnnule()) {
-            Attendre(AttenteImpressionMs);
-            afficher();
-        }
-        while (!annule && afficher().AImprimer != 0 && !estAnnule())
-            Attendre(AttenteImpressionMs);
+        attendre([&](const TEtatCopies &copies) {
+            return copies.AImprimer != 0 || application->BackgroundPrintingStatus() != 0;
+        });
         const QStringList nonImprimees = annule ? QStringList() : application->EtatCopies().NonImprimees;
         FProgression->AfficherEtat(QStringLiteral("Déconnexion de LibreOffice Writer..."));
         application->Quit();

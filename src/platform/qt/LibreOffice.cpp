@@ -2,12 +2,11 @@
 
 #include "platform/DocumentOdf.h"
 #include "platform/OuvertureUrl.h"
-#include "platform/qt/TravauxImpression.h"
+#include "platform/qt/SuiviTravaux.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -60,10 +59,8 @@ QString NomDeFichier(const QString &titre)
 // folder of a run that ended without cleaning up (the program killed, the session closed).
 const QString PrefixeDossier = QStringLiteral("korvanel-publipostage-");
 
-// How often a wait on LibreOffice looks at the cancel button, and the print system at most.
+// How often a wait on LibreOffice looks at the cancel button.
 constexpr int AttenteAnnulationMs = 50;
-constexpr int IntervalleSuiviMs = 100;
-constexpr int IntervalleSansReponseMs = 2000;
 
 } // namespace
 
@@ -283,7 +280,8 @@ private:
 
 class TLibreOfficePublipostage : public TApplicationTexte {
 public:
-    TLibreOfficePublipostage(const TOptionsLibreOffice &options) : FOptions(options)
+    TLibreOfficePublipostage(const TOptionsLibreOffice &options)
+        : FOptions(options), FTravaux(options.DossierImpression)
     {
         FProgramme = TrouverProgramme(options.Programme);
         if (FProgramme.isEmpty())
@@ -332,21 +330,20 @@ public:
     TEtatCopies EtatCopies() override
     {
         Verifier();
-        Suivre(false);
-        return {FImprimees, int(FEnAttente.size() + EnCours() + FEnFile.size()), FNonImprimees, FArretee, FMuet};
+        FTravaux.Suivre(false);
+        return FTravaux.Etat(int(FEnAttente.size()) + EnCours());
     }
 
     void Quit() override
     {
         ArreterOuvriers();
         // The letters of the groups being made never reached the print system.
-        AnnulerTravaux();
+        FTravaux.Annuler();
         for (TOuvrier &ouvrier : FOuvriers) {
             ouvrier.Termine.reset();
             ouvrier.Lot.clear();
         }
         FEnAttente.clear();
-        FEnFile.clear();
         FDocuments.clear();
         FOriginal.reset();
         FDossier.reset();
@@ -357,34 +354,11 @@ public:
     void Imprimer(const TDocumentOdf &modele, const QString &titre)
     {
         Verifier();
-        const bool surImprimante = FOptions.DossierImpression.isEmpty();
         TCopie copie;
         copie.Titre = NomDeFichier(titre);
         // Checked before the copy is written, so that no member's data is left behind a refusal.
-        // The run prints on the queue it found at its first letter, whatever becomes the
-        // default printer meanwhile.
-        if (surImprimante) {
-            if (FQueue.isEmpty()) {
-                const std::optional<QString> queue = FilesImpression().QueueParDefaut();
-                if (!queue)
-                    Echec(Refus({}, TEnvoiImpression::SansReponse));
-                if (queue->isEmpty())
-                    Echec(QStringLiteral("aucune imprimante par défaut n'est définie."));
-                const std::optional<TEtatQueue> etat = FilesImpression().EtatQueue(*queue);
-                if (!etat)
-                    Echec(Refus(*queue, TEnvoiImpression::SansReponse));
-                if (!etat->Existe)
-                    Echec(Refus(*queue, TEnvoiImpression::QueueAbsente));
-                if (!etat->AccepteTravaux)
-                    Echec(Refus(*queue, TEnvoiImpression::RefuseTravaux));
-                FQueue = *queue;
-            }
-        } else {
-            copie.Sortie = QDir(FOptions.DossierImpression).absoluteFilePath(copie.Titre + QStringLiteral(".pdf"));
-            QFile::remove(copie.Sortie);
-            if (!QDir().mkpath(FOptions.DossierImpression))
-                Echec(QStringLiteral("impossible de créer le dossier d'impression."));
-        }
+        if (const QString refus = FTravaux.Preparer(copie.Titre); !refus.isEmpty())
+            Echec(refus);
         // Named by number, so that two records of one name never share a file.
         const QString nom = QString::number(++FCopies);
         copie.Fichier = QDir(Chemin(QStringLiteral("copies"))).filePath(nom + QStringLiteral(".fodt"));
@@ -409,9 +383,6 @@ private:
         QString Fichier; // the filled letter
         QString Titre; // of its print job
         QString Pdf; // what LibreOffice makes of it
-        QString Sortie; // where the PDF goes when printing to files
-        int Travail = 0; // its job in the print system
-        TTravailImpression::TEtat Etat = TTravailImpression::EnAttente;
     };
 
     // A LibreOffice on a profile of its own, making the PDFs of one group. Two of them make two
@@ -472,18 +443,6 @@ private:
     {
         QFile::remove(copie.Fichier);
         QFile::remove(copie.Pdf);
-    }
-
-    static QString Refus(const QString &queue, TEnvoiImpression::TRefus refus)
-    {
-        switch (refus) {
-        case TEnvoiImpression::RefuseTravaux:
-            return QStringLiteral("l'imprimante « %1 » n'accepte pas de travaux.").arg(queue);
-        case TEnvoiImpression::QueueAbsente:
-            return QStringLiteral("l'imprimante « %1 » n'existe plus.").arg(queue);
-        default:
-            return QStringLiteral("le système d'impression ne répond pas.");
-        }
     }
 
     // Starts each free LibreOffice on a whole group of the waiting copies, or on the last ones
@@ -551,7 +510,7 @@ private:
                 remis = true;
             }
         }
-        Suivre(true);
+        FTravaux.Suivre(true);
         Relancer();
     }
 
@@ -561,33 +520,14 @@ private:
         ouvrier.Fait = false;
         std::vector<TCopie> lot = std::exchange(ouvrier.Lot, {});
         for (auto copie = lot.begin(); copie != lot.end(); ++copie) {
-            if (const QString refus = Remettre(*copie); !refus.isEmpty()) {
+            if (const QString refus = FTravaux.Remettre(copie->Pdf, copie->Titre); !refus.isEmpty()) {
                 ouvrier.Lot.assign(std::make_move_iterator(copie), std::make_move_iterator(lot.end()));
                 Abandonner(refus);
                 return false;
             }
+            Retirer(*copie);
         }
         return true;
-    }
-
-    // Hands a copy's PDF on, to the run's queue or to its file; why it could not, else empty.
-    QString Remettre(TCopie &copie)
-    {
-        if (FQueue.isEmpty()) {
-            QFile::remove(copie.Sortie);
-            if (!QFile::rename(copie.Pdf, copie.Sortie))
-                return QStringLiteral("impossible d'écrire la lettre dans le dossier d'impression.");
-            ++FImprimees;
-        } else {
-            const TEnvoiImpression envoi = FilesImpression().Imprimer(FQueue, copie.Pdf, copie.Titre);
-            if (envoi.Refus != TEnvoiImpression::Accepte)
-                return Refus(FQueue, envoi.Refus);
-            copie.Travail = envoi.Travail;
-        }
-        Retirer(copie);
-        if (!FQueue.isEmpty())
-            FEnFile.push_back(std::move(copie));
-        return {};
     }
 
     void Expirer(TOuvrier &ouvrier)
@@ -613,53 +553,6 @@ private:
         for (const TCopie &copie : FEnAttente)
             Retirer(copie);
         FEnAttente.clear();
-    }
-
-    // Reads the state of the run's jobs, in the order they were made, up to the first one still
-    // waiting in the queue (those behind it wait too): a job completed is a letter printed, one
-    // cancelled or abandoned a letter not printed.
-    void Suivre(bool maintenant)
-    {
-        if (FEnFile.empty())
-            return;
-        // A server that did not answer has held the program for the whole time limit: it is given
-        // a while before it is asked again.
-        const int intervalle = FMuet ? IntervalleSansReponseMs : IntervalleSuiviMs;
-        if (!maintenant && FSuivi.isValid() && FSuivi.elapsed() < intervalle)
-            return;
-        TFilesImpression &files = FilesImpression();
-        const std::optional<TEtatQueue> etatQueue = files.EtatQueue(FQueue);
-        FMuet = !etatQueue;
-        if (etatQueue)
-            FArretee = etatQueue->Arretee;
-        for (auto copie = FEnFile.begin(); !FMuet && copie != FEnFile.end();) {
-            const std::optional<TTravailImpression::TEtat> etat = files.EtatTravail(FQueue, copie->Travail);
-            FMuet = !etat;
-            if (!etat)
-                break; // asked again later
-            copie->Etat = *etat;
-            if (*etat == TTravailImpression::Termine)
-                ++FImprimees;
-            else if (TTravailImpression::Fini(*etat))
-                FNonImprimees.append(copie->Titre);
-            else if (*etat == TTravailImpression::EnAttente)
-                break;
-            copie = TTravailImpression::Fini(*etat) ? FEnFile.erase(copie) : copie + 1;
-        }
-        if (FEnFile.empty())
-            FArretee = FMuet = false;
-        FSuivi.start();
-    }
-
-    // The run's jobs still waiting in the queue are cancelled; the one the printer is printing
-    // is finished. Once the print system does not answer, the jobs left are cancelled later, as
-    // soon as it answers again.
-    void AnnulerTravaux()
-    {
-        std::vector<TTravailAAnnuler> travaux;
-        for (const TCopie &copie : FEnFile)
-            travaux.push_back({FQueue, copie.Travail});
-        AnnulerDesQuePossible(AnnulerTravauxEnFile(FilesImpression(), std::move(travaux)));
     }
 
     void Convertir(const QString &source)
@@ -696,14 +589,8 @@ private:
     std::vector<std::unique_ptr<TDocumentLibreOffice>> FDocuments;
     int FCopies = 0;
     std::vector<TCopie> FEnAttente; // written, waiting for their group
-    std::vector<TCopie> FEnFile; // on the run's queue, their jobs not done
     bool FFin = false; // the merge has handed over its last copy
-    int FImprimees = 0;
-    QStringList FNonImprimees; // ended in the print system without printing
-    bool FArretee = false; // the queue is stopped, as last read
-    bool FMuet = false; // the print system did not answer when last asked
-    QString FQueue; // printing on the default printer: the queue it was at the first letter
-    QElapsedTimer FSuivi; // since the queue was last read
+    TSuiviTravaux FTravaux; // where the PDFs go, and their jobs
     std::array<TOuvrier, 2> FOuvriers;
     int FGroupes = 0; // given to a LibreOffice
     int FRemis = 0; // handed over to the print system, or to their files

@@ -10,13 +10,11 @@
 // second a copy of the first's), make two groups at once; a group made before the one ahead of
 // it waits for it, so that the letters reach the print system in the list's order. A group
 // starts full, or with the run's last copies once the merge has handed them all over. Each PDF
-// then goes to the queue that was the default printer at the run's first letter, as one job
-// titled with the copy's name, and the run follows that job by the number the print system gave
-// it: printed once the job is completed, cancelled at Quit while it waits. The folder, with the
-// converted document, LibreOffice's temporary files and what is left, goes at Quit or when the
-// application object is destroyed; the program's start and a later run remove the folder of a
-// run whose program was ended first. Every wait on LibreOffice lets the program's events run, up
-// to a time limit, and stops at a cancel.
+// then goes to the print system, and its job is followed, as SuiviTravaux.h tells; the jobs still
+// waiting are cancelled at Quit. The folder, with the converted document, LibreOffice's temporary
+// files and what is left, goes at Quit or when the application object is destroyed; the program's
+// start and a later run remove the folder of a run whose program was ended first. Every wait on
+// LibreOffice lets the program's events run, up to a time limit, and stops at a cancel.
 //
 // The open button's application is the user's own LibreOffice, started detached on the
 // document, or without LibreOffice the desktop's application for the file.
