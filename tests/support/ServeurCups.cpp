@@ -42,12 +42,28 @@ const QByteArray RequeteTravaux = R"({
   ATTR uri printer-uri $uri
   ATTR name requesting-user-name $user
   ATTR keyword which-jobs all
-  ATTR keyword requested-attributes job-id,job-name,job-state,job-printer-uri,media
+  ATTR keyword requested-attributes job-id,job-name,job-state,job-printer-uri
   STATUS successful-ok
   DISPLAY job-id
   DISPLAY job-name
   DISPLAY job-state
   DISPLAY job-printer-uri
+}
+)";
+
+// The paper each job asked for, apart: asked with the list above, it makes the server list fewer
+// jobs than it keeps.
+const QByteArray RequetePapiers = R"({
+  OPERATION Get-Jobs
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language fr
+  ATTR uri printer-uri $uri
+  ATTR name requesting-user-name $user
+  ATTR keyword which-jobs all
+  ATTR keyword requested-attributes job-id,media
+  STATUS successful-ok
+  DISPLAY job-id
   DISPLAY media
 }
 )";
@@ -165,6 +181,7 @@ TServeurCups::TServeurCups()
     Ecrire(QStringLiteral("modeles/marges20.ppd"), PpdZoneA4(TexteZone(ZonesA4[2])));
     Ecrire(QStringLiteral("modeles/jet.ppd"), PpdZoneA4(TexteZone(ZonesA4[3])));
     Ecrire(QStringLiteral("travaux.test"), RequeteTravaux);
+    Ecrire(QStringLiteral("papiers.test"), RequetePapiers);
 
     Ecrire(QStringLiteral("cupsd.conf"), QStringLiteral(R"(Listen 127.0.0.1:%1
 LogLevel info
@@ -316,7 +333,7 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
         }
         // The response's attributes, "job-name (nameWithoutLanguage) = ...", a job's group ending
         // at a separator, its attributes in any order.
-        const QRegularExpression attribut(QStringLiteral("^\\s*(job-[a-z-]+|media) \\([^)]*\\) = (.*)$"));
+        const QRegularExpression attribut(QStringLiteral("^\\s*(job-[a-z-]+) \\([^)]*\\) = (.*)$"));
         TTravail travail;
         const auto finir = [&] {
             if (travail.Id != 0)
@@ -339,8 +356,6 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
                 travail.Etat = valeur;
             else if (nom == u"job-printer-uri")
                 travail.Queue = valeur.section(u'/', -1);
-            else if (nom == u"media")
-                travail.Papier = valeur;
         }
         finir();
         // A job held (one whose program died while handing it over) waits for no printer.
@@ -357,6 +372,35 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
         QThread::msleep(50);
     }
     std::sort(travaux.begin(), travaux.end(), [](const TTravail &a, const TTravail &b) { return a.Id < b.Id; });
+    QString papiers;
+    if (!Lancer(
+            QStringLiteral("ipptool"),
+            {QStringLiteral("-tv"), QStringLiteral("ipp://%1/").arg(Adresse()), Chemin(QStringLiteral("papiers.test"))},
+            &papiers))
+        ADD_FAILURE() << "ipptool : " << papiers.toStdString();
+    // A job's attributes come in any order, its group ending at a separator.
+    const QRegularExpression papier(QStringLiteral("^\\s*(job-id|media) \\([^)]*\\) = (.*)$"));
+    int id = 0;
+    QString media;
+    const auto noter = [&] {
+        for (TTravail &t : travaux)
+            if (t.Id == id && id != 0)
+                t.Papier = media;
+        id = 0;
+        media.clear();
+    };
+    for (const QString &ligne : papiers.split(u'\n')) {
+        if (ligne.trimmed() == u"-- separator --") {
+            noter();
+            continue;
+        }
+        const QRegularExpressionMatch m = papier.match(ligne);
+        if (m.captured(1) == u"job-id")
+            id = m.captured(2).toInt();
+        else if (m.captured(1) == u"media")
+            media = m.captured(2);
+    }
+    noter();
     for (TTravail &t : travaux) {
         const QString sortie = Chemin(QStringLiteral("sortie/%1").arg(t.Id));
         // The list leaves out the name of a job that ended before the last one; the printer got it.
