@@ -33,7 +33,7 @@ constexpr double OuvertureLongueMs = 5000;
 struct TSaisonOuverte {
     const char *Nom;
     std::function<void(TExercice &)> Remplir;
-    QString Fichier;
+    QString Fichier = {};
     double Ici = -1; // CPU ms; negative: not measured, or longer than AttenteMaxMs
     double Avant = -1;
 };
