@@ -33,8 +33,10 @@ while [ -e "$r" ] && [ "$1" -gt "$(cat "$r")" ]; do sleep 0.05; done
 mv "$f.part" "$f"
 )SH";
 
-// Every job of the server, printed or not, its title and state shown to anyone.
-const QByteArray RequeteTravaux = R"({
+// Every job of the server, printed or not, with the attributes asked for, shown to anyone.
+QByteArray RequeteTravaux(const QStringList &attributs)
+{
+    QString requete = QStringLiteral(R"({
   OPERATION Get-Jobs
   GROUP operation-attributes-tag
   ATTR charset attributes-charset utf-8
@@ -42,31 +44,31 @@ const QByteArray RequeteTravaux = R"({
   ATTR uri printer-uri $uri
   ATTR name requesting-user-name $user
   ATTR keyword which-jobs all
-  ATTR keyword requested-attributes job-id,job-name,job-state,job-printer-uri
+  ATTR keyword requested-attributes %1
   STATUS successful-ok
-  DISPLAY job-id
-  DISPLAY job-name
-  DISPLAY job-state
-  DISPLAY job-printer-uri
+)")
+                          .arg(attributs.join(u','));
+    for (const QString &attribut : attributs)
+        requete += QStringLiteral("  DISPLAY %1\n").arg(attribut);
+    return (requete + QStringLiteral("}\n")).toUtf8();
 }
-)";
 
-// The paper each job asked for, apart: asked with the list above, it makes the server list fewer
-// jobs than it keeps.
-const QByteArray RequetePapiers = R"({
-  OPERATION Get-Jobs
-  GROUP operation-attributes-tag
-  ATTR charset attributes-charset utf-8
-  ATTR naturalLanguage attributes-natural-language fr
-  ATTR uri printer-uri $uri
-  ATTR name requesting-user-name $user
-  ATTR keyword which-jobs all
-  ATTR keyword requested-attributes job-id,media
-  STATUS successful-ok
-  DISPLAY job-id
-  DISPLAY media
+// The jobs of an answer of ipptool, each an attribute's value by its name: a job's group ends at
+// a separator, its attributes in any order ("job-name (nameWithoutLanguage) = ...").
+std::vector<QHash<QString, QString>> LireTravaux(const QString &sortie)
+{
+    static const QRegularExpression attribut(QStringLiteral("^\\s*([a-z-]+) \\([^)]*\\) = (.*)$"));
+    std::vector<QHash<QString, QString>> travaux(1);
+    for (const QString &ligne : sortie.split(u'\n')) {
+        if (ligne.trimmed() == u"-- separator --") {
+            travaux.emplace_back();
+            continue;
+        }
+        if (const QRegularExpressionMatch m = attribut.match(ligne); m.hasMatch())
+            travaux.back().insert(m.captured(1), m.captured(2));
+    }
+    return travaux;
 }
-)";
 
 int PortReserve = 0;
 
@@ -180,8 +182,11 @@ TServeurCups::TServeurCups()
     Ecrire(QStringLiteral("modeles/lettre.ppd"), PpdLettreSeule());
     Ecrire(QStringLiteral("modeles/marges20.ppd"), PpdZoneA4(TexteZone(ZonesA4[2])));
     Ecrire(QStringLiteral("modeles/jet.ppd"), PpdZoneA4(TexteZone(ZonesA4[3])));
-    Ecrire(QStringLiteral("travaux.test"), RequeteTravaux);
-    Ecrire(QStringLiteral("papiers.test"), RequetePapiers);
+    Ecrire(QStringLiteral("travaux.test"),
+           RequeteTravaux({QStringLiteral("job-id"), QStringLiteral("job-name"), QStringLiteral("job-state"),
+                           QStringLiteral("job-printer-uri")}));
+    // The paper apart: asked with the list, it makes the server list fewer jobs than it keeps.
+    Ecrire(QStringLiteral("papiers.test"), RequeteTravaux({QStringLiteral("job-id"), QStringLiteral("media")}));
 
     Ecrire(QStringLiteral("cupsd.conf"), QStringLiteral(R"(Listen 127.0.0.1:%1
 LogLevel info
@@ -331,33 +336,15 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
             ADD_FAILURE() << "ipptool : " << sortie.toStdString();
             return {};
         }
-        // The response's attributes, "job-name (nameWithoutLanguage) = ...", a job's group ending
-        // at a separator, its attributes in any order.
-        const QRegularExpression attribut(QStringLiteral("^\\s*(job-[a-z-]+) \\([^)]*\\) = (.*)$"));
-        TTravail travail;
-        const auto finir = [&] {
+        for (const QHash<QString, QString> &attributs : LireTravaux(sortie)) {
+            TTravail travail;
+            travail.Id = attributs.value(QStringLiteral("job-id")).toInt();
+            travail.Titre = attributs.value(QStringLiteral("job-name"));
+            travail.Etat = attributs.value(QStringLiteral("job-state"));
+            travail.Queue = attributs.value(QStringLiteral("job-printer-uri")).section(u'/', -1);
             if (travail.Id != 0)
                 travaux.push_back(travail);
-            travail = {};
-        };
-        for (const QString &ligne : sortie.split(u'\n')) {
-            if (ligne.trimmed() == u"-- separator --") {
-                finir();
-                continue;
-            }
-            const QRegularExpressionMatch m = attribut.match(ligne);
-            const QString nom = m.captured(1);
-            const QString valeur = m.captured(2);
-            if (nom == u"job-id")
-                travail.Id = valeur.toInt();
-            else if (nom == u"job-name")
-                travail.Titre = valeur;
-            else if (nom == u"job-state")
-                travail.Etat = valeur;
-            else if (nom == u"job-printer-uri")
-                travail.Queue = valeur.section(u'/', -1);
         }
-        finir();
         // A job held (one whose program died while handing it over) waits for no printer.
         const bool enCours = std::any_of(travaux.begin(), travaux.end(), [](const TTravail &t) {
             return t.Etat != u"completed" && t.Etat != u"aborted" && t.Etat != u"canceled" && t.Etat != u"pending-held";
@@ -378,29 +365,12 @@ std::vector<TServeurCups::TTravail> TServeurCups::Travaux(int attente)
             {QStringLiteral("-tv"), QStringLiteral("ipp://%1/").arg(Adresse()), Chemin(QStringLiteral("papiers.test"))},
             &papiers))
         ADD_FAILURE() << "ipptool : " << papiers.toStdString();
-    // A job's attributes come in any order, its group ending at a separator.
-    const QRegularExpression papier(QStringLiteral("^\\s*(job-id|media) \\([^)]*\\) = (.*)$"));
-    int id = 0;
-    QString media;
-    const auto noter = [&] {
+    for (const QHash<QString, QString> &attributs : LireTravaux(papiers)) {
+        const int id = attributs.value(QStringLiteral("job-id")).toInt();
         for (TTravail &t : travaux)
-            if (t.Id == id && id != 0)
-                t.Papier = media;
-        id = 0;
-        media.clear();
-    };
-    for (const QString &ligne : papiers.split(u'\n')) {
-        if (ligne.trimmed() == u"-- separator --") {
-            noter();
-            continue;
-        }
-        const QRegularExpressionMatch m = papier.match(ligne);
-        if (m.captured(1) == u"job-id")
-            id = m.captured(2).toInt();
-        else if (m.captured(1) == u"media")
-            media = m.captured(2);
+            if (id != 0 && t.Id == id)
+                t.Papier = attributs.value(QStringLiteral("media"));
     }
-    noter();
     for (TTravail &t : travaux) {
         const QString sortie = Chemin(QStringLiteral("sortie/%1").arg(t.Id));
         // The list leaves out the name of a job that ended before the last one; the printer got it.
