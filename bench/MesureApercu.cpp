@@ -4,6 +4,8 @@
 // that opening in milliseconds, the pages counted and the mean length of a line. It uses only the
 // preview's public side, so that the same source builds against another version of the program.
 
+#include "TempsProcesseur.h"
+
 #include "common/MetriquesTexte.h"
 #include "common/Utilitaires.h"
 #include "document/Adherents.h"
@@ -17,17 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
-
-double TempsProcesseurMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 void RemplirAdherents(TAdherents &adherents, int nb)
 {

@@ -4,6 +4,8 @@
 // its pages refreshed: what the officer waits for. It calls only the program's entry, so that
 // the same source builds against another version of the program and the bench compares both.
 
+#include "TempsProcesseur.h"
+
 #include "app/Programme.h"
 
 #include <QApplication>
@@ -13,17 +15,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-double TempsProcesseurMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 QString NomSaison;
 

@@ -4,6 +4,8 @@
 // document's load and save, so that the same source builds against another version of the
 // program and the bench compares both on one file.
 
+#include "TempsProcesseur.h"
+
 #include "common/Utilitaires.h"
 #include "document/Exercice.h"
 
@@ -15,17 +17,8 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <sys/resource.h>
 
 namespace {
-
-double TempsProcesseurMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
 
 // The fastest of `n` runs of `etape`; negative when one fails.
 double Meilleur(int n, const std::function<bool()> &etape)
