@@ -1,5 +1,7 @@
 #include "components/ListViewTriable.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
@@ -147,6 +149,37 @@ TEST(ListeTriable, UneLigneAjouteeOuRecriteVaOuLaMettraitUnTriDeToutes)
         l.Recrire(*l.Ordre.back(), l.Ordre.back()->Nom);
         EXPECT_EQ(l.Lignes(), l.Attendues()) << "récrite sans changement";
         EXPECT_EQ(l.Choisie(), choisie);
+    }
+}
+
+// The current row rewritten so that it moves to the other end leaves the list where the user
+// scrolled it, at either end.
+TEST(ListeTriable, UneLigneRecriteQuiSeDeplaceNeFaitPasDefilerLaListe)
+{
+    TListeEtOrdre l;
+    l.Liste.resize(200, 4 * l.Liste.sizeHintForRow(0) + l.Liste.header()->height());
+    l.Liste.show();
+    QScrollBar *barre = l.Liste.verticalScrollBar();
+    ASSERT_GT(barre->maximum(), 0);
+    const struct {
+        const char *Cas;
+        int Defilement;
+        int Ligne;
+        QString Nom;
+    } cas[] = {
+        {"la première ligne part au bout", 0, 0, u"zzz"_s},
+        {"la dernière revient en tête", barre->maximum(), l.Liste.topLevelItemCount() - 1, u"aaa"_s},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cas);
+        barre->setValue(c.Defilement);
+        TFiche *choisie = l.Ordre[std::size_t(c.Ligne)];
+        l.Liste.setCurrentItem(l.Liste.topLevelItem(c.Ligne));
+        ASSERT_EQ(barre->value(), c.Defilement);
+        l.Recrire(*choisie, c.Nom);
+        EXPECT_EQ(l.Lignes(), l.Attendues());
+        EXPECT_EQ(l.Choisie(), choisie);
+        EXPECT_EQ(barre->value(), c.Defilement);
     }
 }
 
