@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 TFicheModale::TFicheModale(QWidget *parent, const QString &nom, const QString &titre) : QDialog(parent)
 {
@@ -28,11 +29,36 @@ int TFicheModale::ShowModal()
     return exec() == ResultatOk ? ResultatOk : ResultatAnnuler;
 }
 
+void TFicheModale::setVisible(bool visible)
+{
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        // Before its first showing, a window's place is that of its frame, if it was given one.
+        if (testAttribute(Qt::WA_Moved))
+            FCadreDonne = pos();
+        // Placed by its client area from the start: moved before X11 first shows it, a window
+        // would have its position taken as its frame's at every showing, whatever the later
+        // placements say.
+        const QRect client = geometry();
+        setGeometry(client);
+        setAttribute(Qt::WA_Moved, FCadreDonne.has_value());
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFicheModale::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
-    if (!evenement->spontaneous())
-        TenirDansEcran();
+    if (evenement->spontaneous())
+        return;
+    if (!std::exchange(FDejaMontree, true)) {
+        // Unframed yet, the window is placed by Qt as if it had no frame; at its first showing its
+        // frame is put where it was meant to be (where Qt puts it at the later showings), its
+        // owner's frame standing for its own.
+        const bool deplacee = testAttribute(Qt::WA_Moved);
+        PlacerCadre(this, FCadreDonne.value_or(pos()));
+        setAttribute(Qt::WA_Moved, deplacee);
+    }
+    TenirDansEcran();
 }
 
 void TFicheModale::TenirDansEcran()
@@ -106,8 +132,9 @@ void TFicheModale::CentrerSurEcran()
     const QRect zone = ZoneEcran(*this);
     if (zone.isEmpty())
         return;
-    // Higher than the screen's free area, the dialog keeps to the top of it.
-    const QPoint coin = zone.center() - rect().center();
+    // The frame, title bar included, is what the user sees centred. Higher than the screen's free
+    // area, the dialog keeps to the top of it.
+    const QPoint coin = zone.center() - QRect(QPoint(), size().grownBy(CadreFenetre(*this))).center();
     PlacerCadre(this, QPoint(qMax(zone.left(), coin.x()), qMax(zone.top(), coin.y())));
 }
 

@@ -9,6 +9,7 @@
 #include "competition/Compets.h"
 #include "document/Exercice.h"
 #include "forms/competitions/Form_Compet.h"
+#include "forms/members/Form_CriteresRequete.h"
 #include "support/CopieDuProgramme.h"
 #include "support/Enregistreur.h"
 #include "support/Frappe.h"
@@ -58,6 +59,16 @@ void SurEcran(const char *test, int largeur, int hauteur, double echelle)
     const QString sortie = QString::fromLocal8Bit(enfant.readAll());
     EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
     EXPECT_TRUE(sortie.contains(u"[  PASSED  ] 1 test"_s)) << sortie.toStdString();
+}
+
+// The frame of a window shown, title bar included, once the desktop has framed and placed it.
+QRect CadreVu(QWidget &fenetre)
+{
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    QTest::qWaitFor([&fenetre] { return fenetre.frameGeometry() != fenetre.geometry(); }, 2000);
+    // A window manager may move it once more after framing it.
+    QTest::qWait(QGuiApplication::platformName() == u"offscreen"_s ? 0 : 200);
+    return fenetre.frameGeometry();
 }
 
 bool EstEnfant()
@@ -218,5 +229,58 @@ TEST(PlacementFenetres, UnDialogueTropHautMonteSansSeDecaler)
         EXPECT_EQ(fiche.frameGeometry().topLeft(), QPoint(coin.x(), zone.top()));
         EXPECT_TRUE(ok->isVisible());
         fiche.hide();
+    }
+}
+
+// A dialog shown again over the main window opens where it opened the first time, whether the
+// program centres it on the screen (the member query) or Qt places it over its owner (the
+// competition sheet); one that the program centres has its frame in the middle of the screen.
+TEST(PlacementFenetres, UnDialogueRouvertSOuvreOuIlSEstOuvert)
+{
+    TReglagesTemporaires reglages;
+    TEnregistreurMessages messages;
+    TExercice exercice;
+    auto nouvelle = std::make_unique<TCompet>(&exercice.Compets());
+    nouvelle->SetIntitule(u"Open de la côte"_s);
+    TCompet *compet = nouvelle.get();
+    exercice.Compets().AjouterCompet(std::move(nouvelle));
+    TMain main;
+    main.TimerSplashTimer();
+    main.show();
+    CadreVu(main);
+    TFenetres fenetres(&main);
+    fenetres.FicheCompet->SetCompet(compet);
+    const struct {
+        const char *Nom;
+        TFicheModale *Fiche;
+        bool Centree;
+    } cas[] = {
+        {"la requête sur les adhérents", fenetres.FicheCriteresRequete, true},
+        {"la fiche de compétition", fenetres.FicheCompet, false},
+    };
+    const QRect zone = main.screen()->availableGeometry();
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::vector<QRect> cadres;
+        for (int fois = 0; fois < 2; ++fois) {
+            QuandVisible<TFicheModale>([&cadres](TFicheModale &fiche) {
+                cadres.push_back(CadreVu(fiche));
+                fiche.reject();
+            });
+            c.Fiche->ShowModal();
+        }
+        ASSERT_EQ(cadres.size(), 2u);
+        // At its first showing the dialog is placed with its owner's frame, whose bottom edge may
+        // be a grip that a dialog of fixed size lacks: a few pixels, never a title bar.
+        EXPECT_LE((cadres[1].topLeft() - cadres[0].topLeft()).manhattanLength(), 3)
+            << cadres[0].left() << "," << cadres[0].top() << " then " << cadres[1].left() << "," << cadres[1].top();
+        for (const QRect &cadre : cadres) {
+            if (c.Centree)
+                EXPECT_LE((cadre.center() - zone.center()).manhattanLength(), 3)
+                    << cadre.center().x() << "," << cadre.center().y();
+            else
+                EXPECT_TRUE(main.frameGeometry().contains(cadre.center()))
+                    << cadre.center().x() << "," << cadre.center().y();
+        }
     }
 }
