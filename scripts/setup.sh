@@ -31,6 +31,9 @@ PAQUETS_TESTS=(
   # The tests' own print server: cupsd with the system's filters and backends, lpadmin, ipptool
   # for its job list, ghostscript to read back what a PostScript printer gets.
   cups cups-client cups-filters cups-ipp-utils ghostscript
+  # Where the windows open under a real window manager: a screen of the tests' own, openbox,
+  # xprop to see it started.
+  xvfb openbox x11-utils
 )
 if $tests; then
   PAQUETS+=("${PAQUETS_TESTS[@]}")

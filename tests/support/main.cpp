@@ -1,6 +1,6 @@
-// Test entry: an offscreen application, "." as the decimal separator, settings and desktop
-// files in folders of the test's own, printers on the test's own print server, and messages
-// recorded instead of shown.
+// Test entry: an offscreen application (on a real display when KORVANEL_TESTS_ECRAN is set), "."
+// as the decimal separator, settings and desktop files in folders of the test's own, printers on
+// the test's own print server, and messages recorded instead of shown.
 
 #include "common/Utilitaires.h"
 #include "support/Enregistreur.h"
@@ -14,7 +14,9 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a script runs the tests on a real display with a window manager.
+    if (qEnvironmentVariableIsEmpty("KORVANEL_TESTS_ECRAN"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir reglages;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, reglages.path());
     // The desktop's files (the file association) go to the same folder, never to the user's.
