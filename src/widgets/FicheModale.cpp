@@ -31,17 +31,9 @@ int TFicheModale::ShowModal()
 
 void TFicheModale::setVisible(bool visible)
 {
-    if (visible && !testAttribute(Qt::WA_WState_Created)) {
-        // Before its first showing, a window's place is that of its frame, if it was given one.
-        if (testAttribute(Qt::WA_Moved))
-            FCadreDonne = pos();
-        // Placed by its client area from the start: moved before X11 first shows it, a window
-        // would have its position taken as its frame's at every showing, whatever the later
-        // placements say.
-        const QRect client = geometry();
-        setGeometry(client);
-        setAttribute(Qt::WA_Moved, FCadreDonne.has_value());
-    }
+    // Before the window first exists, the place it was moved to is that of its frame.
+    if (visible && !testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved))
+        FCadreDonne = pos();
     QDialog::setVisible(visible);
 }
 
@@ -51,9 +43,10 @@ void TFicheModale::showEvent(QShowEvent *evenement)
     if (evenement->spontaneous())
         return;
     if (!std::exchange(FDejaMontree, true)) {
-        // Unframed yet, the window is placed by Qt as if it had no frame; at its first showing its
-        // frame is put where it was meant to be (where Qt puts it at the later showings), its
-        // owner's frame standing for its own.
+        // Qt puts a window's frame at a point by moving its client area by the frame it knows, none
+        // before the desktop has framed it once: at the first showing the frame is put where it
+        // was meant to be, as Qt puts it at the later showings, the owner's frame standing for its
+        // own.
         const bool deplacee = testAttribute(Qt::WA_Moved);
         PlacerCadre(this, FCadreDonne.value_or(pos()));
         setAttribute(Qt::WA_Moved, deplacee);
