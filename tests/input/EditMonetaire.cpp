@@ -154,6 +154,9 @@ TEST(EditMonetaire, UnNombreCopieALaFrancaiseEstCollePourLeChamp)
         CollerParLeMenu(&edit, c.Colle);
         EXPECT_EQ(edit.text(), c.Attendu) << c.Colle.toStdString();
     }
+    // Each menu goes once closed: a field right-clicked all season long keeps none of them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(edit.findChildren<QMenu *>().isEmpty());
     // Maj+Inser pastes the same, into the selection.
     edit.setText(u"0.00"_s);
     edit.selectAll();
