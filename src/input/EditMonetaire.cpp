@@ -25,8 +25,6 @@ bool QueSonZero(const QString &texte)
 
 TEditMonetaire::TEditMonetaire(QWidget *parent, bool moinsAdmis) : QLineEdit(parent), FMoinsAdmis(moinsAdmis)
 {
-    // Every character comes through the key filter, none through an input method.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void TEditMonetaire::SetEntier(int valeur)
@@ -63,6 +61,15 @@ void TEditMonetaire::keyPressEvent(QKeyEvent *evenement)
         evenement->accept();
         break;
     }
+}
+
+QVariant TEditMonetaire::inputMethodQuery(Qt::InputMethodQuery requete) const
+{
+    // Every character comes through the key filter, none through an input method: a line edit
+    // tells input methods it takes their text whatever its WA_InputMethodEnabled says.
+    if (requete == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(requete);
 }
 
 void TEditMonetaire::contextMenuEvent(QContextMenuEvent *evenement)

@@ -18,6 +18,9 @@ public:
     void SetEntier(int valeur);
     std::optional<int> Entier() const;
 
+    // Input methods (dead keys, the compose key) are told the edit takes none of their text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery requete) const override;
+
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
     void contextMenuEvent(QContextMenuEvent *evenement) override;

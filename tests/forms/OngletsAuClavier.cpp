@@ -1,6 +1,6 @@
 // The windows with tab pages, built once and shown again: Ctrl+Tab brings a page forward with
 // the focus on its first field, selected, at the second showing as at the first, wherever the
-// focus was left on that page the time before.
+// focus was left on that page the time before; within one showing, where it was left.
 
 #include "BancCompta.h"
 #include "document/Adherents.h"
@@ -91,48 +91,90 @@ struct TCas {
     std::function<void(TFenetres &, const TAgir &)> Utiliser;
     int Page;
     QString Premier;
+    QString Suivant; // the field Tab reaches from the first on the page; none: the page has one field
 };
 
-TEST(OngletsAuClavier, ChaqueAffichageOuvreLesPagesSurLeurPremierChamp)
+void Adherent(TFenetres &f, const TAgir &agir)
 {
-    const auto adherent = [](TFenetres &f, const TAgir &agir) {
-        f.Adherent.SetAdherent(f.Durand);
-        f.Adherent.SetNouveau(false);
-        Modale(f.Adherent, agir);
-    };
-    const auto correspondant = [](TFenetres &f, const TAgir &agir) {
-        f.Correspondant.SetCorrespondant(f.Ocean);
-        Modale(f.Correspondant, agir);
-    };
-    const TCas cas[] = {
-        {"fiche adhérent, F.F.S.", adherent, 1, u"EditNumeroLicence"_s},
-        {"fiche adhérent, Club", adherent, 2, u"EditCautionCombinaison"_s},
-        {"fiche correspondant, Divers", correspondant, 1, u"EditInformationsComplementaires"_s},
-        {"préférences, Compétition", [](TFenetres &f, const TAgir &agir) { Modale(f.Preferences, agir); }, 1,
-         u"EditCouleurLycra1"_s},
-        {"page principale, Infos comptabilité", [](TFenetres &f, const TAgir &agir) { Page(f.Principale, agir); }, 2,
-         u"CheckBoxEuro"_s},
-    };
-    for (const TCas &c : cas) {
+    f.Adherent.SetAdherent(f.Durand);
+    f.Adherent.SetNouveau(false);
+    Modale(f.Adherent, agir);
+}
+
+void Correspondant(TFenetres &f, const TAgir &agir)
+{
+    f.Correspondant.SetCorrespondant(f.Ocean);
+    Modale(f.Correspondant, agir);
+}
+
+const TCas Fenetres[] = {
+    {"fiche adhérent, F.F.S.", Adherent, 1, u"EditNumeroLicence"_s, u"EditDateDelivrance"_s},
+    {"fiche adhérent, Club", Adherent, 2, u"EditCautionCombinaison"_s, u"EditLocationCombinaison"_s},
+    {"fiche correspondant, Divers", Correspondant, 1, u"EditInformationsComplementaires"_s, {}},
+    {"préférences, Compétition", [](TFenetres &f, const TAgir &agir) { Modale(f.Preferences, agir); }, 1,
+     u"EditCouleurLycra1"_s, u"EditCouleurLycra2"_s},
+    {"page principale, Infos comptabilité", [](TFenetres &f, const TAgir &agir) { Page(f.Principale, agir); }, 2,
+     u"CheckBoxEuro"_s, u"EditTitulaireCompte"_s},
+};
+
+// Runs `agir` in each window at two showings in a row.
+void DeuxAffichages(const std::function<void(const TCas &, QWidget &)> &agir)
+{
+    for (const TCas &c : Fenetres) {
         TFenetres fenetres;
         for (const char *fois : {"first showing", "second showing"}) {
             SCOPED_TRACE(std::string(c.Fenetre) + ", " + fois);
-            c.Utiliser(fenetres, [&c](QWidget &fenetre) {
-                for (int i = 0; i < c.Page; ++i)
-                    FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
-                auto *premier = fenetre.findChild<QWidget *>(c.Premier);
-                ASSERT_NE(premier, nullptr);
-                QWidget *focus = QApplication::focusWidget();
-                ASSERT_EQ(focus, premier) << (focus ? focus->objectName().toStdString() : "no focus");
-                if (auto *edit = qobject_cast<QLineEdit *>(premier)) {
-                    EXPECT_EQ(edit->selectedText(), edit->text());
-                }
-                // The officer goes on down the page; the window closes with the focus there.
-                QTest::keyClick(premier, Qt::Key_Tab);
-                FrapperAuFocus(Qt::Key_Tab);
-            });
+            c.Utiliser(fenetres, [&c, &agir](QWidget &fenetre) { agir(c, fenetre); });
         }
     }
+}
+
+std::string Nom(const QWidget *controle)
+{
+    return controle ? controle->objectName().toStdString() : "no focus";
+}
+
+TEST(OngletsAuClavier, ChaqueAffichageOuvreLesPagesSurLeurPremierChamp)
+{
+    DeuxAffichages([](const TCas &c, QWidget &fenetre) {
+        for (int i = 0; i < c.Page; ++i)
+            FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
+        auto *premier = fenetre.findChild<QWidget *>(c.Premier);
+        ASSERT_NE(premier, nullptr);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, premier) << Nom(focus);
+        if (auto *edit = qobject_cast<QLineEdit *>(premier)) {
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        }
+        // The officer goes on down the page; the window closes with the focus there.
+        QTest::keyClick(premier, Qt::Key_Tab);
+        FrapperAuFocus(Qt::Key_Tab);
+    });
+}
+
+// Within one showing, a page brought forward again gives the focus back to the field the officer
+// left there, even once the window has been put in the taskbar and brought back meanwhile.
+TEST(OngletsAuClavier, UnePageRepriseRendLeChampQuiYEtaitLaisse)
+{
+    DeuxAffichages([](const TCas &c, QWidget &fenetre) {
+        if (c.Suivant.isEmpty())
+            return;
+        for (int i = 0; i < c.Page; ++i)
+            FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
+        FrapperAuFocus(Qt::Key_Tab);
+        QWidget *laisse = QApplication::focusWidget();
+        ASSERT_EQ(Nom(laisse), c.Suivant.toStdString());
+        FrapperAuFocus(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_FALSE(laisse->isVisible());
+        QWidget *haut = fenetre.window();
+        haut->showMinimized();
+        haut->showNormal();
+        QApplication::setActiveWindow(haut);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(haut));
+        FrapperAuFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, laisse) << Nom(focus) << " instead of " << Nom(laisse);
+    });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGridLayout>
+#include <QInputMethodQueryEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +74,36 @@ TEST(EditMonetaire, LaisseFiltreLesCaracteresDUnNombre)
     EXPECT_EQ(QApplication::clipboard()->text(), u"abc");
 }
 
+// A dead key or the compose key would write its character through the input method, past the
+// filter: the input method, asking the field with the focus as it does before each key, is told
+// the amount takes no text from it, while a text field beside it does.
+TEST(EditMonetaire, UneMethodeDeSaisieNeTapePasDansLeMontant)
+{
+    QWidget fenetre;
+    auto *montant = new TEditMonetaire(&fenetre);
+    auto *texte = new QLineEdit(&fenetre);
+    auto *grille = new QGridLayout(&fenetre);
+    grille->addWidget(montant, 0, 0);
+    grille->addWidget(texte, 1, 0);
+    const auto prendLaSaisie = [] {
+        QInputMethodQueryEvent question(Qt::ImEnabled);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &question);
+        return question.value(Qt::ImEnabled).toBool();
+    };
+    for (const char *fois : {"first showing", "second showing"}) {
+        SCOPED_TRACE(fois);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        texte->setFocus();
+        ASSERT_EQ(QGuiApplication::focusObject(), texte);
+        EXPECT_TRUE(prendLaSaisie());
+        montant->setFocus();
+        ASSERT_EQ(QGuiApplication::focusObject(), montant);
+        EXPECT_FALSE(prendLaSaisie());
+        fenetre.hide();
+    }
+}
+
 TEST(EditMonetaire, EntreeEtEchapRestentAuDialogue)
 {
     QDialog dialogue;
@@ -122,6 +154,9 @@ TEST(EditMonetaire, UnNombreCopieALaFrancaiseEstCollePourLeChamp)
         CollerParLeMenu(&edit, c.Colle);
         EXPECT_EQ(edit.text(), c.Attendu) << c.Colle.toStdString();
     }
+    // Each menu goes once closed: a field right-clicked all season long keeps none of them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(edit.findChildren<QMenu *>().isEmpty());
     // Maj+Inser pastes the same, into the selection.
     edit.setText(u"0.00"_s);
     edit.selectAll();
