@@ -1,5 +1,5 @@
 // The message box belongs to the window the user works in, also in the moment when none is
-// active, right after the window that was closed (a print run's progress).
+// active, right after the window that was closed (a print run's progress), hidden or destroyed.
 
 #include "platform/qt/BoiteMessageQt.h"
 #include "common/Utilitaires.h"
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,10 +21,13 @@ TEST(BoiteMessageQt, SansFenetreActiveLaBoiteAppartientALaDerniereActivee)
         const char *Nom;
         std::vector<int> Activees; // the two windows, in the order the user activates them
         int Proprietaire;
+        bool ProgressionDetruite; // else only hidden, as a dialog kept for its next showing
     } cas[] = {
-        {"la première puis la seconde", {0, 1}, 1},
-        {"la seconde puis la première", {1, 0}, 0},
-        {"la première de nouveau", {0, 1, 0}, 0},
+        {"la première puis la seconde", {0, 1}, 1, false},
+        {"la seconde puis la première", {1, 0}, 0, false},
+        {"la première de nouveau", {0, 1, 0}, 0, false},
+        {"la seconde, la progression détruite", {0, 1}, 1, true},
+        {"la première, la progression détruite", {1, 0}, 0, true},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -34,11 +38,14 @@ TEST(BoiteMessageQt, SansFenetreActiveLaBoiteAppartientALaDerniereActivee)
             fenetres[i].activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetres[i]));
         }
-        QWidget progression;
-        progression.show();
-        progression.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&progression));
-        progression.hide();
+        auto progression = std::make_unique<QWidget>();
+        progression->show();
+        progression->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(progression.get()));
+        if (c.ProgressionDetruite)
+            progression.reset();
+        else
+            progression->hide();
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
 
         QWidget *proprietaire = nullptr;

@@ -83,6 +83,10 @@ TEST(Codec1252, TexteRenduRepresentable)
         // Anything else is one "?", a character outside the basic plane too, with its marks.
         {QStringLiteral("Ωμέγα 招待 😀 ❤\uFE0F"), QStringLiteral("????? ?? ? ?")},
         {QStringLiteral("\u0301a"), QStringLiteral("?a")},
+        // Half of a character outside the basic plane, as a text cut to a length leaves it, is one "?"
+        // and takes nothing with it: neither the letter after it nor the end of the text.
+        {QChar(0xD83D) + QStringLiteral("a b") + QChar(0xDE00), QStringLiteral("?a b?")},
+        {QStringLiteral("Ω") + QChar(0xDE00) + QStringLiteral(" a") + QChar(0xD83D), QStringLiteral("?? a?")},
         // Marks of every kind go with what they follow: the spacing vowel signs of a Hindi word, a keycap.
         {QStringLiteral("\u0939\u093F\u0902\u0926\u0940 1\u20E3"), QStringLiteral("?? 1")},
     };
