@@ -29,26 +29,17 @@ int TFicheModale::ShowModal()
     return exec() == ResultatOk ? ResultatOk : ResultatAnnuler;
 }
 
-void TFicheModale::setVisible(bool visible)
-{
-    // Before the window first exists, the place it was moved to is that of its frame.
-    if (visible && !testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved))
-        FCadreDonne = pos();
-    QDialog::setVisible(visible);
-}
-
 void TFicheModale::showEvent(QShowEvent *evenement)
 {
     QDialog::showEvent(evenement);
     if (evenement->spontaneous())
         return;
     if (!std::exchange(FDejaMontree, true)) {
-        // Qt puts a window's frame at a point by moving its client area by the frame it knows, none
-        // before the desktop has framed it once: at the first showing the frame is put where it
-        // was meant to be, as Qt puts it at the later showings, the owner's frame standing for its
-        // own.
+        // Qt puts a window's frame at pos() by moving its client area by the frame it knows, none
+        // before the desktop has framed it once: at the first showing the frame is put there with
+        // the owner's frame standing for its own, as Qt puts it at the later showings.
         const bool deplacee = testAttribute(Qt::WA_Moved);
-        PlacerCadre(this, FCadreDonne.value_or(pos()));
+        PlacerCadre(this, pos());
         setAttribute(Qt::WA_Moved, deplacee);
     }
     TenirDansEcran();

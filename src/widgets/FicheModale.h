@@ -16,13 +16,12 @@ public:
     static constexpr int ResultatAnnuler = 2;
 
     int ShowModal();
-    // Each showing opens where the first one did: the frame, title bar included, stands where it
-    // was put or where Qt puts it over the owner, before and after the desktop has framed it once.
-    void setVisible(bool visible) override;
 
 protected:
-    // A dialog higher or wider than the screen's free area opens at its top, inside it: its content
-    // shrinks, or scrolls where it cannot shrink enough, so that the buttons that end it show.
+    // Each showing opens where the first one did, its frame where it was moved or where Qt puts it
+    // over the owner. A dialog higher or wider than the screen's free area opens at its top, inside
+    // it: its content shrinks, or scrolls where it cannot shrink enough, so that the buttons that
+    // end it show.
     void showEvent(QShowEvent *evenement) override;
     // For the dialogs placed in the middle of the screen rather than over their owner.
     void CentrerSurEcran();
@@ -36,5 +35,4 @@ private:
     // Once the content scrolls: as wide as it, beside the scroll bar.
     std::optional<int> FLargeurDefilee;
     bool FDejaMontree = false;
-    std::optional<QPoint> FCadreDonne; // where the frame was put before the first showing
 };
