@@ -90,6 +90,15 @@ void TEditMonetaire::contextMenuEvent(QContextMenuEvent *evenement)
 
 void TEditMonetaire::mouseReleaseEvent(QMouseEvent *evenement)
 {
+    // A middle click pastes the desktop's selection as the menu pastes the clipboard.
+    QClipboard *presse = QApplication::clipboard();
+    if (evenement->button() == Qt::MiddleButton && presse->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            insert(TexteMonetaireColle(presse->text(QClipboard::Selection)));
+        }
+        return;
+    }
     QLineEdit::mouseReleaseEvent(evenement);
     if (evenement->button() == Qt::LeftButton && QueSonZero(text()))
         selectAll();

@@ -165,6 +165,36 @@ TEST(EditMonetaire, UnNombreCopieALaFrancaiseEstCollePourLeChamp)
     EXPECT_EQ(edit.text(), u"2500.75"_s);
 }
 
+// On a desktop with a selection (X11), an amount selected with the mouse is offered to the other
+// programs, and a middle click pastes the selection as the menu pastes the clipboard; a read-only
+// amount takes none. Run under a real display (the offscreen platform has no selection).
+TEST(EditMonetaire, LaSelectionDuBureauSeColleCommeLePressePapiers)
+{
+    QClipboard *presse = QApplication::clipboard();
+    if (!presse->supportsSelection())
+        GTEST_SKIP() << "no selection on this platform";
+    QWidget fenetre;
+    auto *edit = new TEditMonetaire(&fenetre);
+    edit->resize(200, edit->sizeHint().height());
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    edit->setText(u"75.00"_s);
+    QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    QTest::mouseMove(edit, QPoint(edit->width() - 2, edit->height() / 2));
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([presse] { return presse->text(QClipboard::Selection) == u"75.00"_s; }, 2000))
+        << presse->text(QClipboard::Selection).toStdString();
+    for (const bool lectureSeule : {false, true}) {
+        SCOPED_TRACE(lectureSeule);
+        edit->setReadOnly(lectureSeule);
+        edit->setText(lectureSeule ? u"12.50"_s : QString());
+        presse->setText(u"1 250,00"_s, QClipboard::Selection);
+        ASSERT_TRUE(QTest::qWaitFor([presse] { return presse->text(QClipboard::Selection) == u"1 250,00"_s; }, 2000));
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
+        EXPECT_EQ(edit->text(), lectureSeule ? u"12.50"_s : u"1250.00"_s);
+    }
+}
+
 // A read-only amount keeps what it shows, whichever keys paste into it.
 TEST(EditMonetaire, UnMontantEnLectureSeuleNePrendPasLeCollage)
 {
