@@ -661,7 +661,8 @@ protected:
 TEST_F(PublipostageFiles, DeuxGroupesSeFontEnMemeTempsEtPartentDansLOrdre)
 {
     Membres(120);
-    Ecrire(Options.Programme + u".ensemble"_s, {});
+    // The first group's LibreOffice waits for the second's end, whichever the system runs first.
+    Ecrire(Options.Programme + u".ensemble"_s, "M001");
     Lancer(Lettre);
 
     EXPECT_TRUE(Messages.Textes().empty());

@@ -9,8 +9,9 @@
 # Each flag is an empty file beside the copy:
 # - $0.conversion-lente: the conversion hangs;
 # - $0.lent: a start for copies hangs;
-# - $0.ensemble: the first start for copies waits until a second one has made its PDFs, and
-#   fails after 20 s;
+# - $0.ensemble: a start for copies waits until another one has made its PDFs, and fails after
+#   20 s: the start that makes the copy whose text the file holds, or, the file empty, the first
+#   start to get there (whichever of two started at once the system runs first);
 # - $0.unefois: the program removes itself once it has made its PDFs, so that it cannot be
 #   started again.
 journal="$0.journal"
@@ -50,8 +51,19 @@ bloc="$0.$$"
 echo demarrage > "$bloc"
 find "$dossier/copies" -name '*.fodt' | while IFS= read -r f; do echo "existe $(texte "$f")"; done >> "$bloc"
 if [ -e "$0.lent" ]; then echo $$ > "$0.pid"; exec sleep 30; fi
-# The first of two starts waits for the second's end, 400 times 50 ms at most.
-if [ -e "$0.ensemble" ] && mkdir "$0.premier" 2>/dev/null; then
+# The start told to wait waits for another's end, 400 times 50 ms at most.
+attend=false
+if [ -e "$0.ensemble" ]; then
+  voulue="$(cat "$0.ensemble")"
+  if [ -n "$voulue" ]; then
+    printf '%s\n' "$fichiers" | while IFS= read -r f; do
+      [ -z "$f" ] || texte "$f"
+    done | grep -qxF "$voulue" && attend=true
+  else
+    mkdir "$0.premier" 2>/dev/null && attend=true
+  fi
+fi
+if $attend; then
   n=0
   until grep -q '^fait' "$journal"; do
     n=$((n + 1)); [ $n -le 400 ] || exit 1
