@@ -17,6 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How a control is left to the user.
+enum TEtat { Actif, Inactif, Cache };
+
 // A dialog whose label "&Adresse", button "&Ajouter" and "&Annuler" share their letter.
 struct TFicheEssai {
     TFicheEssai()
@@ -55,19 +58,24 @@ struct TFicheEssai {
 TEST(Mnemoniques, LaLettrePartageePresseLePremierControleDansLOrdreDeTabulation)
 {
     using F = TFicheEssai;
+    using enum F::TControle;
     const struct {
         const char *Nom;
         F::TControle Ordre[3]; // the tab order of the three controls of the letter
         bool AdresseActive;
+        TEtat Ajouter;
         int Ajouts; // after two presses
         F::TControle Focus;
     } cas[] = {
-        {"le libellé d'abord", {F::CAdresse, F::CAjouter, F::CAnnuler}, true, 0, F::CAdresse},
-        {"Ajouter d'abord", {F::CAjouter, F::CAdresse, F::CAnnuler}, true, 2, F::CAjouter},
+        {"le libellé d'abord", {CAdresse, CAjouter, CAnnuler}, true, Actif, 0, CAdresse},
+        {"Ajouter d'abord", {CAjouter, CAdresse, CAnnuler}, true, Actif, 2, CAjouter},
         // Annuler is never the letter's, whatever its place.
-        {"Annuler d'abord", {F::CAnnuler, F::CAjouter, F::CAdresse}, true, 2, F::CAjouter},
+        {"Annuler d'abord", {CAnnuler, CAjouter, CAdresse}, true, Actif, 2, CAjouter},
         // A label leads nowhere while its field is disabled.
-        {"le libellé d'un champ inactif d'abord", {F::CAdresse, F::CAjouter, F::CAnnuler}, false, 2, F::CAjouter},
+        {"le libellé d'un champ inactif d'abord", {CAdresse, CAjouter, CAnnuler}, false, Actif, 2, CAjouter},
+        // A button greyed or hidden cannot be pressed: the letter goes to the next control.
+        {"Ajouter inactif d'abord", {CAjouter, CAdresse, CAnnuler}, true, Inactif, 0, CAdresse},
+        {"Ajouter caché d'abord", {CAjouter, CAdresse, CAnnuler}, true, Cache, 0, CAdresse},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -75,6 +83,9 @@ TEST(Mnemoniques, LaLettrePartageePresseLePremierControleDansLOrdreDeTabulation)
         QWidget::setTabOrder(f.Le(c.Ordre[0]), f.Le(c.Ordre[1]));
         QWidget::setTabOrder(f.Le(c.Ordre[1]), f.Le(c.Ordre[2]));
         f.Adresse->setEnabled(c.AdresseActive);
+        f.Ajouter->setEnabled(c.Ajouter != Inactif);
+        if (c.Ajouter == Cache)
+            f.Ajouter->hide();
         f.Autre->setFocus();
         f.Fiche.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Fiche));
