@@ -1,5 +1,5 @@
 // Alt and a letter that several controls of a dialog underline press the first of them in tab
-// order, at every press alike, and never Annuler.
+// order, at every press alike, and never Annuler; any other letter is pressed as Qt presses it.
 
 #include "support/Frappe.h"
 #include "widgets/FicheModale.h"
@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <array>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +22,8 @@ namespace {
 // How a control is left to the user.
 enum TEtat { Actif, Inactif, Cache };
 
-// A dialog whose label "&Adresse", button "&Ajouter" and "&Annuler" share their letter.
+// A dialog whose label "&Adresse", button "&Ajouter" and "&Annuler" share their letter, and whose
+// "&Modifier" has a letter of its own.
 struct TFicheEssai {
     TFicheEssai()
     {
@@ -32,9 +35,11 @@ struct TFicheEssai {
         Annuler = new QPushButton(u"&Annuler"_s, &Fiche);
         Annuler->setObjectName(u"BoutonAnnuler"_s);
         QObject::connect(Annuler, &QPushButton::clicked, &Fiche, &QDialog::reject);
+        Modifier = new QPushButton(u"&Modifier"_s, &Fiche);
+        QObject::connect(Modifier, &QPushButton::clicked, [this] { ++Modifications; });
         Autre = new QLineEdit(&Fiche);
         auto *colonne = new QVBoxLayout(&Fiche);
-        for (QWidget *w : std::initializer_list<QWidget *>{libelle, Adresse, Ajouter, Annuler, Autre})
+        for (QWidget *w : std::initializer_list<QWidget *>{libelle, Adresse, Ajouter, Annuler, Modifier, Autre})
             colonne->addWidget(w);
     }
 
@@ -49,8 +54,10 @@ struct TFicheEssai {
     QLineEdit *Adresse;
     QPushButton *Ajouter;
     QPushButton *Annuler;
+    QPushButton *Modifier;
     QLineEdit *Autre;
     int Ajouts = 0;
+    int Modifications = 0;
 };
 
 } // namespace
@@ -103,4 +110,48 @@ TEST(Mnemoniques, LaLettrePartageePresseLePremierControleDansLOrdreDeTabulation)
     QTest::keyClick(f.Autre, Qt::Key_A, Qt::AltModifier);
     Frapper(f.Adresse, u"Quai"_s);
     EXPECT_EQ(f.Adresse->text(), u"Quai"_s);
+}
+
+// A letter that one button alone underlines clicks it as Qt does, at each showing of the dialog: the
+// focus stays in the field being typed in.
+TEST(Mnemoniques, LaLettreDUnSeulBoutonLeCliqueEtLaisseLeFocus)
+{
+    TFicheEssai f;
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        f.Autre->setFocus();
+        f.Fiche.show();
+        // The offscreen platform does not activate again a window shown again.
+        QApplication::setActiveWindow(&f.Fiche);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Fiche));
+        FrapperAuFocus(Qt::Key_M, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.Modifications == fois; }, 1000));
+        EXPECT_EQ(QApplication::focusWidget(), f.Autre);
+        f.Fiche.hide();
+    }
+}
+
+// A letter that only tab titles share, no button nor label, is left to Qt: each press shows the next
+// of those tabs, at each showing of the dialog.
+TEST(Mnemoniques, UneLettreDeSeulsOngletsMontreChacunDEux)
+{
+    TFicheModale fiche{nullptr, u"FicheOnglets"_s, u"Onglets"_s};
+    auto *onglets = new QTabWidget(&fiche);
+    for (const QString &titre : {u"&Général"_s, u"&Garanties"_s, u"&Notes"_s})
+        onglets->addTab(new QLineEdit, titre);
+    (new QVBoxLayout(&fiche))->addWidget(onglets);
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        onglets->setCurrentIndex(2);
+        fiche.show();
+        QApplication::setActiveWindow(&fiche);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
+        std::set<int> montres;
+        for (int appui = 0; appui < 2; ++appui) {
+            FrapperAuFocus(Qt::Key_G, Qt::AltModifier);
+            montres.insert(onglets->currentIndex());
+        }
+        EXPECT_EQ(montres, (std::set<int>{0, 1}));
+        fiche.hide();
+    }
 }
