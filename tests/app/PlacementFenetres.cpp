@@ -234,7 +234,8 @@ TEST(PlacementFenetres, UnDialogueTropHautMonteSansSeDecaler)
 
 // A dialog shown again over the main window opens where it opened the first time, whether the
 // program centres it on the screen (the member query) or Qt places it over its owner (the
-// competition sheet); one that the program centres has its frame in the middle of the screen.
+// competition sheet); one that the program centres has its frame in the middle of the screen, one
+// placed over its owner follows the main window when it moves.
 TEST(PlacementFenetres, UnDialogueRouvertSOuvreOuIlSEstOuvert)
 {
     TReglagesTemporaires reglages;
@@ -262,18 +263,25 @@ TEST(PlacementFenetres, UnDialogueRouvertSOuvreOuIlSEstOuvert)
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Nom);
         std::vector<QRect> cadres;
-        for (int fois = 0; fois < 2; ++fois) {
+        for (int fois = 0; fois < 3; ++fois) {
+            // Before the third showing the main window moves: the sheet follows it, the query not.
+            if (fois == 2) {
+                main.move(main.pos() + QPoint(40, 0));
+                QTest::qWait(QGuiApplication::platformName() == u"offscreen"_s ? 0 : 200);
+            }
             QuandVisible<TFicheModale>([&cadres](TFicheModale &fiche) {
                 cadres.push_back(CadreVu(fiche));
                 fiche.reject();
             });
             c.Fiche->ShowModal();
         }
-        ASSERT_EQ(cadres.size(), 2u);
+        ASSERT_EQ(cadres.size(), 3u);
         // At its first showing the dialog is placed with its owner's frame, whose bottom edge may
         // be a grip that a dialog of fixed size lacks: a few pixels, never a title bar.
         EXPECT_LE((cadres[1].topLeft() - cadres[0].topLeft()).manhattanLength(), 3)
             << cadres[0].left() << "," << cadres[0].top() << " then " << cadres[1].left() << "," << cadres[1].top();
+        const QPoint suivi = cadres[2].topLeft() - cadres[1].topLeft() - (c.Centree ? QPoint() : QPoint(40, 0));
+        EXPECT_LE(suivi.manhattanLength(), 3) << suivi.x() << "," << suivi.y();
         for (const QRect &cadre : cadres) {
             if (c.Centree)
                 EXPECT_LE((cadre.center() - zone.center()).manhattanLength(), 3)
