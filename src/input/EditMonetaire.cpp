@@ -82,7 +82,7 @@ void TEditMonetaire::contextMenuEvent(QContextMenuEvent *evenement)
     for (QAction *action : menu->actions())
         if (action->text().section(u'\t', 0, 0) == coller) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &TEditMonetaire::Coller);
+            connect(action, &QAction::triggered, this, [this] { Coller(); });
         }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(evenement->globalPos());
@@ -91,11 +91,10 @@ void TEditMonetaire::contextMenuEvent(QContextMenuEvent *evenement)
 void TEditMonetaire::mouseReleaseEvent(QMouseEvent *evenement)
 {
     // A middle click pastes the desktop's selection as the menu pastes the clipboard.
-    QClipboard *presse = QApplication::clipboard();
-    if (evenement->button() == Qt::MiddleButton && presse->supportsSelection()) {
+    if (evenement->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
         if (!isReadOnly()) {
             deselect();
-            insert(TexteMonetaireColle(presse->text(QClipboard::Selection)));
+            Coller(QClipboard::Selection);
         }
         return;
     }
@@ -104,9 +103,9 @@ void TEditMonetaire::mouseReleaseEvent(QMouseEvent *evenement)
         selectAll();
 }
 
-void TEditMonetaire::Coller()
+void TEditMonetaire::Coller(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    insert(TexteMonetaireColle(QApplication::clipboard()->text()));
+    insert(TexteMonetaireColle(QApplication::clipboard()->text(mode)));
 }

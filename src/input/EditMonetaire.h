@@ -4,6 +4,7 @@
 // edit's menu or Maj+Inser, writes a number copied as French texts write it as the edit types it
 // (TexteMonetaireColle) and is not filtered otherwise.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <optional>
 
@@ -26,11 +27,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *evenement) override;
     // A click into a field that shows only its zero selects it, so that the amount typed replaces
     // the zero rather than following it; elsewhere the click places the caret. Done as the button
-    // is released, whatever the hand moved while it was down.
+    // is released, whatever the hand moved while it was down. A middle click pastes the desktop's
+    // selection as the menu pastes the clipboard.
     void mouseReleaseEvent(QMouseEvent *evenement) override;
 
 private:
-    void Coller();
+    // The clipboard, or the desktop's selection, pasted as a number written the French way.
+    void Coller(QClipboard::Mode mode = QClipboard::Clipboard);
 
     bool FMoinsAdmis;
 };

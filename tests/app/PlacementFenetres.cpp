@@ -71,6 +71,16 @@ QRect CadreVu(QWidget &fenetre)
     return fenetre.frameGeometry();
 }
 
+// A competition of the season, for the competition sheet to show.
+TCompet *AjouterCompet(TExercice &exercice)
+{
+    auto nouvelle = std::make_unique<TCompet>(&exercice.Compets());
+    nouvelle->SetIntitule(u"Open de la côte"_s);
+    TCompet *compet = nouvelle.get();
+    exercice.Compets().AjouterCompet(std::move(nouvelle));
+    return compet;
+}
+
 bool EstEnfant()
 {
     return qEnvironmentVariableIsSet(qPrintable(EnfantEcran));
@@ -171,10 +181,7 @@ TEST(PlacementFenetres, AuFacteurDEchelle2UnDialogueTropHautMontreSesBoutons)
     VerifierFenetrePrincipale(QRect(500, 300, 700, 450), true);
 
     TExercice exercice;
-    auto nouvelle = std::make_unique<TCompet>(&exercice.Compets());
-    nouvelle->SetIntitule(u"Open de la côte"_s);
-    TCompet *compet = nouvelle.get();
-    exercice.Compets().AjouterCompet(std::move(nouvelle));
+    TCompet *compet = AjouterCompet(exercice);
     TMain main;
     main.TimerSplashTimer();
     main.show();
@@ -241,10 +248,7 @@ TEST(PlacementFenetres, UnDialogueRouvertSOuvreOuIlSEstOuvert)
     TReglagesTemporaires reglages;
     TEnregistreurMessages messages;
     TExercice exercice;
-    auto nouvelle = std::make_unique<TCompet>(&exercice.Compets());
-    nouvelle->SetIntitule(u"Open de la côte"_s);
-    TCompet *compet = nouvelle.get();
-    exercice.Compets().AjouterCompet(std::move(nouvelle));
+    TCompet *compet = AjouterCompet(exercice);
     TMain main;
     main.TimerSplashTimer();
     main.show();
