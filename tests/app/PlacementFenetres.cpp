@@ -17,6 +17,7 @@
 #include "widgets/FicheModale.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -66,8 +67,16 @@ QRect CadreVu(QWidget &fenetre)
 {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     QTest::qWaitFor([&fenetre] { return fenetre.frameGeometry() != fenetre.geometry(); }, 2000);
-    // A window manager may move it once more after framing it.
-    QTest::qWait(QGuiApplication::platformName() == u"offscreen"_s ? 0 : 200);
+    // A window manager may move it once more after framing it: the frame is read once it holds
+    // still.
+    if (QGuiApplication::platformName() != u"offscreen"_s) {
+        QRect avant;
+        QDeadlineTimer limite(3000);
+        do {
+            avant = fenetre.frameGeometry();
+            QTest::qWait(150);
+        } while (fenetre.frameGeometry() != avant && !limite.hasExpired());
+    }
     return fenetre.frameGeometry();
 }
 
@@ -271,7 +280,7 @@ TEST(PlacementFenetres, UnDialogueRouvertSOuvreOuIlSEstOuvert)
             // Before the third showing the main window moves: the sheet follows it, the query not.
             if (fois == 2) {
                 main.move(main.pos() + QPoint(40, 0));
-                QTest::qWait(QGuiApplication::platformName() == u"offscreen"_s ? 0 : 200);
+                CadreVu(main);
             }
             QuandVisible<TFicheModale>([&cadres](TFicheModale &fiche) {
                 cadres.push_back(CadreVu(fiche));
